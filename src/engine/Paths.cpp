@@ -1,0 +1,84 @@
+#include "engine/Paths.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <unistd.h>
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+fs::path ExecutableDir() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : exe.parent_path();
+}
+
+fs::path& AssetRootStorage() {
+  static fs::path root = [] {
+    fs::path beside = ExecutableDir() / "assets";
+    std::error_code ec;
+    if (!beside.empty() && fs::is_directory(beside, ec)) return beside;
+    return fs::path(THORNVALE_ASSET_DIR);
+  }();
+  return root;
+}
+
+fs::path& DataPathStorage() {
+  static fs::path path = [] {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "thornvale";
+    if (const char* home = std::getenv("HOME"); home && *home)
+      return fs::path(home) / ".local" / "share" / "thornvale";
+    return fs::temp_directory_path() / "thornvale";
+  }();
+  return path;
+}
+
+}  // namespace
+
+const fs::path& Paths::AssetRoot() { return AssetRootStorage(); }
+void Paths::SetAssetRoot(const fs::path& root) { AssetRootStorage() = root; }
+const fs::path& Paths::PersistentDataPath() { return DataPathStorage(); }
+void Paths::SetPersistentDataPath(const fs::path& path) { DataPathStorage() = path; }
+
+bool WriteFileAtomic(const fs::path& path, const std::string& contents, std::string* error) {
+  std::error_code ec;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  fs::path temp = path;
+  temp += ".tmp" + std::to_string(::getpid());
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) {
+      if (error) *error = "cannot open " + temp.string();
+      return false;
+    }
+    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    out.flush();
+    if (!out) {
+      if (error) *error = "cannot write " + temp.string();
+      out.close();
+      fs::remove(temp, ec);
+      return false;
+    }
+  }
+  fs::rename(temp, path, ec);
+  if (ec) {
+    if (error) *error = "cannot replace " + path.string() + ": " + ec.message();
+    fs::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+bool ReadFile(const fs::path& path, std::string& contents) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  contents = buffer.str();
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+#include "engine/Routine.h"
+
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::shared_ptr<RoutineTask>>& Tasks() {
+  static std::vector<std::shared_ptr<RoutineTask>> tasks;
+  return tasks;
+}
+
+RoutineTask& TaskOf(Routine::Handle handle) { return *handle.promise().task; }
+
+void BeginWait(RoutineTask& task, RoutineTask::WaitKind kind) {
+  task.waitKind = kind;
+  task.waitFrame = Time::frameCount;
+  task.waitCondition = nullptr;
+  task.waitTask.reset();
+}
+
+void Finish(RoutineTask& task) {
+  task.finished = true;
+  task.current = {};
+  task.waitCondition = nullptr;
+  task.waitTask.reset();
+  // Destroying the root frame destroys every nested frame it still holds.
+  task.root = Routine();
+  task.host = nullptr;
+}
+
+void Resume(const std::shared_ptr<RoutineTask>& task) {
+  task->running = true;
+  task->waitKind = RoutineTask::WaitKind::None;
+  task->current.resume();
+  task->running = false;
+  if (task->root.IsDone()) {
+    if (auto error = task->root.GetHandle().promise().error) {
+      try {
+        std::rethrow_exception(error);
+      } catch (const std::exception& e) {
+        Log::Error(std::string("[Routine] A routine failed: ") + e.what());
+      } catch (...) {
+        Log::Error("[Routine] A routine failed with an unknown error.");
+      }
+    }
+    Finish(*task);
+  } else if (task->stopRequested) {
+    Finish(*task);
+  }
+}
+
+bool IsDue(RoutineTask& task) {
+  const bool laterFrame = Time::frameCount > task.waitFrame;
+  switch (task.waitKind) {
+    case RoutineTask::WaitKind::None: return false;
+    case RoutineTask::WaitKind::NextFrame: return laterFrame;
+    case RoutineTask::WaitKind::Seconds: return laterFrame && Time::time >= task.waitUntilTime;
+    case RoutineTask::WaitKind::RealSeconds: return laterFrame && Time::unscaledTime >= task.waitUntilTime;
+    case RoutineTask::WaitKind::Until: return laterFrame && (!task.waitCondition || task.waitCondition());
+    case RoutineTask::WaitKind::While: return laterFrame && (!task.waitCondition || !task.waitCondition());
+    case RoutineTask::WaitKind::Task: return !task.waitTask || task.waitTask->finished;
+  }
+  return false;
+}
+
+}  // namespace
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+  if (this != &other) {
+    if (handle_) handle_.destroy();
+    handle_ = std::exchange(other.handle_, {});
+  }
+  return *this;
+}
+
+Routine::~Routine() {
+  if (handle_) handle_.destroy();
+}
+
+std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+  promise_type& child = handle_.promise();
+  child.task = parent.promise().task;
+  child.continuation = parent;
+  child.task->current = handle_;
+  return handle_;
+}
+
+void Routine::await_resume() {
+  if (handle_ && handle_.promise().error) std::rethrow_exception(handle_.promise().error);
+}
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle finished) noexcept {
+  promise_type& promise = finished.promise();
+  if (promise.continuation) {
+    promise.task->current = promise.continuation;
+    return promise.continuation;
+  }
+  return std::noop_coroutine();
+}
+
+bool Coroutine::IsRunning() const { return task_ && !task_->finished; }
+
+void Coroutine::await_suspend(Routine::Handle awaiting) noexcept {
+  RoutineTask& task = TaskOf(awaiting);
+  BeginWait(task, RoutineTask::WaitKind::Task);
+  task.waitTask = task_;
+}
+
+void NextFrame::await_suspend(Routine::Handle awaiting) const noexcept {
+  BeginWait(TaskOf(awaiting), RoutineTask::WaitKind::NextFrame);
+}
+
+void WaitSeconds::await_suspend(Routine::Handle awaiting) const noexcept {
+  RoutineTask& task = TaskOf(awaiting);
+  BeginWait(task, RoutineTask::WaitKind::Seconds);
+  task.waitUntilTime = Time::time + seconds;
+}
+
+void WaitRealSeconds::await_suspend(Routine::Handle awaiting) const noexcept {
+  RoutineTask& task = TaskOf(awaiting);
+  BeginWait(task, RoutineTask::WaitKind::RealSeconds);
+  task.waitUntilTime = Time::unscaledTime + seconds;
+}
+
+void WaitUntil::await_suspend(Routine::Handle awaiting) const noexcept {
+  RoutineTask& task = TaskOf(awaiting);
+  BeginWait(task, RoutineTask::WaitKind::Until);
+  task.waitCondition = condition;
+}
+
+void WaitWhile::await_suspend(Routine::Handle awaiting) const noexcept {
+  RoutineTask& task = TaskOf(awaiting);
+  BeginWait(task, RoutineTask::WaitKind::While);
+  task.waitCondition = condition;
+}
+
+Coroutine RoutineScheduler::Start(Behaviour* host, Routine routine) {
+  auto task = std::make_shared<RoutineTask>();
+  if (routine.IsEmpty()) {
+    task->finished = true;
+    return Coroutine(task);
+  }
+  task->host = host;
+  task->root = std::move(routine);
+  task->root.GetHandle().promise().task = task.get();
+  task->current = task->root.GetHandle();
+  if (host) host->TrackRoutine(task);
+  Resume(task);
+  if (!task->finished) Tasks().push_back(task);
+  return Coroutine(task);
+}
+
+void RoutineScheduler::Stop(const std::shared_ptr<RoutineTask>& task) {
+  if (!task || task->finished) return;
+  if (task->running) {
+    task->stopRequested = true;
+    return;
+  }
+  Finish(*task);
+}
+
+void RoutineScheduler::Tick() {
+  auto& tasks = Tasks();
+  // Routines started during this pass wait for a later frame, so indexing up to
+  // the size at the start is enough; the vector may grow meanwhile.
+  const size_t count = tasks.size();
+  for (size_t i = 0; i < count; ++i) {
+    std::shared_ptr<RoutineTask> task = tasks[i];
+    if (task->finished || task->running) continue;
+    if (IsDue(*task)) Resume(task);
+  }
+  std::erase_if(tasks, [](const std::shared_ptr<RoutineTask>& task) { return task->finished; });
+}
+
+void RoutineScheduler::StopAll() {
+  auto tasks = std::move(Tasks());
+  Tasks().clear();
+  for (auto& task : tasks) Stop(task);
+}
+
+size_t RoutineScheduler::LiveCount() {
+  size_t live = 0;
+  for (auto& task : Tasks()) live += task->finished ? 0 : 1;
+  return live;
+}
+
+}  // namespace engine

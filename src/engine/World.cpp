@@ -1,0 +1,457 @@
+#include "engine/World.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "engine/Scenes.h"
+#include "engine/Time.h"
+
+namespace engine {
+namespace {
+
+struct DelayedDestroy {
+  Ref<Object> target;
+  double at;
+};
+
+struct WorldState {
+  std::vector<std::unique_ptr<GameObject>> objects;
+  std::vector<Behaviour*> behaviours;  // sorted by (order, sequence) when not dirty; null = removed
+  bool behavioursDirty = false;
+  unsigned long long nextSequence = 0;
+  int batchDepth = 0;
+  std::vector<Ref<Behaviour>> pendingAwake;
+  std::vector<Ref<Object>> pendingDestroy;
+  std::vector<DelayedDestroy> delayedDestroy;
+};
+
+WorldState& State() {
+  static WorldState state;
+  return state;
+}
+
+template <class F>
+void Guarded(const char* hook, Behaviour* behaviour, F&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("[") + hook + "] " + behaviour->name() + ": " + e.what());
+  } catch (...) {
+    Log::Error(std::string("[") + hook + "] " + behaviour->name() + ": unknown error");
+  }
+}
+
+void SortBehaviours() {
+  auto& s = State();
+  if (!s.behavioursDirty) return;
+  std::erase(s.behaviours, nullptr);
+  std::stable_sort(s.behaviours.begin(), s.behaviours.end(), [](Behaviour* a, Behaviour* b) {
+    return a->CachedExecutionOrder() < b->CachedExecutionOrder();
+  });
+  s.behavioursDirty = false;
+}
+
+void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+  out.push_back(&root);
+  for (Transform* child : root.transform().children()) CollectSubtree(*child->gameObject(), out);
+}
+
+}  // namespace
+
+// ---- GameObject -----------------------------------------------------------
+
+GameObject::GameObject(const std::string& name) : name_(name), transform_(this) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(const std::string& name, Transform* parent) {
+  GameObject* object = World::Adopt(std::unique_ptr<GameObject>(new GameObject(name)));
+  if (parent) {
+    object->transform_.parent_ = parent;
+    parent->children_.push_back(&object->transform_);
+  }
+  return object;
+}
+
+GameObject* GameObject::Find(const std::string& name) {
+  for (auto& object : State().objects)
+    if (object && !object->IsDestroyRequested() && object->name_ == name && object->activeInHierarchy())
+      return object.get();
+  return nullptr;
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = &transform_; t; t = t->parent())
+    if (!t->gameObject()->activeSelf_) return false;
+  return true;
+}
+
+bool GameObject::IsPersistent() const {
+  const Transform* t = &transform_;
+  while (t->parent()) t = t->parent();
+  return t->gameObject()->persistent_;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  const bool wasActive = activeInHierarchy();
+  activeSelf_ = active;
+  World::OnHierarchyActiveChanged(*this, wasActive);
+}
+
+void GameObject::OnParentChanged() {
+  // Moving under an inactive parent deactivates, and back: treat as a change of activity.
+  // The caller cannot know the old state any more, so compare against every behaviour's own flag.
+  std::vector<GameObject*> subtree;
+  CollectSubtree(*this, subtree);
+  for (GameObject* object : subtree) {
+    const bool active = object->activeInHierarchy();
+    for (auto& c : object->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (active) World::ActivateBehaviour(b);
+        else World::DeactivateBehaviour(b);
+      }
+  }
+}
+
+Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
+  Component* raw = component.get();
+  Attach(std::move(component));
+  return raw;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  component->gameObject_ = this;
+  Component* raw = component.get();
+  components_.push_back(std::move(component));
+  if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) World::RegisterBehaviour(behaviour);
+}
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+const std::string& Component::name() const { return gameObject_->name(); }
+
+// ---- Behaviour ------------------------------------------------------------
+
+Behaviour::~Behaviour() {
+  for (auto& weak : routines_)
+    if (auto task = weak.lock()) RoutineScheduler::Stop(task);
+}
+
+void Behaviour::SetEnabled(bool value) {
+  if (enabled_ == value) return;
+  enabled_ = value;
+  if (!awoken_ || !gameObject()->activeInHierarchy()) return;
+  if (value && !enableCalled_) {
+    enableCalled_ = true;
+    Guarded("OnEnable", this, [&] { OnEnable(); });
+  } else if (!value && enableCalled_) {
+    enableCalled_ = false;
+    Guarded("OnDisable", this, [&] { OnDisable(); });
+  }
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+  return enabled_ && awoken_ && !IsDestroyRequested() && gameObject()->activeInHierarchy();
+}
+
+Coroutine Behaviour::StartCoroutine(Routine routine) {
+  if (!gameObject()->activeInHierarchy()) {
+    Log::Warning("[Routine] Cannot start a routine on inactive object " + name());
+    return Coroutine();
+  }
+  return RoutineScheduler::Start(this, std::move(routine));
+}
+
+void Behaviour::StopCoroutine(const Coroutine& routine) {
+  if (routine.Task() && routine.Task()->host == this) RoutineScheduler::Stop(routine.Task());
+}
+
+void Behaviour::StopAllCoroutines() {
+  auto routines = std::move(routines_);
+  routines_.clear();
+  for (auto& weak : routines)
+    if (auto task = weak.lock()) RoutineScheduler::Stop(task);
+}
+
+void Behaviour::TrackRoutine(const std::shared_ptr<RoutineTask>& task) {
+  if (routines_.size() > 32) std::erase_if(routines_, [](const std::weak_ptr<RoutineTask>& w) {
+      auto t = w.lock();
+      return !t || t->finished;
+    });
+  routines_.push_back(task);
+}
+
+// ---- World ----------------------------------------------------------------
+
+GameObject* World::Adopt(std::unique_ptr<GameObject> object) {
+  auto& s = State();
+  object->worldIndex_ = s.objects.size();
+  s.objects.push_back(std::move(object));
+  return s.objects.back().get();
+}
+
+void World::RegisterBehaviour(Behaviour* behaviour) {
+  auto& s = State();
+  behaviour->executionOrder_ = behaviour->ExecutionOrder();
+  behaviour->sequence_ = s.nextSequence++;
+  s.behaviours.push_back(behaviour);
+  s.behavioursDirty = true;
+  if (s.batchDepth > 0) {
+    s.pendingAwake.emplace_back(behaviour);
+    return;
+  }
+  if (behaviour->gameObject()->activeInHierarchy()) ActivateBehaviour(behaviour);
+}
+
+void World::ActivateBehaviour(Behaviour* behaviour) {
+  if (behaviour->IsDestroyRequested() && behaviour->awoken_) return;
+  Ref<Behaviour> alive(behaviour);
+  if (!behaviour->awoken_) {
+    behaviour->awoken_ = true;
+    Guarded("Awake", behaviour, [&] { behaviour->Awake(); });
+  }
+  if (alive && behaviour->enabled_ && !behaviour->enableCalled_ && behaviour->gameObject()->activeInHierarchy()) {
+    behaviour->enableCalled_ = true;
+    Guarded("OnEnable", behaviour, [&] { behaviour->OnEnable(); });
+  }
+}
+
+void World::DeactivateBehaviour(Behaviour* behaviour) {
+  if (behaviour->enableCalled_) {
+    behaviour->enableCalled_ = false;
+    Guarded("OnDisable", behaviour, [&] { behaviour->OnDisable(); });
+  }
+  behaviour->StopAllCoroutines();
+}
+
+void World::OnHierarchyActiveChanged(GameObject& object, bool wasActive) {
+  const bool nowActive = object.activeInHierarchy();
+  if (wasActive == nowActive) return;
+  std::vector<GameObject*> subtree;
+  CollectSubtree(object, subtree);
+  if (nowActive) {
+    // Children whose own flag is off stay inactive.
+    for (GameObject* o : subtree) {
+      if (!o->activeInHierarchy()) continue;
+      for (size_t i = 0; i < o->components_.size(); ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get())) {
+          if (State().batchDepth > 0 && !b->awoken_) continue;
+          ActivateBehaviour(b);
+        }
+    }
+  } else {
+    for (GameObject* o : subtree)
+      for (size_t i = 0; i < o->components_.size(); ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get())) DeactivateBehaviour(b);
+  }
+}
+
+void World::BeginBatch() { ++State().batchDepth; }
+
+void World::EndBatch() {
+  auto& s = State();
+  if (s.batchDepth == 0 || --s.batchDepth > 0) return;
+  auto pending = std::move(s.pendingAwake);
+  s.pendingAwake.clear();
+  std::stable_sort(pending.begin(), pending.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+    return a.RawPointer()->executionOrder_ < b.RawPointer()->executionOrder_;
+  });
+  for (auto& ref : pending) {
+    Behaviour* b = ref.Get();
+    if (b && b->gameObject()->activeInHierarchy()) ActivateBehaviour(b);
+  }
+}
+
+void World::ForEachObject(const std::function<void(GameObject&)>& visit) {
+  auto& objects = State().objects;
+  for (size_t i = 0; i < objects.size(); ++i)
+    if (objects[i]) visit(*objects[i]);
+}
+
+size_t World::ObjectCount() {
+  size_t count = 0;
+  for (auto& o : State().objects) count += o ? 1 : 0;
+  return count;
+}
+
+void World::RequestDestroy(Object* object) {
+  if (!object || object->destroyRequested_) return;
+  object->destroyRequested_ = true;
+  State().pendingDestroy.emplace_back(object);
+}
+
+void World::DestroyComponentNow(Component* component) {
+  GameObject* owner = component->gameObject();
+  if (auto* b = dynamic_cast<Behaviour*>(component)) {
+    if (b->enableCalled_) {
+      b->enableCalled_ = false;
+      Guarded("OnDisable", b, [&] { b->OnDisable(); });
+    }
+    b->StopAllCoroutines();
+    if (b->awoken_) Guarded("OnDestroy", b, [&] { b->OnDestroy(); });
+    auto& list = State().behaviours;
+    std::replace(list.begin(), list.end(), b, static_cast<Behaviour*>(nullptr));
+    State().behavioursDirty = true;
+  }
+  auto& components = owner->components_;
+  for (auto it = components.begin(); it != components.end(); ++it)
+    if (it->get() == component) {
+      std::unique_ptr<Component> doomed = std::move(*it);
+      components.erase(it);
+      break;
+    }
+}
+
+void World::DestroyObjectNow(GameObject* root) {
+  auto& s = State();
+  std::vector<GameObject*> subtree;
+  CollectSubtree(*root, subtree);
+  for (GameObject* o : subtree) o->destroyRequested_ = true;
+  // Disable everything first, then destroy, children after their parents.
+  for (GameObject* o : subtree)
+    for (auto& c : o->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (b->enableCalled_) {
+          b->enableCalled_ = false;
+          Guarded("OnDisable", b, [&] { b->OnDisable(); });
+        }
+        b->StopAllCoroutines();
+      }
+  for (GameObject* o : subtree)
+    for (size_t i = 0; i < o->components_.size(); ++i)
+      if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get())) {
+        if (b->awoken_) {
+          b->awoken_ = false;
+          Guarded("OnDestroy", b, [&] { b->OnDestroy(); });
+        }
+        b->StopAllCoroutines();
+      }
+  root->transform_.DetachFromParent();
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+    GameObject* o = *it;
+    for (auto& c : o->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        std::replace(s.behaviours.begin(), s.behaviours.end(), b, static_cast<Behaviour*>(nullptr));
+        s.behavioursDirty = true;
+      }
+    std::unique_ptr<GameObject> doomed = std::move(s.objects[o->worldIndex_]);
+    o->components_.clear();
+    o->transform_.children_.clear();
+  }
+}
+
+void World::ProcessDestroys() {
+  auto& s = State();
+  for (auto it = s.delayedDestroy.begin(); it != s.delayedDestroy.end();) {
+    if (!it->target) {
+      it = s.delayedDestroy.erase(it);
+    } else if (Time::time >= it->at) {
+      RequestDestroy(it->target.Get());
+      it = s.delayedDestroy.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  while (!s.pendingDestroy.empty()) {
+    auto pending = std::move(s.pendingDestroy);
+    s.pendingDestroy.clear();
+    for (auto& ref : pending) {
+      Object* object = ref.Get();
+      if (!object) continue;
+      if (auto* go = dynamic_cast<GameObject*>(object)) DestroyObjectNow(go);
+      else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentNow(c);
+    }
+  }
+}
+
+void World::CompactObjects() {
+  auto& s = State();
+  if (std::any_of(s.objects.begin(), s.objects.end(), [](auto& o) { return !o; })) {
+    std::erase(s.objects, nullptr);
+    for (size_t i = 0; i < s.objects.size(); ++i) s.objects[i]->worldIndex_ = i;
+  }
+}
+
+void World::DestroySceneObjects() {
+  auto& s = State();
+  std::vector<GameObject*> roots;
+  for (auto& o : s.objects)
+    if (o && !o->transform_.parent() && !o->persistent_) roots.push_back(o.get());
+  for (GameObject* root : roots) RequestDestroy(root);
+  ProcessDestroys();
+  CompactObjects();
+}
+
+void World::Frame() {
+  auto& s = State();
+  SortBehaviours();
+  // Start: behaviours that are live and have not started; those added during
+  // this pass start next frame.
+  {
+    std::vector<Ref<Behaviour>> toStart;
+    for (Behaviour* b : s.behaviours)
+      if (b && !b->started_ && b->isActiveAndEnabled()) toStart.emplace_back(b);
+    for (auto& ref : toStart) {
+      Behaviour* b = ref.Get();
+      if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
+      b->started_ = true;
+      Guarded("Start", b, [&] { b->Start(); });
+    }
+  }
+  SortBehaviours();
+  const size_t count = s.behaviours.size();
+  for (size_t i = 0; i < count && i < s.behaviours.size(); ++i) {
+    Behaviour* b = s.behaviours[i];
+    if (b && b->started_ && b->isActiveAndEnabled()) Guarded("Update", b, [&] { b->Update(); });
+  }
+  RoutineScheduler::Tick();
+  SortBehaviours();
+  const size_t lateCount = s.behaviours.size();
+  for (size_t i = 0; i < lateCount && i < s.behaviours.size(); ++i) {
+    Behaviour* b = s.behaviours[i];
+    if (b && b->started_ && b->isActiveAndEnabled()) Guarded("LateUpdate", b, [&] { b->LateUpdate(); });
+  }
+  ProcessDestroys();
+  CompactObjects();
+  SceneManager::ProcessPendingLoad();
+}
+
+void World::Reset() {
+  auto& s = State();
+  for (auto& o : s.objects)
+    if (o) o->persistent_ = false;
+  DestroySceneObjects();
+  RoutineScheduler::StopAll();
+  s = WorldState{};
+}
+
+// ---- destruction entry points ----------------------------------------------
+
+void Destroy(Object* object) { World::RequestDestroy(object); }
+
+void Destroy(Object* object, float delaySeconds) {
+  if (!object) return;
+  if (delaySeconds <= 0.0f) {
+    World::RequestDestroy(object);
+    return;
+  }
+  State().delayedDestroy.push_back({Ref<Object>(object), Time::time + delaySeconds});
+}
+
+void DestroyImmediate(Object* object) {
+  if (!object) return;
+  if (auto* go = dynamic_cast<GameObject*>(object)) World::DestroyObjectNow(go);
+  else if (auto* c = dynamic_cast<Component*>(object)) World::DestroyComponentNow(c);
+}
+
+void DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  Transform* root = object->transform().root();
+  root->gameObject()->persistent_ = true;
+}
+
+}  // namespace engine

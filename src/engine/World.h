@@ -1,0 +1,53 @@
+// The live scene: owns every game object, calls the behaviours' lifecycle in
+// execution order, resumes routines and carries out deferred destruction.
+// One frame: Start of new behaviours, Update, routines, LateUpdate, destruction,
+// then a pending scene load.
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Object;
+
+class World {
+ public:
+  static void Frame();
+  // Destroys every object (persistent ones too) and every routine: a clean slate for tests.
+  static void Reset();
+
+  // While a batch is open (a scene or a template being built), added behaviours
+  // wait; closing the outermost batch awakes them in execution order.
+  static void BeginBatch();
+  static void EndBatch();
+
+  static void ForEachObject(const std::function<void(GameObject&)>& visit);
+  static size_t ObjectCount();
+
+  // Destroys every root object not kept through scene loads.
+  static void DestroySceneObjects();
+
+ private:
+  friend class GameObject;
+  friend class Behaviour;
+  friend void Destroy(Object*);
+  friend void Destroy(Object*, float);
+  friend void DestroyImmediate(Object*);
+
+  static GameObject* Adopt(std::unique_ptr<GameObject> object);
+  static void RegisterBehaviour(Behaviour* behaviour);
+  static void ActivateBehaviour(Behaviour* behaviour);
+  static void DeactivateBehaviour(Behaviour* behaviour);
+  static void OnHierarchyActiveChanged(GameObject& object, bool wasActive);
+  static void RequestDestroy(Object* object);
+  static void DestroyObjectNow(GameObject* object);
+  static void DestroyComponentNow(Component* component);
+  static void ProcessDestroys();
+  static void CompactObjects();
+};
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/World.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Scenes.h"
+#include "engine/Templates.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* gCalls = nullptr;
+
+struct Recorder : Behaviour {
+  std::string id;
+  int order = 0;
+  int ExecutionOrder() const override { return order; }
+  void Awake() override { gCalls->push_back(id + ".Awake"); }
+  void OnEnable() override { gCalls->push_back(id + ".OnEnable"); }
+  void Start() override { gCalls->push_back(id + ".Start"); }
+  void Update() override { gCalls->push_back(id + ".Update"); }
+  void OnDisable() override { gCalls->push_back(id + ".OnDisable"); }
+  void OnDestroy() override { gCalls->push_back(id + ".OnDestroy"); }
+};
+
+struct Ordered : Recorder {
+  explicit Ordered(std::string name, int executionOrder) {
+    id = std::move(name);
+    order = executionOrder;
+  }
+};
+
+class WorldTest : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    gCalls = &calls;
+  }
+  std::vector<std::string> calls;
+};
+
+TEST_F(WorldTest, SceneObjectsAwakeInExecutionOrderThenUpdateInThatOrder) {
+  SceneManager::RegisterScene("Test", [] {
+    GameObject::Create("late")->AddComponent<Ordered>("late", 1000);
+    GameObject::Create("plain")->AddComponent<Ordered>("plain", 0);
+    GameObject::Create("early")->AddComponent<Ordered>("early", -100);
+  });
+  ASSERT_TRUE(SceneManager::LoadSceneNow("Test"));
+  EXPECT_EQ(calls, (std::vector<std::string>{"early.Awake", "early.OnEnable", "plain.Awake", "plain.OnEnable",
+                                             "late.Awake", "late.OnEnable"}));
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"early.Start", "plain.Start", "late.Start", "early.Update",
+                                             "plain.Update", "late.Update"}));
+}
+
+TEST_F(WorldTest, DestroyIsDeferredToTheEndOfTheFrameAndRefsReadGone) {
+  GameObject* object = GameObject::Create("doomed");
+  GameObject::Create("child", &object->transform())->AddComponent<Ordered>("child", 0);
+  Ref<GameObject> ref(object);
+  Destroy(object);
+  EXPECT_TRUE(ref);
+  calls.clear();
+  Step();
+  EXPECT_FALSE(ref);
+  ASSERT_GE(calls.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(calls.end() - 2, calls.end()),
+            (std::vector<std::string>{"child.OnDisable", "child.OnDestroy"}));
+  EXPECT_EQ(World::ObjectCount(), 0u);
+}
+
+TEST_F(WorldTest, InactiveObjectsAwakeWhenFirstActivated) {
+  GameObject* object = GameObject::Create("sleeper");
+  object->SetActive(false);
+  object->AddComponent<Ordered>("s", 0);
+  EXPECT_TRUE(calls.empty());
+  object->SetActive(true);
+  EXPECT_EQ(calls, (std::vector<std::string>{"s.Awake", "s.OnEnable"}));
+  object->SetActive(false);
+  EXPECT_EQ(calls.back(), "s.OnDisable");
+}
+
+TEST_F(WorldTest, SceneLoadKeepsPersistentObjectsOnly) {
+  SceneManager::RegisterScene("A", [] {
+    DontDestroyOnLoad(GameObject::Create("keeper"));
+    GameObject::Create("local");
+  });
+  SceneManager::RegisterScene("B", [] { GameObject::Create("fresh"); });
+  SceneManager::LoadSceneNow("A");
+  SceneManager::LoadScene("B");
+  EXPECT_NE(GameObject::Find("local"), nullptr);
+  Step();
+  EXPECT_EQ(GameObject::Find("local"), nullptr);
+  EXPECT_NE(GameObject::Find("keeper"), nullptr);
+  EXPECT_NE(GameObject::Find("fresh"), nullptr);
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "B");
+  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
+}
+
+TEST_F(WorldTest, InstantiateNamesTheCopyAfterTheTemplate) {
+  Templates::Register("Props/Coin", [](GameObject& root) { root.AddComponent<Ordered>("coin", 0); });
+  const Template* coin = Templates::Load("Props/Coin");
+  ASSERT_NE(coin, nullptr);
+  GameObject* copy = Instantiate(*coin);
+  EXPECT_EQ(copy->name(), "Coin(Clone)");
+  EXPECT_EQ(calls, (std::vector<std::string>{"coin.Awake", "coin.OnEnable"}));
+}
+
+TEST_F(WorldTest, ReparentingKeepsWorldPosition) {
+  GameObject* parent = GameObject::Create("parent");
+  parent->transform().SetLocalPosition({1, 2, 3});
+  parent->transform().SetLocalScale({2, 2, 2});
+  GameObject* child = GameObject::Create("child");
+  child->transform().SetPosition({5, 5, 5});
+  child->transform().SetParent(&parent->transform());
+  EXPECT_NEAR(child->transform().position().x, 5.0f, 1e-5f);
+  EXPECT_NEAR(child->transform().localPosition().x, 2.0f, 1e-5f);
+  EXPECT_EQ(parent->transform().Find("child"), &child->transform());
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+// A clean headless world per test: no objects, no routines, time at zero, no
+// scripted input left over. Step frames with the manual clock.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "engine/App.h"
+#include "engine/Input.h"
+#include "engine/Scenes.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+namespace testsupport {
+
+inline void ResetEngine() {
+  engine::World::Reset();
+  engine::SceneManager::Reset();
+  engine::Input::Reset();
+  engine::Time::deltaTime = engine::Time::unscaledDeltaTime = 0.0f;
+  engine::Time::timeScale = 1.0f;
+  engine::Time::time = engine::Time::unscaledTime = 0.0;
+  engine::Time::frameCount = 0;
+}
+
+class EngineTest : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+  void SetUp() override { ResetEngine(); }
+  void TearDown() override { ResetEngine(); }
+  void Step(float dt = kFrame) { engine::App::Step(dt); }
+  void StepFrames(int frames, float dt = kFrame) {
+    for (int i = 0; i < frames; ++i) Step(dt);
+  }
+  // Steps until `seconds` of real time have passed.
+  void StepSeconds(float seconds, float dt = kFrame) {
+    const double until = engine::Time::unscaledTime + seconds - 1e-6;
+    while (engine::Time::unscaledTime < until) Step(dt);
+  }
+};
+
+}  // namespace testsupport
