@@ -1,0 +1,19 @@
+#include "framework/GameGlobalConfigSet.h"
+
+#include "engine/Time.h"
+#include "framework/SceneLoadHooks.h"
+
+namespace Quillmoor {
+
+void GameGlobalConfigSet::Init() {
+  engine::Time::targetFrameRate = 120;
+  // Our tweens have no safe mode to switch on: a tween whose target is gone ends itself.
+  ClearStaticValue();
+}
+
+void GameGlobalConfigSet::ClearStaticValue() {
+  if (SceneLoadHooks::clearBattleCounters) SceneLoadHooks::clearBattleCounters();
+  if (SceneLoadHooks::clearInputHandles) SceneLoadHooks::clearInputHandles();
+}
+
+}  // namespace Quillmoor

@@ -1,0 +1,31 @@
+// The in-place list shuffle of the deck and the store. It has a generator of its
+// own, seeded from the clock once per program run: shuffles are not part of the
+// saved random state and are not replayed when a run is resumed.
+#pragma once
+#include <cstdint>
+#include <random>
+#include <utility>
+
+namespace Quillmoor {
+
+class ListExtensions {
+ public:
+  template <class List>
+  static void Shuffle(List& list) {
+    for (std::int64_t i = static_cast<std::int64_t>(list.size()) - 1; i >= 1; --i) {
+      std::uniform_int_distribution<std::int64_t> pick(0, i);
+      std::int64_t j = pick(Rng());
+      ++draws_;
+      using std::swap;
+      swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(j)]);
+    }
+  }
+  // Numbers drawn so far (lets a caller see that a shuffle drew none).
+  static std::uint64_t DrawCount() { return draws_; }
+
+ private:
+  static std::mt19937& Rng();
+  static inline std::uint64_t draws_ = 0;
+};
+
+}  // namespace Quillmoor
