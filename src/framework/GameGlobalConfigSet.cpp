@@ -2,6 +2,7 @@
 
 #include "engine/Time.h"
 #include "framework/SceneLoadHooks.h"
+#include "framework/input/MyInput.h"
 
 namespace Quillmoor {
 
@@ -13,7 +14,7 @@ void GameGlobalConfigSet::Init() {
 
 void GameGlobalConfigSet::ClearStaticValue() {
   if (SceneLoadHooks::clearBattleCounters) SceneLoadHooks::clearBattleCounters();
-  if (SceneLoadHooks::clearInputHandles) SceneLoadHooks::clearInputHandles();
+  MyInput::CLear();
 }
 
 }  // namespace Quillmoor

@@ -22,7 +22,6 @@ struct SceneLoadHooks {
   static inline std::function<void()> dropDialogueMap;         // the parsed dialogue map
   static inline std::function<void()> clearRunManager;         // the run manager's registration
   static inline std::function<void()> resetGrayscaleOverlay;   // the grey screen overlay off
-  static inline std::function<void()> clearInputHandles;       // the input gate's handles
   static inline std::function<ISceneTransition*()> transition; // the registered screen transition, or none
 };
 
