@@ -1,0 +1,76 @@
+#include "cards/CardData.h"
+
+#include <algorithm>
+
+#include "cards/CardConfig.h"
+#include "cards/config/ConfigLoader.h"
+#include "engine/ClassRegistry.h"
+
+namespace Game::Cards {
+namespace {
+
+constexpr int kMaxDefence = 999;
+constexpr const char* kBasicAttackClass = "Game.Cards.Skill.CS_Attack";
+constexpr const char* kBasicAttackAsset = "Attack";
+
+bool IsBasicAttackEntry(const SkillEntryData& entry) {
+  auto so = ConfigLoader::FindSkillAsset(entry.soName);
+  if (!so) return false;
+  const std::string type = so->SkillType();
+  return !type.empty() && engine::ClassRegistry::DerivesFrom(type, kBasicAttackClass);
+}
+
+}  // namespace
+
+CardData::CardData(const CardConfig& config) {
+  CardName = config.CardName;
+  CardType = config.CardType;
+  CardRarity = config.CardRarity;
+  CardClass = config.CardClass;
+  SunCost = config.sunCost;
+  ActualDamage = config.StartAttackDamage;
+  ActualAttackMultiplier = config.StartAttackMultiplier;
+  MaxHealth = config.StartHealth;
+  SetHealth(config.StartHealth);
+  MustAttackEven0Damage = config.MustAttackEven0Damage;
+  ActualAttackRange = config.AttackRange;
+  plantableGridTypList = config.plantableGridTypList;
+  SetDefence(config.StartArmor);
+  for (const auto& skill : config.GetInitialSkill())
+    if (skill) SkillEntries.emplace_back(skill->name, 1, skill->IsMergeable);
+  if (CardClass == Game::Cards::CardClass::Creature &&
+      std::none_of(SkillEntries.begin(), SkillEntries.end(), IsBasicAttackEntry))
+    SkillEntries.insert(SkillEntries.begin(), SkillEntryData(kBasicAttackAsset, 1, false));
+}
+
+int CardData::AttackDamage() const { return std::max(0, attackDamageCalculator.GetResult(ActualDamage)); }
+int CardData::AttackMultiplier() const {
+  return std::max(0, attackMultiplierCalculator.GetResult(ActualAttackMultiplier));
+}
+int CardData::AttackRange() const { return std::max(0, attackRangeCalculator.GetResult(ActualAttackRange)); }
+
+void CardData::SetHealth(int value) {
+  const bool friendlyCreature = !IsEnemy && CardClass == Game::Cards::CardClass::Creature;
+  if (friendlyCreature && IgnoreFriendlyHealthUpperLimit && IgnoreFriendlyHealthUpperLimit()) {
+    health = std::max(0, value);
+    return;
+  }
+  // min before max: a negative maximum gives 0, not a negative health.
+  health = std::max(0, std::min(value, MaxHealth));
+}
+
+void CardData::SetDefence(int value) { defence = std::clamp(value, 0, kMaxDefence); }
+
+std::shared_ptr<CardData> CardData::Clone() const {
+  auto copy = std::make_shared<CardData>(*this);
+  copy->ResetBonus();
+  return copy;
+}
+
+void CardData::ResetBonus() {
+  attackDamageCalculator.ClearPass();
+  attackMultiplierCalculator.ClearPass();
+  attackRangeCalculator.ClearPass();
+}
+
+}  // namespace Game::Cards

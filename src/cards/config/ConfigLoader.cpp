@@ -1,0 +1,192 @@
+#include "cards/config/ConfigLoader.h"
+
+#include <unordered_map>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace Game::Cards {
+namespace {
+
+template <class T>
+using NameIndex = std::unordered_map<std::string, std::shared_ptr<const T>>;
+
+NameIndex<CardUsageSO>& Usages() {
+  static NameIndex<CardUsageSO> index;
+  return index;
+}
+NameIndex<CardConfig>& CardsByName() {
+  static NameIndex<CardConfig> index;
+  return index;
+}
+NameIndex<Game::Battle::BattleConfig>& BattlesByName() {
+  static NameIndex<Game::Battle::BattleConfig> index;
+  return index;
+}
+NameIndex<Game::ITEM::ItemSO>& ItemsByName() {
+  static NameIndex<Game::ITEM::ItemSO> index;
+  return index;
+}
+ConfigLoader::BattleConfigReader& BattleReader() {
+  static ConfigLoader::BattleConfigReader reader;
+  return reader;
+}
+ConfigLoader::ItemConfigReader& ItemReader() {
+  static ConfigLoader::ItemConfigReader reader;
+  return reader;
+}
+
+template <class T>
+std::shared_ptr<const T> FindIn(const NameIndex<T>& index, const std::string& name) {
+  auto it = index.find(name);
+  return it == index.end() ? nullptr : it->second;
+}
+
+// Assets of a folder as parsed files, in the engine's sorted order.
+std::vector<Quillmoor::AssetFile> LoadFolder(const char* owner, const char* folder) {
+  std::vector<Quillmoor::AssetFile> files;
+  for (const auto& path : engine::Resources::ListFolder(folder))
+    if (auto asset = Quillmoor::LoadAssetFile(owner, path)) files.push_back(std::move(*asset));
+  return files;
+}
+
+void ReportReaderMissing(const char* folder, std::size_t count) {
+  if (count > 0)
+    engine::Log::Error("[ConfigLoader] No reader registered for " + std::string(folder) + "; " +
+                       std::to_string(count) + " assets not loaded");
+}
+
+}  // namespace
+
+void ConfigLoader::LoadResources() {
+  LoadSkillConfig();
+  LoadCardConfig();
+  LoadMergeConfig();
+  LoadBattleConfig();
+  LoadItemConfig();
+}
+
+void ConfigLoader::LoadSkillConfig() {
+  SkillSODic.emplace();
+  for (const auto& asset : LoadFolder("CardSkillSO", SkillConfigPath)) {
+    auto so = CardSkillSO::Read(asset);
+    if (!so) continue;
+    if (so->SkillType().empty()) {
+      engine::Log::Error("无法找到skillType:" + so->name);
+      continue;
+    }
+    if (!SkillSODic->TryAdd(so->name, so)) engine::Log::Error("包含重复key,soName:" + so->name);
+  }
+}
+
+void ConfigLoader::LoadCardConfig() {
+  Usages().clear();
+  for (const auto& asset : LoadFolder("CardUsageSO", UsageConfigPath)) {
+    auto so = CardUsageSO::Read(asset);
+    if (so && !Usages().emplace(so->name, so).second)
+      engine::Log::Error("[ConfigLoader] " + asset.path + ": usage asset name \"" + so->name + "\" repeats; first kept");
+  }
+
+  CardConfigsDic.emplace();
+  CardsByName().clear();
+  for (const auto& asset : LoadFolder("CardConfig", CardLoadPath)) {
+    auto config = CardConfig::Read(asset, FindSkillAsset, FindUsageAsset);
+    if (!config) continue;
+    // A repeated type keeps the first definition and the load goes on, so one
+    // stray asset cannot take the merge, battle and item loads down with it.
+    if (!CardConfigsDic->TryAdd(config->CardType, config)) {
+      engine::Log::Error("CardConfigs含重复key,key:" + Quillmoor::EnumToString(config->CardType));
+      continue;
+    }
+    if (!CardsByName().emplace(config->name, config).second)
+      engine::Log::Error("[ConfigLoader] " + asset.path + ": card asset name \"" + config->name + "\" repeats");
+  }
+}
+
+void ConfigLoader::LoadMergeConfig() {
+  MergeSOList.emplace();
+  auto hasCard = [](CardType type) { return CardConfigsDic && CardConfigsDic->ContainsKey(type); };
+  for (const auto& asset : LoadFolder("MergeSO", MergeConfigPath))
+    if (auto recipe = MergeSO::Read(asset, hasCard)) MergeSOList->push_back(std::move(recipe));
+}
+
+void ConfigLoader::LoadBattleConfig() {
+  BatlleConfigs.emplace();
+  BattlesByName().clear();
+  auto files = LoadFolder("BattleConfig", BattleConfigPath);
+  if (!BattleReader()) return ReportReaderMissing(BattleConfigPath, files.size());
+  for (const auto& asset : files) {
+    auto config = BattleReader()(asset);
+    if (!config) continue;
+    BatlleConfigs->push_back(config);
+    BattlesByName().emplace(asset.name, config);
+  }
+}
+
+void ConfigLoader::LoadItemConfig() {
+  ItemConfigsDic.emplace();
+  ItemsByName().clear();
+  auto files = LoadFolder("ItemSO", ItemConnfigLoadPath);
+  if (!ItemReader()) return ReportReaderMissing(ItemConnfigLoadPath, files.size());
+  for (const auto& asset : files) {
+    auto item = ItemReader()(asset);
+    if (!item || !item->asset) continue;
+    ItemsByName().emplace(asset.name, item->asset);
+    // Without an item record, or with a type already filed, the asset is left out.
+    if (item->type) ItemConfigsDic->TryAdd(*item->type, item->asset);
+  }
+}
+
+void ConfigLoader::SetBattleConfigReader(BattleConfigReader reader) { BattleReader() = std::move(reader); }
+void ConfigLoader::SetItemConfigReader(ItemConfigReader reader) { ItemReader() = std::move(reader); }
+
+std::shared_ptr<const CardSkillSO> ConfigLoader::FindSkillAsset(const std::string& assetName) {
+  if (!SkillSODic) return nullptr;
+  const auto* found = SkillSODic->Find(assetName);
+  return found ? *found : nullptr;
+}
+std::shared_ptr<const CardUsageSO> ConfigLoader::FindUsageAsset(const std::string& assetName) {
+  return FindIn(Usages(), assetName);
+}
+std::shared_ptr<const CardConfig> ConfigLoader::FindCardAsset(const std::string& assetName) {
+  return FindIn(CardsByName(), assetName);
+}
+std::shared_ptr<const Game::Battle::BattleConfig> ConfigLoader::FindBattleAsset(const std::string& assetName) {
+  return FindIn(BattlesByName(), assetName);
+}
+std::shared_ptr<const Game::ITEM::ItemSO> ConfigLoader::FindItemAsset(const std::string& assetName) {
+  return FindIn(ItemsByName(), assetName);
+}
+
+void ConfigLoader::Clear() {
+  SkillSODic.reset();
+  CardConfigsDic.reset();
+  MergeSOList.reset();
+  BatlleConfigs.reset();
+  ItemConfigsDic.reset();
+  Usages().clear();
+  CardsByName().clear();
+  BattlesByName().clear();
+  ItemsByName().clear();
+}
+
+namespace {
+// "CardConfig/Sub/PeaShooter" names the asset "PeaShooter" of that folder.
+bool InFolder(const std::string& resourcePath, const char* folder) {
+  const std::string prefix = std::string(folder) + "/";
+  return resourcePath.compare(0, prefix.size(), prefix) == 0;
+}
+}  // namespace
+
+std::shared_ptr<const CardConfig> AttributeAsset<CardConfig>::Find(const std::string& resourcePath) {
+  if (!InFolder(resourcePath, ConfigLoader::CardLoadPath)) return nullptr;
+  auto config = ConfigLoader::FindCardAsset(engine::Resources::AssetName(resourcePath));
+  return config && config->assetPath == resourcePath ? config : nullptr;
+}
+
+std::shared_ptr<const CardSkillSO> AttributeAsset<CardSkillSO>::Find(const std::string& resourcePath) {
+  if (!InFolder(resourcePath, ConfigLoader::SkillConfigPath)) return nullptr;
+  return ConfigLoader::FindSkillAsset(engine::Resources::AssetName(resourcePath));
+}
+
+}  // namespace Game::Cards

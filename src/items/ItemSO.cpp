@@ -1,0 +1,37 @@
+#include "items/ItemSO.h"
+
+#include "cards/config/ConfigLoader.h"
+
+namespace Game::ITEM {
+
+std::shared_ptr<ItemSO> ItemSO::Read(const Quillmoor::AssetFile& asset) {
+  Quillmoor::AssetReader reader("ItemSO", asset.path, asset.json);
+  if (!reader.IsObject()) return nullptr;
+  auto so = std::make_shared<ItemSO>();
+  so->name = asset.name;
+  if (const auto* record = reader.Take("item"); record && !record->is_null()) {
+    Quillmoor::AssetReader child = reader.Child("item", *record);
+    if (child.IsObject()) {
+      PassiveItem item;
+      if (child.Require("type") && child.ReadEnum("type", item.type)) so->item = item;
+      child.ReportUnknownKeys();
+    }
+  }
+  reader.Read("ShowInStore", so->ShowInStore);
+  reader.Read("LogicScript", so->LogicScript);
+  reader.ReportUnknownKeys();
+  return so;
+}
+
+void ItemSO::RegisterLoader() {
+  Game::Cards::ConfigLoader::SetItemConfigReader(
+      [](const Quillmoor::AssetFile& asset) -> std::optional<Game::Cards::ConfigLoader::ItemAsset> {
+        auto so = Read(asset);
+        if (!so) return std::nullopt;
+        Game::Cards::ConfigLoader::ItemAsset filed{so, std::nullopt};
+        if (so->item) filed.type = so->item->type;
+        return filed;
+      });
+}
+
+}  // namespace Game::ITEM

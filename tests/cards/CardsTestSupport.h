@@ -1,0 +1,45 @@
+// Shared set-up of the card tests: the classes the fixture skill assets name,
+// and the registry loaded from a fixture content set.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cards/config/CardPoolMgr.h"
+#include "cards/config/ConfigLoader.h"
+#include "engine/ClassRegistry.h"
+#include "engine/Paths.h"
+
+namespace cardtests {
+
+struct StandIn {
+  virtual ~StandIn() = default;
+};
+
+inline void RegisterStandIn(const std::string& fullName, const std::string& base = "") {
+  engine::ClassRegistry::Register<StandIn, StandIn>(fullName, base);
+}
+
+class RegistryTest : public ::testing::Test {
+ protected:
+  void UseContent(const std::filesystem::path& root) {
+    engine::Paths::SetAssetRoot(root);
+    Game::Cards::ConfigLoader::Clear();
+    Game::Cards::CardPoolMgr::Clear();
+  }
+  void SetUp() override {
+    previous_ = engine::Paths::AssetRoot();
+    RegisterStandIn("Game.Cards.Skill.CS_Attack");
+    RegisterStandIn("Game.Cards.Skill.CS_AttackIndiscriminate", "Game.Cards.Skill.CS_Attack");
+    RegisterStandIn("Game.Cards.Buff.Buff_Power");
+    UseContent(THORNVALE_TEST_FIXTURES "/config_basic");
+  }
+  void TearDown() override {
+    Game::Cards::ConfigLoader::Clear();
+    Game::Cards::CardPoolMgr::Clear();
+    engine::Paths::SetAssetRoot(previous_);
+  }
+  std::filesystem::path previous_;
+};
+
+}  // namespace cardtests
