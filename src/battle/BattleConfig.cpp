@@ -2,7 +2,7 @@
 
 #include "cards/config/ConfigLoader.h"
 
-namespace Game::Battle {
+namespace Game::Scene::Battle {
 
 std::shared_ptr<BattleConfig> BattleConfig::Read(const Quillmoor::AssetFile& asset) {
   Quillmoor::AssetReader reader("BattleConfig", asset.path, asset.json);
@@ -18,4 +18,4 @@ void BattleConfig::RegisterLoader() {
       [](const Quillmoor::AssetFile& asset) -> std::shared_ptr<const BattleConfig> { return Read(asset); });
 }
 
-}  // namespace Game::Battle
+}  // namespace Game::Scene::Battle

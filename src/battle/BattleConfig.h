@@ -7,7 +7,7 @@
 
 #include "framework/config/AssetReader.h"
 
-namespace Game::Battle {
+namespace Game::Scene::Battle {
 
 class BattleConfig {
  public:
@@ -19,4 +19,4 @@ class BattleConfig {
   static void RegisterLoader();
 };
 
-}  // namespace Game::Battle
+}  // namespace Game::Scene::Battle

@@ -1,11 +1,65 @@
 #include "game/GameBootstrap.h"
 
+#include "battle/BattleConfig.h"
+#include "battle/GameBattleState.h"
+#include "cards/CardData.h"
+#include "cards/config/ConfigLoader.h"
+#include "console/BattleCmds.h"
+#include "effects/MonitorController.h"
+#include "effects/UIRtGrayscaleOverlay.h"
 #include "engine/Scenes.h"
+#include "events/dialogue/DialogDataBase.h"
+#include "events/dialogue/NPCDefineLoader.h"
+#include "framework/GameGlobalConfigSet.h"
+#include "framework/SceneLoadHooks.h"
+#include "framework/UserSetting.h"
+#include "framework/event/EventMgr.h"
+#include "framework/event/EventMgrCoroutine.h"
+#include "framework/input/MyInput.h"
+#include "game/GameScenes.h"
+#include "items/GameGloabalState.h"
+#include "items/ItemSO.h"
+#include "run/RogueManager.h"
+#include "ui/TransitionUIMgr.h"
 
 namespace game {
 
-void GameBootstrap::RegisterAll() {}
+void GameBootstrap::RegisterAll() {
+  using Quillmoor::SceneLoadHooks;
+  SceneLoadHooks::clearBattleCounters = &Game::Scene::Battle::GameBattleState::ClearState;
+  SceneLoadHooks::clearItemFlags = &Game::ITEM::GameGloabalState::ClearState;
+  SceneLoadHooks::dropDialogueMap = &Game::Dialog::DialogDataBase::Clear;
+  SceneLoadHooks::clearRunManager = [] { Game::Rogue::RogueManager::SetInstance(nullptr); };
+  SceneLoadHooks::resetGrayscaleOverlay = &Game::UI::UIRtGrayscaleOverlay::ResetState;
+  SceneLoadHooks::transition = []() -> Quillmoor::ISceneTransition* { return Game::UI::TransitionUIMgr::Instance(); };
+  Game::Cards::CardData::IgnoreFriendlyHealthUpperLimit = [] {
+    return Game::ITEM::GameGloabalState::IgnoreFriendlyHealthUpperLimit;
+  };
+  Game::Scene::Battle::BattleConfig::RegisterLoader();
+  Game::ITEM::ItemSO::RegisterLoader();
+  GameScenes::Register();
+}
 
-bool GameBootstrap::Start(const std::string& firstScene) { return engine::SceneManager::LoadSceneNow(firstScene); }
+bool GameBootstrap::Start(const std::string& firstScene) {
+  // Subsystem registration, first of all.
+  Quillmoor::Event::EventMgr::Init();
+  Quillmoor::Event::EventMgrCoroutine::Init();
+
+  // Before the first scene loads; none of these depends on another.
+  Quillmoor::UserSetting::Init();
+  Quillmoor::GameGlobalConfigSet::Init();
+  Game::Dialog::DialogDataBase::Clear();
+  Game::ITEM::GameGloabalState::ClearState();
+  Game::Cards::ConfigLoader::LoadResources();
+
+  if (!engine::SceneManager::LoadSceneNow(firstScene)) return false;
+
+  // After the first scene has loaded and its objects were created.
+  MyInput::CLear();
+  Game::Desk::MonitorController::Init();
+  Game::Dialog::NPCDefineLoader::Init();
+  Game::ConsoleCmds::BattleCmds::RegisterEventConsoleHints();
+  return true;
+}
 
 }  // namespace game

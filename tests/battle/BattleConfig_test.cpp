@@ -13,7 +13,7 @@ using Game::Cards::ConfigLoader;
 TEST(BattleConfig, RegisteredReaderFilesBattlesInSortedOrderByName) {
   const auto previous = engine::Paths::AssetRoot();
   engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/config_upper");
-  Game::Battle::BattleConfig::RegisterLoader();
+  Game::Scene::Battle::BattleConfig::RegisterLoader();
   testsupport::LogCapture log;
   ConfigLoader::Clear();
   ConfigLoader::LoadBattleConfig();

@@ -19,8 +19,8 @@ NameIndex<CardConfig>& CardsByName() {
   static NameIndex<CardConfig> index;
   return index;
 }
-NameIndex<Game::Battle::BattleConfig>& BattlesByName() {
-  static NameIndex<Game::Battle::BattleConfig> index;
+NameIndex<Game::Scene::Battle::BattleConfig>& BattlesByName() {
+  static NameIndex<Game::Scene::Battle::BattleConfig> index;
   return index;
 }
 NameIndex<Game::ITEM::ItemSO>& ItemsByName() {
@@ -151,7 +151,7 @@ std::shared_ptr<const CardUsageSO> ConfigLoader::FindUsageAsset(const std::strin
 std::shared_ptr<const CardConfig> ConfigLoader::FindCardAsset(const std::string& assetName) {
   return FindIn(CardsByName(), assetName);
 }
-std::shared_ptr<const Game::Battle::BattleConfig> ConfigLoader::FindBattleAsset(const std::string& assetName) {
+std::shared_ptr<const Game::Scene::Battle::BattleConfig> ConfigLoader::FindBattleAsset(const std::string& assetName) {
   return FindIn(BattlesByName(), assetName);
 }
 std::shared_ptr<const Game::ITEM::ItemSO> ConfigLoader::FindItemAsset(const std::string& assetName) {

@@ -23,7 +23,7 @@
 #include "framework/config/AssetReader.h"
 #include "framework/config/OrderedDictionary.h"
 
-namespace Game::Battle {
+namespace Game::Scene::Battle {
 class BattleConfig;
 }
 namespace Game::ITEM {
@@ -46,7 +46,7 @@ class ConfigLoader {
   using SkillDictionary = Quillmoor::OrderedDictionary<std::string, std::shared_ptr<const CardSkillSO>>;
   using CardDictionary = Quillmoor::OrderedDictionary<CardType, std::shared_ptr<const CardConfig>>;
   using MergeList = std::vector<std::shared_ptr<const MergeSO>>;
-  using BattleList = std::vector<std::shared_ptr<const Game::Battle::BattleConfig>>;
+  using BattleList = std::vector<std::shared_ptr<const Game::Scene::Battle::BattleConfig>>;
   using ItemDictionary = Quillmoor::OrderedDictionary<Game::ITEM::ItemType, std::shared_ptr<const Game::ITEM::ItemSO>>;
 
   // None before their load. Only the loads below (and tests) set them.
@@ -72,7 +72,7 @@ class ConfigLoader {
     std::shared_ptr<const Game::ITEM::ItemSO> asset;
     std::optional<Game::ITEM::ItemType> type;
   };
-  using BattleConfigReader = std::function<std::shared_ptr<const Game::Battle::BattleConfig>(const Quillmoor::AssetFile&)>;
+  using BattleConfigReader = std::function<std::shared_ptr<const Game::Scene::Battle::BattleConfig>(const Quillmoor::AssetFile&)>;
   using ItemConfigReader = std::function<std::optional<ItemAsset>(const Quillmoor::AssetFile&)>;
   static void SetBattleConfigReader(BattleConfigReader reader);
   static void SetItemConfigReader(ItemConfigReader reader);
@@ -81,7 +81,7 @@ class ConfigLoader {
   static std::shared_ptr<const CardSkillSO> FindSkillAsset(const std::string& assetName);
   static std::shared_ptr<const CardUsageSO> FindUsageAsset(const std::string& assetName);
   static std::shared_ptr<const CardConfig> FindCardAsset(const std::string& assetName);
-  static std::shared_ptr<const Game::Battle::BattleConfig> FindBattleAsset(const std::string& assetName);
+  static std::shared_ptr<const Game::Scene::Battle::BattleConfig> FindBattleAsset(const std::string& assetName);
   static std::shared_ptr<const Game::ITEM::ItemSO> FindItemAsset(const std::string& assetName);
 
   // Forgets every collection (the readers stay registered).
