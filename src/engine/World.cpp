@@ -9,6 +9,7 @@
 #include "engine/Routine.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 namespace {
@@ -409,6 +410,7 @@ void World::Frame() {
     if (b && b->started_ && b->isActiveAndEnabled()) Guarded("Update", b, [&] { b->Update(); });
   }
   RoutineScheduler::Tick();
+  tween::Tweens::Update();
   SortBehaviours();
   const size_t lateCount = s.behaviours.size();
   for (size_t i = 0; i < lateCount && i < s.behaviours.size(); ++i) {
@@ -426,6 +428,7 @@ void World::Reset() {
     if (o) o->persistent_ = false;
   DestroySceneObjects();
   RoutineScheduler::StopAll();
+  tween::Tweens::Clear();
   s = WorldState{};
 }
 

@@ -1,0 +1,62 @@
+// A timeline of tweens and callbacks played as one tween: Append places a tween
+// after everything so far, Join beside the last one added, Insert at a given
+// time; intervals add pauses and callbacks run when their time is passed. The
+// sequence owns its tweens: they are driven, completed and killed with it, and
+// a sequence without a target of its own takes the first tween's target.
+// Build it completely before it starts (on the next frame); later additions are
+// refused with a warning.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/tween/Tween.h"
+
+namespace engine::tween {
+
+class Sequence : public Tween {
+ public:
+  Sequence& Append(TweenPtr tween);
+  Sequence& Join(TweenPtr tween);
+  Sequence& Insert(float at, TweenPtr tween);
+  Sequence& AppendInterval(float seconds);
+  // Moves everything already placed `seconds` later.
+  Sequence& PrependInterval(float seconds);
+  Sequence& AppendCallback(Callback callback);
+  Sequence& InsertCallback(float at, Callback callback);
+
+  // Sequences play linearly unless SetEase says otherwise; Incremental loops
+  // behave as Restart.
+  float LoopDuration() const override { return duration_; }
+
+  Sequence();
+
+ protected:
+  void Render(float local, int loopIndex) override;
+  void OnKilled() override;
+
+ private:
+  struct Item {
+    float start = 0.0f;
+    TweenPtr tween;     // null for a callback
+    Callback callback;  // run when the play head passes `start`
+  };
+
+  bool CanAdd(const TweenPtr& tween, const char* what) const;
+  void Place(float at, TweenPtr tween);
+  void PlaceCallback(float at, Callback callback);
+  void Forward(float from, float to);
+  void Backward(float from, float to);
+  void SeekChild(Item& item, float time, bool callbacks);
+
+  std::vector<Item> items_;  // sorted by start, equal starts in insertion order
+  float duration_ = 0.0f;
+  float lastInsertAt_ = 0.0f;
+  float lastTime_ = -1.0f;  // below 0: before the start of the current loop
+  int lastLoop_ = -1;
+};
+
+using SequencePtr = std::shared_ptr<Sequence>;
+
+SequencePtr MakeSequence();
+
+}  // namespace engine::tween

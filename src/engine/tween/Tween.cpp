@@ -1,0 +1,248 @@
+#include "engine/tween/Tween.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+namespace engine::tween {
+
+Tween::Tween() : bornFrame_(Time::frameCount) {}
+
+Tween& Tween::SetDelay(float seconds) {
+  delay_ = delayLeft_ = std::max(0.0f, seconds);
+  return *this;
+}
+
+Tween& Tween::SetLoops(int loops, LoopType type) {
+  loops_ = loops < 0 ? -1 : std::max(1, loops);
+  loopType_ = type;
+  return *this;
+}
+
+Tween& Tween::SetEase(Ease ease) {
+  ease_ = ease;
+  easeParams_ = {};
+  curve_.reset();
+  return *this;
+}
+
+Tween& Tween::SetEase(Ease ease, float overshoot, float period) {
+  ease_ = ease;
+  easeParams_ = {overshoot, period};
+  curve_.reset();
+  return *this;
+}
+
+Tween& Tween::SetEase(anim::FloatCurve curve) {
+  curve_ = std::move(curve);
+  return *this;
+}
+
+Tween& Tween::SetUpdate(bool ignoreTimeScale) {
+  ignoreTimeScale_ = ignoreTimeScale;
+  return *this;
+}
+
+Tween& Tween::SetTarget(const void* id) {
+  target_ = id;
+  return *this;
+}
+
+Tween& Tween::SetTarget(const Object* object) {
+  target_ = object;
+  return LinkTo(object);
+}
+
+Tween& Tween::LinkTo(const Object* object) {
+  life_ = object ? object->Life() : nullptr;
+  return *this;
+}
+
+Tween& Tween::OnStart(Callback callback) {
+  onStart_ = std::move(callback);
+  return *this;
+}
+Tween& Tween::OnUpdate(Callback callback) {
+  onUpdate_ = std::move(callback);
+  return *this;
+}
+Tween& Tween::OnComplete(Callback callback) {
+  onComplete_ = std::move(callback);
+  return *this;
+}
+Tween& Tween::OnKill(Callback callback) {
+  onKill_ = std::move(callback);
+  return *this;
+}
+
+float Tween::FullDuration() const {
+  if (loops_ < 0) return LoopDuration() > 0.0f ? kInfinity : 0.0f;
+  return LoopDuration() * static_cast<float>(loops_);
+}
+
+float Tween::EasedFraction(float local) const {
+  const float duration = LoopDuration();
+  const float t = duration > 0.0f ? std::clamp(local / duration, 0.0f, 1.0f) : 1.0f;
+  if (curve_) return curve_->Sample(t);
+  return Evaluate(ease_, t, easeParams_);
+}
+
+void Tween::Call(const Callback& callback, const char* what) {
+  if (!callback) return;
+  try {
+    callback();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("[Tween] ") + what + " failed: " + e.what());
+  } catch (...) {
+    Log::Error(std::string("[Tween] ") + what + " failed: unknown error");
+  }
+}
+
+WaitUntil Tween::WaitForCompletion() {
+  std::weak_ptr<Tween> self = weak_from_this();
+  return WaitUntil{[self] {
+    auto tween = self.lock();
+    return !tween || !tween->IsActive();
+  }};
+}
+
+int Tween::LoopIndexOf(float position) const {
+  const float duration = LoopDuration();
+  if (loops_ > 0 && position >= FullDuration()) return loops_ - 1;
+  return static_cast<int>(std::floor(position / duration));
+}
+
+void Tween::RenderLocal(float local, int loopIndex) {
+  const float duration = LoopDuration();
+  local = std::clamp(local, 0.0f, duration);
+  if (loopType_ == LoopType::Yoyo && loopIndex % 2 == 1) local = duration - local;
+  Render(local, loopIndex);
+}
+
+void Tween::GoTo(float position) {
+  const float duration = LoopDuration();
+  const float full = FullDuration();
+  position = std::clamp(position, 0.0f, full);
+  // Frame times summed in floats fall a hair short of exact ends.
+  if (full - position < kEndTolerance) position = full;
+  if (duration <= 0.0f) {
+    Render(0.0f, 0);
+    position_ = position;
+    currentLoop_ = 0;
+    return;
+  }
+  const int from = currentLoop_ < 0 ? 0 : currentLoop_;
+  const int to = LoopIndexOf(position);
+  // Close the loop being left so its end (or start, going back) is shown exactly.
+  if (to > from) RenderLocal(duration, from);
+  else if (to < from) RenderLocal(0.0f, from);
+  RenderLocal(position - static_cast<float>(to) * duration, to);
+  position_ = position;
+  currentLoop_ = to;
+}
+
+void Tween::StartIfNeeded(bool callbacks) {
+  if (started_) return;
+  started_ = true;
+  Begin();
+  if (callbacks) Call(onStart_, "OnStart");
+}
+
+bool Tween::Advance(float dt) {
+  if (!active_) return false;
+  if (!TargetAlive()) {
+    EndSilently();
+    return false;
+  }
+  if (!playing_) return true;
+  if (delayLeft_ > 0.0f) {
+    delayLeft_ -= dt;
+    if (delayLeft_ > 0.0f) return true;
+    dt = -delayLeft_;
+    delayLeft_ = 0.0f;
+  }
+  try {
+    StartIfNeeded(true);
+    if (!active_) return false;
+    GoTo(position_ + dt);
+  } catch (const std::exception& e) {
+    Log::Error(std::string("[Tween] Update failed, tween ended: ") + e.what());
+    EndSilently();
+    Call(onKill_, "OnKill");
+    return false;
+  }
+  Call(onUpdate_, "OnUpdate");
+  if (active_ && position_ >= FullDuration()) Finish();
+  return active_;
+}
+
+void Tween::Seek(float position, bool callbacks) {
+  if (!active_) return;
+  StartIfNeeded(callbacks);
+  GoTo(position);
+  if (callbacks) Call(onUpdate_, "OnUpdate");
+  if (position_ >= FullDuration()) {
+    if (!completeFired_ && callbacks) Call(onComplete_, "OnComplete");
+    completeFired_ = true;
+  } else {
+    completeFired_ = false;
+  }
+}
+
+void Tween::Finish() {
+  completed_ = true;
+  Call(onComplete_, "OnComplete");
+  if (!active_) return;  // OnComplete killed it already
+  active_ = false;
+  OnKilled();
+  Call(onKill_, "OnKill");
+}
+
+void Tween::EndSilently() {
+  active_ = false;
+  OnKilled();
+}
+
+void Tween::Complete() {
+  if (!active_) return;
+  if (nested_) {
+    Log::Warning("[Tween] Complete ignored: the tween belongs to a sequence");
+    return;
+  }
+  delayLeft_ = 0.0f;
+  try {
+    StartIfNeeded(true);
+    if (!active_) return;
+    const float end = loops_ < 0 ? LoopDuration() * static_cast<float>(std::max(currentLoop_, 0) + 1)
+                                 : FullDuration();
+    const int savedLoops = loops_;
+    if (loops_ < 0) loops_ = std::max(currentLoop_, 0) + 1;  // so the end counts as the end
+    GoTo(end);
+    loops_ = savedLoops;
+  } catch (const std::exception& e) {
+    Log::Error(std::string("[Tween] Complete failed: ") + e.what());
+  }
+  Call(onUpdate_, "OnUpdate");
+  if (active_) Finish();
+}
+
+void Tween::Kill(bool complete) {
+  if (!active_) return;
+  if (nested_) {
+    Log::Warning("[Tween] Kill ignored: the tween belongs to a sequence; kill the sequence");
+    return;
+  }
+  if (complete) {
+    Complete();
+    return;
+  }
+  active_ = false;
+  OnKilled();
+  Call(onKill_, "OnKill");
+}
+
+}  // namespace engine::tween

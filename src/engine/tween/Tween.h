@@ -1,0 +1,150 @@
+// Base of every tween: the clock (delay, loops, pause), the easing, callbacks,
+// the optional target used to kill tweens by owner, and the end of a tween (kill
+// with or without completing). A tween is driven by the Tweens manager once per
+// frame, or by the sequence it was added to. Handles are shared pointers; a
+// handle to a finished tween stays valid and reads as inactive.
+//
+// Naming: free functions build tweens (To, MoveTo, ScaleTo, ShakeRotation,
+// MakeSequence ...); settings chain on the handle (SetEase, SetDelay, SetLoops,
+// SetUpdate, SetTarget, OnComplete ...). Settings are read when the tween starts,
+// so set them right after building it.
+#pragma once
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/anim/Keyframes.h"
+#include "engine/tween/Ease.h"
+
+namespace engine::tween {
+
+enum class LoopType {
+  Restart,      // every loop plays from the start again
+  Yoyo,         // every other loop plays backwards
+  Incremental,  // every loop continues from where the last one ended (value tweens only)
+};
+
+class Sequence;
+
+class Tween : public std::enable_shared_from_this<Tween> {
+ public:
+  using Callback = std::function<void()>;
+  static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  static constexpr float kEndTolerance = 1e-5f;
+
+  virtual ~Tween() = default;
+  Tween(const Tween&) = delete;
+  Tween& operator=(const Tween&) = delete;
+
+  Tween& SetDelay(float seconds);
+  // loops -1 repeats for ever; 0 counts as 1.
+  Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
+  Tween& SetEase(Ease ease);
+  // overshoot: the back overshoot or the elastic amplitude; period: the elastic period.
+  Tween& SetEase(Ease ease, float overshoot, float period = 0.0f);
+  // A custom curve: progress 0..1 (key times) to eased progress (key values).
+  Tween& SetEase(anim::FloatCurve curve);
+  // true: runs on unscaled time, so it goes on while the game is paused.
+  Tween& SetUpdate(bool ignoreTimeScale);
+  // Any pointer to find the tween by (Tweens::Kill(target)).
+  Tween& SetTarget(const void* id);
+  // An engine object as target: also ends the tween silently once it is destroyed.
+  Tween& SetTarget(const Object* object);
+  // Ends the tween silently once `object` is destroyed, without changing the target.
+  Tween& LinkTo(const Object* object);
+
+  Tween& OnStart(Callback callback);
+  Tween& OnUpdate(Callback callback);
+  Tween& OnComplete(Callback callback);
+  // After completion or a kill, whichever ends the tween.
+  Tween& OnKill(Callback callback);
+
+  // complete = true jumps to the end first (end values, callbacks, OnComplete).
+  void Kill(bool complete = false);
+  // Jumps to the end; an endless tween completes its current loop.
+  void Complete();
+  void Pause() { playing_ = false; }
+  void Play() { playing_ = true; }
+
+  bool IsActive() const { return active_; }
+  bool IsPlaying() const { return active_ && playing_; }
+  bool IsComplete() const { return completed_; }
+  bool IsNested() const { return nested_; }
+  const void* Target() const { return target_; }
+  float Delay() const { return delay_; }
+  // One loop, without the delay.
+  virtual float LoopDuration() const = 0;
+  // All loops, without the delay; infinite for endless loops.
+  float FullDuration() const;
+  // Time played, without the delay.
+  float Elapsed() const { return position_; }
+
+  // co_await tween->WaitForCompletion() in a routine: resumes once the tween has
+  // ended, completed or killed.
+  WaitUntil WaitForCompletion();
+
+ protected:
+  Tween();
+  // Called once, when the tween starts playing: read start values here.
+  virtual void Begin() {}
+  // Shows the tween at `local` seconds into loop `loopIndex` (yoyo already applied).
+  virtual void Render(float local, int loopIndex) = 0;
+  virtual void OnKilled() {}
+
+  // Eased progress of one loop at `local` seconds; may leave 0..1 for overshooting curves.
+  float EasedFraction(float local) const;
+  bool TargetAlive() const { return !life_ || life_->alive; }
+  LoopType loopType() const { return loopType_; }
+  void Call(const Callback& callback, const char* what);
+  void SetDefaultEase(Ease ease) { ease_ = ease; }
+
+ private:
+  friend class Sequence;
+  friend class Tweens;
+
+  // One frame of a top-level tween; false once it has ended.
+  bool Advance(float dt);
+  // Moves a tween inside a sequence to `position`.
+  void Seek(float position, bool callbacks);
+  void StartIfNeeded(bool callbacks);
+  void GoTo(float position);
+  void RenderLocal(float local, int loopIndex);
+  int LoopIndexOf(float position) const;
+  void Finish();
+  void EndSilently();
+
+  float delay_ = 0.0f;
+  float delayLeft_ = 0.0f;
+  int loops_ = 1;
+  LoopType loopType_ = LoopType::Restart;
+  Ease ease_ = Ease::OutQuad;
+  EaseParams easeParams_;
+  std::optional<anim::FloatCurve> curve_;
+  bool ignoreTimeScale_ = false;
+
+  const void* target_ = nullptr;
+  std::shared_ptr<ObjectLife> life_;
+  Callback onStart_, onUpdate_, onComplete_, onKill_;
+
+  float position_ = 0.0f;
+  int currentLoop_ = -1;
+  long long bornFrame_ = 0;
+  bool active_ = true;
+  bool playing_ = true;
+  bool started_ = false;
+  bool completed_ = false;
+  bool completeFired_ = false;
+  bool nested_ = false;
+};
+
+using TweenPtr = std::shared_ptr<Tween>;
+
+namespace detail {
+// Hands a new top-level tween to the manager.
+void Register(const TweenPtr& tween);
+}  // namespace detail
+
+}  // namespace engine::tween

@@ -1,0 +1,64 @@
+#include "engine/tween/Tweens.h"
+
+#include <algorithm>
+
+#include "engine/Time.h"
+
+namespace engine::tween {
+
+std::vector<TweenPtr>& Tweens::List() {
+  static std::vector<TweenPtr> tweens;
+  return tweens;
+}
+
+void detail::Register(const TweenPtr& tween) { Tweens::List().push_back(tween); }
+
+void Tweens::Update() {
+  // Tweens made by callbacks during this pass join the list and wait for the next frame.
+  const size_t count = List().size();
+  for (size_t i = 0; i < count; ++i) {
+    TweenPtr tween = List()[i];  // a copy: callbacks may grow the list
+    if (!tween->active_ || tween->nested_ || tween->bornFrame_ >= Time::frameCount) continue;
+    tween->Advance(tween->ignoreTimeScale_ ? Time::unscaledDeltaTime : Time::deltaTime);
+  }
+  std::erase_if(List(), [](const TweenPtr& t) { return !t->active_ || t->nested_; });
+}
+
+int Tweens::Kill(const void* target, bool complete) {
+  if (!target) return 0;
+  std::vector<TweenPtr> matches;
+  for (const TweenPtr& t : List())
+    if (t->active_ && !t->nested_ && t->target_ == target) matches.push_back(t);
+  for (const TweenPtr& t : matches) t->Kill(complete);
+  return static_cast<int>(matches.size());
+}
+
+int Tweens::Complete(const void* target) { return Kill(target, true); }
+
+int Tweens::KillAll(bool complete) {
+  std::vector<TweenPtr> live;
+  for (const TweenPtr& t : List())
+    if (t->active_ && !t->nested_) live.push_back(t);
+  for (const TweenPtr& t : live) t->Kill(complete);
+  return static_cast<int>(live.size());
+}
+
+bool Tweens::IsTweening(const void* target) {
+  return std::any_of(List().begin(), List().end(), [target](const TweenPtr& t) {
+    return t->active_ && !t->nested_ && t->target_ == target;
+  });
+}
+
+size_t Tweens::ActiveCount() {
+  return static_cast<size_t>(std::count_if(List().begin(), List().end(), [](const TweenPtr& t) {
+    return t->active_ && !t->nested_;
+  }));
+}
+
+void Tweens::Clear() {
+  auto doomed = std::move(List());
+  List().clear();
+  for (const TweenPtr& t : doomed) t->active_ = false;
+}
+
+}  // namespace engine::tween
