@@ -1,10 +1,11 @@
 // A timeline of tweens and callbacks played as one tween: Append places a tween
 // after everything so far, Join beside the last one added, Insert at a given
 // time; intervals add pauses and callbacks run when their time is passed. The
-// sequence owns its tweens: they are driven, completed and killed with it, and
-// a sequence without a target of its own takes the first tween's target.
-// Build it completely before it starts (on the next frame); later additions are
-// refused with a warning.
+// sequence owns its tweens: they are driven, completed and killed with it, on
+// the sequence's clock (their own SetUpdate does not count). A sequence without
+// a target of its own takes the first target among its tweens, and ends with
+// that object. Build it completely before it starts (on the next frame); later
+// additions are refused with a warning.
 #pragma once
 #include <memory>
 #include <vector>

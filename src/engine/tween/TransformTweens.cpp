@@ -27,7 +27,7 @@ class EulerTween : public ValueTween<glm::vec3> {
 
 template <class P>
 std::shared_ptr<P> Bind(std::shared_ptr<P> tween, Transform& transform) {
-  tween->SetTarget(static_cast<const void*>(&transform));
+  tween->SetTarget(&transform);
   tween->LinkTo(transform.gameObject());
   detail::Register(tween);
   return tween;

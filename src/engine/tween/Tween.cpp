@@ -47,14 +47,10 @@ Tween& Tween::SetUpdate(bool ignoreTimeScale) {
   return *this;
 }
 
-Tween& Tween::SetTarget(const void* id) {
-  target_ = id;
+Tween& Tween::ClearTarget() {
+  target_ = nullptr;
+  life_.reset();
   return *this;
-}
-
-Tween& Tween::SetTarget(const Object* object) {
-  target_ = object;
-  return LinkTo(object);
 }
 
 Tween& Tween::LinkTo(const Object* object) {

@@ -4,15 +4,18 @@
 // frame, or by the sequence it was added to. Handles are shared pointers; a
 // handle to a finished tween stays valid and reads as inactive.
 //
-// Naming: free functions build tweens (To, MoveTo, ScaleTo, ShakeRotation,
-// MakeSequence ...); settings chain on the handle (SetEase, SetDelay, SetLoops,
-// SetUpdate, SetTarget, OnComplete ...). Settings are read when the tween starts,
-// so set them right after building it.
+// Naming: free functions in engine::tween build tweens (To, Float, MoveTo,
+// LocalMoveTo, ScaleTo, RotateTo, LocalRotateTo, ShakePosition, ShakeRotation,
+// MakeSequence); settings chain on the handle (SetEase, SetDelay, SetLoops,
+// SetUpdate, SetTarget, OnComplete ...). Settings are read when the tween
+// starts, so set them right after building it. Unless told otherwise a tween
+// eases out-quad; sequences and shakes play linearly.
 #pragma once
 #include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -28,6 +31,15 @@ enum class LoopType {
 };
 
 class Sequence;
+
+namespace detail {
+// The same object seen through different base classes has one id.
+template <class T>
+const void* TargetId(const T* target) {
+  if constexpr (std::is_polymorphic_v<T>) return target ? dynamic_cast<const void*>(target) : nullptr;
+  else return target;
+}
+}  // namespace detail
 
 class Tween : public std::enable_shared_from_this<Tween> {
  public:
@@ -49,10 +61,15 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Tween& SetEase(anim::FloatCurve curve);
   // true: runs on unscaled time, so it goes on while the game is paused.
   Tween& SetUpdate(bool ignoreTimeScale);
-  // Any pointer to find the tween by (Tweens::Kill(target)).
-  Tween& SetTarget(const void* id);
-  // An engine object as target: also ends the tween silently once it is destroyed.
-  Tween& SetTarget(const Object* object);
+  // Any pointer to find the tween by (Tweens::Kill(target)). An engine object
+  // as target also ends the tween silently once it is destroyed.
+  template <class T>
+  Tween& SetTarget(const T* target) {
+    target_ = detail::TargetId(target);
+    if constexpr (std::is_base_of_v<Object, T>) LinkTo(target);
+    return *this;
+  }
+  Tween& ClearTarget();
   // Ends the tween silently once `object` is destroyed, without changing the target.
   Tween& LinkTo(const Object* object);
 

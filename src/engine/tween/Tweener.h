@@ -77,4 +77,17 @@ ValueTweenPtr<T> To(G getter, S setter, const T& end, float duration) {
   return tween;
 }
 
+// A float from `from` to `to` handed to `setter`: a progress value driving
+// something that is not a value of its own (a point along a curve, say).
+inline ValueTweenPtr<float> Float(float from, float to, float duration, std::function<void(float)> setter) {
+  auto value = std::make_shared<float>(from);
+  return To(
+      [value] { return *value; },
+      [value, setter = std::move(setter)](float v) {
+        *value = v;
+        setter(v);
+      },
+      to, duration);
+}
+
 }  // namespace engine::tween

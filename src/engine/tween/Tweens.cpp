@@ -16,7 +16,7 @@ void detail::Register(const TweenPtr& tween) { Tweens::List().push_back(tween); 
 void Tweens::Update() {
   // Tweens made by callbacks during this pass join the list and wait for the next frame.
   const size_t count = List().size();
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = 0; i < count && i < List().size(); ++i) {
     TweenPtr tween = List()[i];  // a copy: callbacks may grow the list
     if (!tween->active_ || tween->nested_ || tween->bornFrame_ >= Time::frameCount) continue;
     tween->Advance(tween->ignoreTimeScale_ ? Time::unscaledDeltaTime : Time::deltaTime);
@@ -24,7 +24,7 @@ void Tweens::Update() {
   std::erase_if(List(), [](const TweenPtr& t) { return !t->active_ || t->nested_; });
 }
 
-int Tweens::Kill(const void* target, bool complete) {
+int Tweens::KillId(const void* target, bool complete) {
   if (!target) return 0;
   std::vector<TweenPtr> matches;
   for (const TweenPtr& t : List())
@@ -32,8 +32,6 @@ int Tweens::Kill(const void* target, bool complete) {
   for (const TweenPtr& t : matches) t->Kill(complete);
   return static_cast<int>(matches.size());
 }
-
-int Tweens::Complete(const void* target) { return Kill(target, true); }
 
 int Tweens::KillAll(bool complete) {
   std::vector<TweenPtr> live;
@@ -43,7 +41,7 @@ int Tweens::KillAll(bool complete) {
   return static_cast<int>(live.size());
 }
 
-bool Tweens::IsTweening(const void* target) {
+bool Tweens::IsTweeningId(const void* target) {
   return std::any_of(List().begin(), List().end(), [target](const TweenPtr& t) {
     return t->active_ && !t->nested_ && t->target_ == target;
   });

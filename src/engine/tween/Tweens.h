@@ -18,10 +18,13 @@ class Tweens {
 
   // Ends every live top-level tween whose target is `target`; returns how many.
   // Tweens inside a sequence go with their sequence, not on their own.
-  static int Kill(const void* target, bool complete = false);
-  static int Complete(const void* target);
+  template <class T>
+  static int Kill(const T* target, bool complete = false) { return KillId(detail::TargetId(target), complete); }
+  template <class T>
+  static int Complete(const T* target) { return KillId(detail::TargetId(target), true); }
+  template <class T>
+  static bool IsTweening(const T* target) { return IsTweeningId(detail::TargetId(target)); }
   static int KillAll(bool complete = false);
-  static bool IsTweening(const void* target);
   static size_t ActiveCount();
 
   // Drops every tween without calling anything: a clean slate on world reset.
@@ -29,6 +32,8 @@ class Tweens {
 
  private:
   friend void detail::Register(const TweenPtr& tween);
+  static int KillId(const void* target, bool complete);
+  static bool IsTweeningId(const void* target);
   static std::vector<TweenPtr>& List();
 };
 

@@ -176,8 +176,7 @@ TEST_F(SequenceTest, ATweenOfADestroyedObjectIsSkippedAndTheSequenceGoesOn) {
   bool completed = false;
   auto s = MakeSequence();
   s->Append(MoveTo(doomed->transform(), glm::vec3(1.0f), 0.5f)).Append(TweenA(1.0f, 0.5f));
-  s->SetTarget(static_cast<const void*>(nullptr));
-  s->LinkTo(nullptr);  // the sequence itself outlives the object
+  s->ClearTarget();  // the sequence itself outlives the object
   s->OnComplete([&] { completed = true; });
   Step(0.25f);
   DestroyImmediate(doomed);

@@ -166,6 +166,35 @@ TEST_F(TweenTest, KillByTargetEndsOnlyThatTargetsTweens) {
   EXPECT_FLOAT_EQ(other, 1.0f);
 }
 
+struct Describable {
+  virtual ~Describable() = default;
+};
+struct Panel : Describable, Behaviour {};
+
+TEST_F(TweenTest, AnObjectTargetIsFoundThroughAnyOfItsBasesAndEndsWithIt) {
+  auto* panel = GameObject::Create("panel")->AddComponent<Panel>();
+  Linear(1.0f, 1.0f)->SetTarget(panel);
+  auto fading = Linear(1.0f, 1.0f);
+  fading->SetTarget(static_cast<Behaviour*>(panel));
+  EXPECT_TRUE(Tweens::IsTweening(static_cast<Describable*>(panel)));
+  EXPECT_EQ(Tweens::Kill(static_cast<Component*>(panel)), 2);
+
+  auto linked = Linear(1.0f, 1.0f);
+  linked->SetTarget(panel);
+  Destroy(panel);
+  StepFrames(2, 0.1f);
+  EXPECT_FALSE(linked->IsActive());
+}
+
+TEST_F(TweenTest, FloatDrivesASetterFromAGivenStart) {
+  std::vector<float> seen;
+  Float(2.0f, 4.0f, 0.2f, [&](float v) { seen.push_back(v); })->SetEase(Ease::Linear);
+  StepFrames(2, 0.1f);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_NEAR(seen[0], 3.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(seen[1], 4.0f);
+}
+
 TEST_F(TweenTest, DestroyedTargetEndsTheTweenSilently) {
   GameObject* card = GameObject::Create("card");
   int calls = 0;
