@@ -29,6 +29,8 @@ template <class T>
 concept TweenValue = std::is_same_v<T, float> || std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||
                      std::is_same_v<T, glm::vec4> || std::is_same_v<T, glm::quat>;
 
+// Build with To (which hands it to the manager); one made directly is driven
+// only by a sequence it is added to.
 template <TweenValue T>
 class ValueTween : public Tweener {
  public:

@@ -46,7 +46,7 @@ TEST_F(SequenceTest, AppendJoinInsertIntervalAndCallbacksKeepTheirTimes) {
   Step(0.25f);
   EXPECT_NEAR(a, 0.25f, 1e-4f);
   EXPECT_NEAR(b, 0.5f, 1e-4f);
-  Step(0.5f / 2);  // 0.5
+  Step(0.25f);  // 0.5
   EXPECT_NEAR(b, 1.0f, 1e-4f);
   StepFrames(2, 0.25f);  // 1.0
   EXPECT_NEAR(a, 1.0f, 1e-4f);
