@@ -10,6 +10,8 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/render/RenderPipeline.h"
 
 namespace engine {
 namespace {
@@ -31,13 +33,7 @@ AppState& State() {
 // Long stalls (a debugger, a dragged window) must not turn into one huge step.
 constexpr float kMaxDeltaTime = 1.0f / 3.0f;
 
-void DefaultRender() {
-  int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(State().window, &w, &h);
-  glViewport(0, 0, w, h);
-  glClearColor(0.08f, 0.10f, 0.08f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
+void DefaultRender() { RenderPipeline::Render(); }
 
 }  // namespace
 
@@ -47,7 +43,10 @@ bool App::Init(const AppConfig& config) {
   s.quit = false;
   s.initialised = true;
   Input::SetScreenSize(config.width, config.height);
-  if (config.headless) return true;
+  if (config.headless) {
+    AudioSystem::Init(false);
+    return true;
+  }
 
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     Log::Error(std::string("[App] Cannot start SDL: ") + SDL_GetError());
@@ -71,6 +70,8 @@ bool App::Init(const AppConfig& config) {
   }
   SDL_GL_SetSwapInterval(0);
   Log::Info(std::string("[App] OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  RenderPipeline::UseGL();
+  AudioSystem::Init(true);
   return true;
 }
 
@@ -83,6 +84,7 @@ void App::Step(float dt) {
   Time::unscaledTime += dt;
   ++Time::frameCount;
   World::Frame();
+  AudioSystem::Update();
 }
 
 int App::Run() {
@@ -126,6 +128,8 @@ bool App::IsHeadless() { return State().headless; }
 void App::Shutdown() {
   auto& s = State();
   World::Reset();
+  AudioSystem::Shutdown();
+  RenderPipeline::Shutdown();
   if (s.context) SDL_GL_DeleteContext(s.context);
   if (s.window) SDL_DestroyWindow(s.window);
   s.context = nullptr;

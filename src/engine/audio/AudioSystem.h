@@ -1,0 +1,26 @@
+// Turns the playing sources into sound. Over SDL_mixer each playing source holds
+// a channel; where no device can be opened (and SDL's "dummy" driver, and
+// headless runs) a silent backend keeps the same bookkeeping, so the game's
+// sound logic behaves alike everywhere. App calls Update once per frame.
+#pragma once
+#include <string>
+
+namespace engine {
+
+class AudioSource;
+
+class AudioSystem {
+ public:
+  // With a device: tries SDL audio and SDL_mixer, falling back to silence (logged).
+  static void Init(bool openDevice);
+  static void Shutdown();
+  static void Update();
+  // "sdl_mixer" or "silent".
+  static const char* BackendName();
+
+  // Called by sources.
+  static void OnPlay(AudioSource& source);
+  static void OnStop(AudioSource& source);
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+// Sits on the output camera and moves it to the live virtual camera each frame,
+// after every other behaviour has moved things. When the live camera changes it
+// blends position, rotation and field of view over `defaultBlend` seconds
+// (ease in and out), then adds the camera shakes.
+#pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+
+namespace engine {
+
+class VirtualCamera;
+
+class CameraBrain : public Behaviour {
+ public:
+  float defaultBlend = 0.5f;
+
+  int ExecutionOrder() const override { return 100000; }
+  void LateUpdate() override;
+
+  VirtualCamera* ActiveCamera() const { return live_.Get(); }
+  bool IsBlending() const { return blending_; }
+
+ private:
+  Ref<VirtualCamera> live_;
+  bool hadLive_ = false;
+  bool blending_ = false;
+  float blendTime_ = 0.0f;
+  glm::vec3 fromPosition_{0.0f};
+  glm::quat fromRotation_{1, 0, 0, 0};
+  float fromFov_ = 60.0f;
+  glm::vec3 lastShake_{0.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+// A box that ray casts can hit: `center` and `size` in the object's local space,
+// so it turns and scales with the object. Only enabled colliders on active
+// objects are hit; the object's layer decides which masks see it.
+#pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/Behaviour.h"
+
+namespace engine {
+
+class BoxCollider : public Behaviour {
+ public:
+  BoxCollider();
+  ~BoxCollider() override;
+
+  glm::vec3 center{0.0f};
+  glm::vec3 size{1.0f};
+
+  static const std::vector<BoxCollider*>& All();
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+
+namespace engine {
+namespace {
+std::vector<Camera*>& Registry() {
+  static std::vector<Camera*> all;
+  return all;
+}
+}  // namespace
+
+Camera::Camera() { Registry().push_back(this); }
+
+Camera::~Camera() {
+  auto& all = Registry();
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+const std::vector<Camera*>& Camera::allCameras() { return Registry(); }
+
+Camera* Camera::main() {
+  Camera* first = nullptr;
+  for (Camera* camera : Registry()) {
+    if (!camera->isActiveAndEnabled() || camera->IsDestroyRequested()) continue;
+    if (camera->gameObject()->tag() == kMainTag) return camera;
+    if (!first) first = camera;
+  }
+  return first;
+}
+
+glm::ivec2 Camera::pixelSize() const { return glm::max(Input::ScreenSize(), glm::ivec2(1)); }
+
+float Camera::aspect() const {
+  glm::vec2 size = pixelSize();
+  return size.x / size.y;
+}
+
+glm::mat4 Camera::viewMatrix() const {
+  // Our +Z is forward; GL looks down -Z, so flip it after removing position and rotation.
+  glm::mat4 pose = glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
+  return glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::inverse(pose);
+}
+
+glm::mat4 Camera::projectionMatrix() const {
+  if (orthographic) {
+    float h = orthographicSize, w = h * aspect();
+    return glm::ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+  }
+  return glm::perspective(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+  glm::vec4 clip = projectionMatrix() * viewMatrix() * glm::vec4(world, 1.0f);
+  float depth = glm::dot(world - transform().position(), transform().forward());
+  if (std::abs(clip.w) < 1e-7f) return glm::vec3(0.0f, 0.0f, depth);
+  glm::vec2 ndc = glm::vec2(clip) / clip.w;
+  glm::vec2 size = pixelSize();
+  return glm::vec3((ndc + 1.0f) * 0.5f * size, depth);
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
+  Ray ray = ScreenPointToRay(glm::vec2(screen));
+  if (orthographic) return ray.origin + ray.direction * (screen.z - nearClipPlane);
+  // The ray leaves the camera's position; z counts along forward, not along the ray.
+  float cosine = glm::dot(ray.direction, transform().forward());
+  return transform().position() + ray.direction * (screen.z / std::max(cosine, 1e-6f));
+}
+
+Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
+  glm::vec2 size = pixelSize();
+  glm::vec2 ndc = screen / size * 2.0f - 1.0f;
+  glm::mat4 inverse = glm::inverse(projectionMatrix() * viewMatrix());
+  glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1.0f, 1.0f);
+  glm::vec4 farPoint = inverse * glm::vec4(ndc, 1.0f, 1.0f);
+  glm::vec3 a = glm::vec3(nearPoint) / nearPoint.w, b = glm::vec3(farPoint) / farPoint.w;
+  glm::vec3 origin = orthographic ? a : transform().position();
+  return Ray(origin, b - a);
+}
+
+}  // namespace engine

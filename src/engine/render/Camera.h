@@ -1,0 +1,49 @@
+// A camera component: a perspective (or orthographic) view from its object's
+// transform, looking along the object's +Z. It converts between world and screen
+// (pixels, origin at the bottom left, z = distance along the view) and casts rays
+// through screen points. Camera::main() is the output camera that virtual cameras drive.
+#pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/Behaviour.h"
+#include "engine/render/Color.h"
+#include "engine/render/Ray.h"
+
+namespace engine {
+
+class Camera : public Behaviour {
+ public:
+  Camera();
+  ~Camera() override;
+
+  float fieldOfView = 60.0f;  // vertical, degrees
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000.0f;
+  bool orthographic = false;
+  float orthographicSize = 5.0f;  // half the view's height in world units
+  Color backgroundColor{0.08f, 0.10f, 0.08f, 1.0f};
+  uint32_t cullingMask = 0xFFFFFFFFu;
+  // Cameras tagged "MainCamera" are preferred as the output camera.
+  static constexpr const char* kMainTag = "MainCamera";
+
+  // The output camera: the first live camera tagged "MainCamera", else the first
+  // live camera; none when there is none.
+  static Camera* main();
+  static const std::vector<Camera*>& allCameras();
+
+  // Pixel size of the view: the screen's.
+  glm::ivec2 pixelSize() const;
+  float aspect() const;
+  glm::mat4 viewMatrix() const;
+  glm::mat4 projectionMatrix() const;
+
+  glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+  // z is the distance in front of the camera.
+  glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+  Ray ScreenPointToRay(const glm::vec2& screen) const;
+  Ray ScreenPointToRay(const glm::vec3& screen) const { return ScreenPointToRay(glm::vec2(screen)); }
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/render/Material.h"
+
+namespace engine {
+
+Material::Material(std::string shader) : shader_(std::move(shader)) {
+  // Every built-in shader reads these; starting them at neutral values means an
+  // untouched material draws its texture as it is, without glow.
+  colors_["_BaseColor"] = Colors::white;
+  colors_["_EmissionColor"] = Colors::black;
+}
+
+std::shared_ptr<Material> Material::Create(const std::string& shader) { return std::make_shared<Material>(shader); }
+
+float Material::GetFloat(const std::string& property) const {
+  auto it = floats_.find(property);
+  return it == floats_.end() ? 0.0f : it->second;
+}
+
+Color Material::GetColor(const std::string& property) const {
+  auto it = colors_.find(property);
+  return it == colors_.end() ? Colors::black : it->second;
+}
+
+std::shared_ptr<Texture> Material::GetTexture(const std::string& property) const {
+  auto it = textures_.find(property);
+  return it == textures_.end() ? nullptr : it->second;
+}
+
+bool Material::HasProperty(const std::string& property) const {
+  return floats_.count(property) || colors_.count(property) || textures_.count(property);
+}
+
+}  // namespace engine

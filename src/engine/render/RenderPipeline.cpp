@@ -1,0 +1,191 @@
+#include "engine/render/RenderPipeline.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GLBackend.h"
+#include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextCache.h"
+
+namespace engine {
+namespace {
+
+class NullBackend : public RenderBackend {
+ public:
+  const char* name() const override { return "null"; }
+  void Render(const FrameData&) override {}
+};
+
+struct Drawer {
+  int id;
+  int order;
+  std::function<void(ScreenDrawList&)> draw;
+};
+
+struct PipelineState {
+  std::unique_ptr<RenderBackend> backend = std::make_unique<NullBackend>();
+  FrameData last;
+  std::vector<FullScreenPass> passes;
+  std::vector<Drawer> drawers;
+  int nextDrawerId = 1;
+};
+
+PipelineState& State() {
+  static PipelineState state;
+  return state;
+}
+
+void GatherScene(FrameData& frame, const Camera& camera) {
+  frame.hasCamera = true;
+  frame.clearColor = camera.backgroundColor;
+  frame.view = camera.viewMatrix();
+  frame.projection = camera.projectionMatrix();
+  frame.cameraPosition = camera.transform().position();
+  RenderContext context{&camera, frame.cameraPosition, camera.transform().forward()};
+
+  std::vector<DrawItem> items;
+  for (Renderer* renderer : Renderer::All()) {
+    if (!renderer->isActiveAndEnabled() || renderer->IsDestroyRequested()) continue;
+    int layer = renderer->gameObject()->layer();
+    if (layer >= 0 && layer < 32 && !(camera.cullingMask & (1u << layer))) continue;
+    renderer->Collect(context, items);
+  }
+  for (DrawItem& item : items) {
+    glm::vec3 centre(item.model[3]);
+    item.viewDepth = glm::dot(centre - context.cameraPosition, context.cameraForward);
+    (item.material && item.material->transparent ? frame.transparent : frame.opaque).push_back(std::move(item));
+  }
+  std::stable_sort(frame.opaque.begin(), frame.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
+    return a.viewDepth < b.viewDepth;
+  });
+  std::stable_sort(frame.transparent.begin(), frame.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    return a.viewDepth > b.viewDepth;
+  });
+
+  frame.ambient = Light::ambientLight;
+  for (Light* light : Light::All()) {
+    if (!light->isActiveAndEnabled() || light->IsDestroyRequested()) continue;
+    if (static_cast<int>(frame.lights.size()) >= Light::kMaxLights) break;
+    LightData data;
+    data.directional = light->type == LightType::Directional;
+    data.position = light->transform().position();
+    data.direction = light->transform().forward();
+    data.color = light->color * light->intensity;
+    data.range = light->range;
+    frame.lights.push_back(data);
+  }
+}
+
+}  // namespace
+
+void ScreenDrawList::Quad(const glm::mat4& pixelModel, std::shared_ptr<Texture> texture, const glm::vec4& uvRect,
+                          const Color& color, std::shared_ptr<Material> material) {
+  DrawItem item;
+  item.mesh = Mesh::Quad();
+  item.model = pixelModel;
+  item.texture = std::move(texture);
+  item.uvRect = uvRect;
+  item.tint = color;
+  item.material = material ? std::move(material) : SpriteRenderer::DefaultMaterial();
+  items.push_back(std::move(item));
+}
+
+void ScreenDrawList::Rect(const glm::vec4& rect, std::shared_ptr<Texture> texture, const glm::vec4& uvRect,
+                          const Color& color, std::shared_ptr<Material> material) {
+  glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(rect.x + rect.z * 0.5f, rect.y + rect.w * 0.5f, 0.0f));
+  model = glm::scale(model, glm::vec3(rect.z, rect.w, 1.0f));
+  Quad(model, std::move(texture), uvRect, color, std::move(material));
+}
+
+void ScreenDrawList::Text(const std::string& text, int pixelSize, const glm::vec2& centre, const Color& color) {
+  auto texture = TextCache::Get(text, pixelSize);
+  if (!texture) return;
+  glm::vec2 size(texture->width(), texture->height());
+  Rect(glm::vec4(centre - size * 0.5f, size), texture, {0, 0, 1, 1}, color);
+}
+
+void RenderPipeline::Render() {
+  auto& s = State();
+  FrameData frame;
+  glm::ivec2 screen = glm::max(Input::ScreenSize(), glm::ivec2(1));
+  frame.width = screen.x;
+  frame.height = screen.y;
+  frame.time = static_cast<float>(Time::time);
+  if (Camera* camera = Camera::main()) GatherScene(frame, *camera);
+  for (const FullScreenPass& pass : s.passes)
+    if (pass.enabled && pass.material) frame.passes.push_back(pass);
+  std::stable_sort(frame.passes.begin(), frame.passes.end(),
+                   [](const FullScreenPass& a, const FullScreenPass& b) { return a.order < b.order; });
+  ScreenDrawList screenList;
+  auto drawers = s.drawers;  // a drawer may remove itself
+  for (auto& drawer : drawers) drawer.draw(screenList);
+  frame.screen = std::move(screenList.items);
+  s.backend->Render(frame);
+  s.last = std::move(frame);
+}
+
+const FrameData& RenderPipeline::LastFrame() { return State().last; }
+
+bool RenderPipeline::UseGL() {
+  auto backend = CreateGLBackend();
+  if (!backend) return false;
+  State().backend = std::move(backend);
+  return true;
+}
+
+void RenderPipeline::UseNull() { State().backend = std::make_unique<NullBackend>(); }
+const char* RenderPipeline::BackendName() { return State().backend->name(); }
+void RenderPipeline::Shutdown() {
+  State().last = FrameData{};
+  UseNull();
+}
+std::shared_ptr<Texture> RenderPipeline::ReadPixels() { return State().backend->ReadPixels(); }
+
+void RenderPipeline::SetFullScreenPass(const FullScreenPass& pass) {
+  if (FullScreenPass* existing = FindFullScreenPass(pass.name)) *existing = pass;
+  else State().passes.push_back(pass);
+}
+
+void RenderPipeline::RemoveFullScreenPass(const std::string& name) {
+  auto& passes = State().passes;
+  passes.erase(std::remove_if(passes.begin(), passes.end(), [&](const FullScreenPass& p) { return p.name == name; }),
+               passes.end());
+}
+
+FullScreenPass* RenderPipeline::FindFullScreenPass(const std::string& name) {
+  for (auto& pass : State().passes)
+    if (pass.name == name) return &pass;
+  return nullptr;
+}
+
+int RenderPipeline::AddScreenDrawer(int order, std::function<void(ScreenDrawList&)> drawer) {
+  auto& s = State();
+  int id = s.nextDrawerId++;
+  s.drawers.push_back({id, order, std::move(drawer)});
+  std::stable_sort(s.drawers.begin(), s.drawers.end(), [](const Drawer& a, const Drawer& b) { return a.order < b.order; });
+  return id;
+}
+
+void RenderPipeline::RemoveScreenDrawer(int id) {
+  auto& drawers = State().drawers;
+  drawers.erase(std::remove_if(drawers.begin(), drawers.end(), [&](const Drawer& d) { return d.id == id; }),
+                drawers.end());
+}
+
+void RenderPipeline::Reset() {
+  State().passes.clear();
+  State().drawers.clear();
+  State().last = FrameData{};
+}
+
+}  // namespace engine

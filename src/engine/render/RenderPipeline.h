@@ -1,0 +1,99 @@
+// The frame's drawing: takes the output camera (Camera::main), gathers the live
+// renderers it sees and the lights, runs the chain of full-screen passes, then
+// draws the screen-space list (the canvas) on top. What is drawn is recorded as
+// a FrameData that a backend turns into pixels: the GL backend in a window, the
+// null backend headless, where tests read the record instead of pixels.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawItem.h"
+
+namespace engine {
+
+struct LightData {
+  bool directional = true;
+  glm::vec3 position{0.0f};
+  glm::vec3 direction{0, 0, 1};
+  Color color{1, 1, 1, 1};  // multiplied by intensity
+  float range = 10.0f;
+};
+
+// A full-screen effect: its material's shader reads the picture so far as "_MainTex".
+struct FullScreenPass {
+  std::string name;
+  std::shared_ptr<Material> material;
+  int order = 0;
+  bool enabled = true;
+};
+
+struct FrameData {
+  int width = 0, height = 0;
+  Color clearColor{0, 0, 0, 1};
+  bool hasCamera = false;
+  glm::mat4 view{1.0f}, projection{1.0f};
+  glm::vec3 cameraPosition{0.0f};
+  std::vector<DrawItem> opaque;       // front to back
+  std::vector<DrawItem> transparent;  // by sorting order, then back to front
+  std::vector<LightData> lights;
+  Color ambient{0, 0, 0, 1};
+  std::vector<FullScreenPass> passes;  // enabled ones, by order
+  std::vector<DrawItem> screen;        // pixel space, origin bottom left, in submission order
+  float time = 0.0f;
+};
+
+// Screen-space quads and text in pixels (origin at the bottom left), drawn after
+// the passes in the order given: the canvas UI submits here each frame.
+class ScreenDrawList {
+ public:
+  // A unit quad (-0.5..0.5) placed by a matrix in pixel space.
+  void Quad(const glm::mat4& pixelModel, std::shared_ptr<Texture> texture, const glm::vec4& uvRect = {0, 0, 1, 1},
+            const Color& color = {1, 1, 1, 1}, std::shared_ptr<Material> material = nullptr);
+  // An axis-aligned rectangle: x, y of its bottom-left corner, width, height.
+  void Rect(const glm::vec4& rect, std::shared_ptr<Texture> texture, const glm::vec4& uvRect = {0, 0, 1, 1},
+            const Color& color = {1, 1, 1, 1}, std::shared_ptr<Material> material = nullptr);
+  // One text centred on a pixel position.
+  void Text(const std::string& text, int pixelSize, const glm::vec2& centre, const Color& color = {1, 1, 1, 1});
+  std::vector<DrawItem> items;
+};
+
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+  virtual const char* name() const = 0;
+  virtual void Render(const FrameData& frame) = 0;
+  // The last picture, rows from the top; none where there are no pixels.
+  virtual std::shared_ptr<Texture> ReadPixels() { return nullptr; }
+};
+
+class RenderPipeline {
+ public:
+  // Builds this frame's record from the scene and hands it to the backend.
+  static void Render();
+  static const FrameData& LastFrame();
+
+  // The GL backend on the current GL context; false (and the null backend kept)
+  // when it cannot start. The null backend is the default.
+  static bool UseGL();
+  static void UseNull();
+  static const char* BackendName();
+  // Frees the GL objects while the context still exists.
+  static void Shutdown();
+  static std::shared_ptr<Texture> ReadPixels();
+
+  // Adds or replaces the pass of that name.
+  static void SetFullScreenPass(const FullScreenPass& pass);
+  static void RemoveFullScreenPass(const std::string& name);
+  static FullScreenPass* FindFullScreenPass(const std::string& name);
+
+  // Called in ascending order every frame to fill the screen list; returns an id.
+  static int AddScreenDrawer(int order, std::function<void(ScreenDrawList&)> drawer);
+  static void RemoveScreenDrawer(int id);
+
+  // Drops passes and drawers (tests).
+  static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/render/ShaderLibrary.h"
+
+#include <map>
+
+namespace engine {
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform mat3 uNormalMatrix;
+uniform vec4 uUvRect;
+uniform int uNormalIsColor;
+out vec2 vUv;
+out vec2 vLocalUv;
+out vec3 vNormal;
+out vec3 vWorldPos;
+out vec4 vVertexColor;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorldPos = world.xyz;
+  vNormal = uNormalIsColor == 1 ? vec3(0.0, 0.0, -1.0) : normalize(uNormalMatrix * aNormal);
+  vVertexColor = uNormalIsColor == 1 ? vec4(aNormal, 1.0) : vec4(1.0);
+  vLocalUv = aUv;
+  vUv = mix(uUvRect.xy, uUvRect.zw, aUv);
+  gl_Position = uProjection * uView * world;
+}
+)";
+
+const char* kPrelude = R"(#version 330 core
+in vec2 vUv;
+in vec2 vLocalUv;
+in vec3 vNormal;
+in vec3 vWorldPos;
+in vec4 vVertexColor;
+uniform sampler2D _MainTex;
+uniform vec4 _BaseColor;
+uniform vec4 _EmissionColor;
+uniform vec4 uTint;
+uniform float _Time;
+out vec4 fragColor;
+)";
+
+// _FillValue cuts the quad from the top (a heart filling up); _MainColor tints lines.
+const char* kUnlit = R"(
+uniform float _FillValue;
+uniform vec4 _MainColor;
+void main() {
+  if (vLocalUv.y > _FillValue) discard;
+  vec4 c = texture(_MainTex, vUv) * _BaseColor * _MainColor * uTint * vVertexColor;
+  if (c.a <= 0.003) discard;
+  c.rgb += _EmissionColor.rgb * c.a;
+  fragColor = c;
+}
+)";
+
+const char* kLit = R"(
+uniform vec4 uAmbient;
+uniform vec3 uCameraPos;
+uniform int uLightCount;
+uniform vec4 uLightPos[4];    // w: 0 directional, 1 point
+uniform vec4 uLightDir[4];
+uniform vec4 uLightColor[4];  // rgb: colour x intensity, w: range
+void main() {
+  vec4 base = texture(_MainTex, vUv) * _BaseColor * uTint;
+  vec3 n = normalize(vNormal);
+  // Both faces are drawn; light the side the viewer sees.
+  if (dot(n, uCameraPos - vWorldPos) < 0.0) n = -n;
+  vec3 light = uAmbient.rgb;
+  for (int i = 0; i < uLightCount; ++i) {
+    vec3 l;
+    float attenuation = 1.0;
+    if (uLightPos[i].w < 0.5) {
+      l = -normalize(uLightDir[i].xyz);
+    } else {
+      vec3 d = uLightPos[i].xyz - vWorldPos;
+      float dist = length(d);
+      l = d / max(dist, 0.0001);
+      attenuation = clamp(1.0 - dist / max(uLightColor[i].w, 0.0001), 0.0, 1.0);
+    }
+    light += uLightColor[i].rgb * max(dot(n, l), 0.0) * attenuation;
+  }
+  fragColor = vec4(base.rgb * light + _EmissionColor.rgb, base.a);
+}
+)";
+
+struct Library {
+  std::map<std::string, std::string> sources{{"Unlit", kUnlit}, {"Lit", kLit}};
+  unsigned version = 1;
+};
+
+Library& Lib() {
+  static Library library;
+  return library;
+}
+
+}  // namespace
+
+void ShaderLibrary::Register(const std::string& name, const std::string& fragmentSource) {
+  Lib().sources[name] = fragmentSource;
+  ++Lib().version;
+}
+
+bool ShaderLibrary::Has(const std::string& name) { return Lib().sources.count(name) > 0; }
+
+const std::string& ShaderLibrary::FragmentSource(const std::string& name) {
+  auto it = Lib().sources.find(name);
+  return it == Lib().sources.end() ? Lib().sources.at("Unlit") : it->second;
+}
+
+const std::string& ShaderLibrary::VertexSource() {
+  static const std::string source = kVertex;
+  return source;
+}
+
+const std::string& ShaderLibrary::FragmentPrelude() {
+  static const std::string source = kPrelude;
+  return source;
+}
+
+unsigned ShaderLibrary::Version() { return Lib().version; }
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+// Shaders by name. "Lit" and "Unlit" are built in; effects register their own
+// fragment programs (blur, greyscale, glitch) as GLSL text so that game code
+// never touches GL. Every fragment program is compiled behind one shared prelude:
+//   in vec2 vUv;        // texture coordinates of the sampled region (screen uv in a full-screen pass)
+//   in vec2 vLocalUv;   // 0..1 over the mesh
+//   in vec3 vNormal, vWorldPos;  in vec4 vVertexColor;
+//   uniform sampler2D _MainTex;  uniform vec4 _BaseColor, _EmissionColor, uTint;  uniform float _Time;
+//   out vec4 fragColor;
+// Material parameters arrive as uniforms of the same names.
+#pragma once
+#include <string>
+
+namespace engine {
+
+class ShaderLibrary {
+ public:
+  // Replaces a shader of the same name (also a built-in).
+  static void Register(const std::string& name, const std::string& fragmentSource);
+  static bool Has(const std::string& name);
+  // The fragment program's body; the Unlit one for an unknown name.
+  static const std::string& FragmentSource(const std::string& name);
+  static const std::string& VertexSource();
+  static const std::string& FragmentPrelude();
+  // Bumped on each registration so backends recompile.
+  static unsigned Version();
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/render/GpuRelease.h"
+
+namespace engine {
+
+Texture::Texture(int width, int height, std::string name)
+    : name_(std::move(name)), width_(std::max(width, 1)), height_(std::max(height, 1)),
+      pixels_(static_cast<size_t>(width_) * height_ * 4, 255) {}
+
+Texture::~Texture() {
+  if (gpuId && gpuGeneration == GpuGeneration()) ReleaseGpuTexture(gpuId);
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> rgba, std::string name) {
+  auto texture = std::make_shared<Texture>(width, height, std::move(name));
+  texture->SetPixels(std::move(rgba));
+  return texture;
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+  static std::shared_ptr<Texture> white = std::make_shared<Texture>(1, 1, "White");
+  return white;
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& resourcePath) {
+  auto file = Resources::Find(resourcePath);
+  if (!file) {
+    Log::Warning("[Resources] Asset not found: " + resourcePath);
+    return nullptr;
+  }
+  auto texture = LoadFile(file->string());
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::LoadFile(const std::string& filePath) {
+  SDL_Surface* loaded = IMG_Load(filePath.c_str());
+  if (!loaded) {
+    Log::Error("[Texture] Cannot read " + filePath + ": " + IMG_GetError());
+    return nullptr;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    Log::Error("[Texture] Cannot convert " + filePath + ": " + SDL_GetError());
+    return nullptr;
+  }
+  std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(&pixels[static_cast<size_t>(y) * rgba->w * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                static_cast<size_t>(rgba->w) * 4);
+  std::string name = filePath.substr(filePath.find_last_of("/\\") + 1);
+  name = name.substr(0, name.find_last_of('.'));
+  auto texture = FromPixels(rgba->w, rgba->h, std::move(pixels), name);
+  SDL_FreeSurface(rgba);
+  return texture;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  x = std::clamp(x, 0, width_ - 1);
+  y = std::clamp(y, 0, height_ - 1);
+  const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  return Color(p[0], p[1], p[2], p[3]) / 255.0f;
+}
+
+void Texture::SetPixel(int x, int y, const Color& color) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(std::clamp(color[i], 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+void Texture::SetPixels(std::vector<uint8_t> rgba) {
+  if (rgba.size() != static_cast<size_t>(width_) * height_ * 4) {
+    Log::Error("[Texture] " + name_ + ": pixel data does not match the size");
+    return;
+  }
+  pixels_ = std::move(rgba);
+  Apply();
+}
+
+bool Texture::SavePng(const std::string& filePath) const {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_, 32,
+                                                            width_ * 4, SDL_PIXELFORMAT_ABGR8888);
+  if (!surface) return false;
+  bool ok = IMG_SavePNG(surface, filePath.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, glm::vec4 rect, glm::vec2 pivot,
+                                       float pixelsPerUnit) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = texture ? texture->name() : "";
+  sprite->texture = std::move(texture);
+  sprite->rect = rect;
+  sprite->pivot = pivot;
+  sprite->pixelsPerUnit = pixelsPerUnit > 0.0f ? pixelsPerUnit : 100.0f;
+  return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, float pixelsPerUnit) {
+  glm::vec4 rect(0.0f);
+  if (texture) rect = glm::vec4(0, 0, texture->width(), texture->height());
+  return Create(std::move(texture), rect, glm::vec2(0.5f), pixelsPerUnit);
+}
+
+glm::vec4 Sprite::UvRect() const {
+  if (!texture) return glm::vec4(0, 0, 1, 1);
+  float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+  return glm::vec4(rect.x / w, rect.y / h, (rect.x + rect.z) / w, (rect.y + rect.w) / h);
+}
+
+}  // namespace engine

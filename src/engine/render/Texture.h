@@ -1,0 +1,84 @@
+// An RGBA image kept in memory and, once a GL backend draws it, on the GPU too.
+// Keeping the pixels lets the null backend, tests and the drawing board read and
+// change them without a GL context; a change bumps the version so the GPU copy
+// is refreshed before the next draw.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Color.h"
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear };
+enum class WrapMode { Clamp, Repeat };
+
+class Texture {
+ public:
+  Texture(int width, int height, std::string name = "");
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // A PNG (or any image SDL_image reads) by resource path under assets/, or a
+  // file path; logs and gives none when it cannot be read.
+  static std::shared_ptr<Texture> Load(const std::string& resourcePath);
+  static std::shared_ptr<Texture> LoadFile(const std::string& filePath);
+  static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba, std::string name = "");
+  // A shared 1x1 white texture: the default for untextured draws.
+  static const std::shared_ptr<Texture>& White();
+
+  const std::string& name() const { return name_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  FilterMode filterMode = FilterMode::Bilinear;
+  WrapMode wrapMode = WrapMode::Clamp;
+
+  // Rows from the top, 4 bytes a pixel.
+  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  Color GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, const Color& color);
+  void SetPixels(std::vector<uint8_t> rgba);
+  // Call after SetPixel changes so the GPU copy is refreshed.
+  void Apply() { ++version_; }
+  bool SavePng(const std::string& filePath) const;
+
+  // Backend bookkeeping.
+  uint64_t version() const { return version_; }
+  unsigned gpuId = 0;
+  uint64_t gpuVersion = 0;
+  unsigned gpuGeneration = 0;
+
+ private:
+  std::string name_;
+  int width_;
+  int height_;
+  std::vector<uint8_t> pixels_;
+  uint64_t version_ = 1;
+};
+
+// A rectangle of a texture placed in the world: rect in texture pixels (origin at
+// the texture's bottom left), pivot as a fraction of the rect, and how many
+// texture pixels make one world unit.
+struct Sprite {
+  std::shared_ptr<Texture> texture;
+  glm::vec4 rect{0.0f};  // x, y, width, height
+  glm::vec2 pivot{0.5f, 0.5f};
+  float pixelsPerUnit = 100.0f;
+  std::string name;
+
+  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, glm::vec4 rect, glm::vec2 pivot,
+                                        float pixelsPerUnit);
+  // The whole texture, centred.
+  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100.0f);
+
+  glm::vec2 WorldSize() const { return glm::vec2(rect.z, rect.w) / pixelsPerUnit; }
+  // u0, v0, u1, v1 in texture coordinates (v up).
+  glm::vec4 UvRect() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/camera/VirtualCamera.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/CameraImpulse.h"
+#include "engine/render/Camera.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class VirtualCameraTest : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    CameraImpulse::Clear();
+    GameObject* output = GameObject::Create("Main Camera");
+    camera = output->AddComponent<Camera>();
+    brain = output->AddComponent<CameraBrain>();
+    brain->defaultBlend = 1.0f;
+  }
+  VirtualCamera* Virtual(const std::string& name, int priority, const glm::vec3& position) {
+    GameObject* object = GameObject::Create(name);
+    object->transform().SetPosition(position);
+    auto* v = object->AddComponent<VirtualCamera>();
+    v->priority = priority;
+    return v;
+  }
+  glm::vec3 Position() const { return camera->transform().position(); }
+  Camera* camera = nullptr;
+  CameraBrain* brain = nullptr;
+};
+
+TEST_F(VirtualCameraTest, TheHighestPriorityIsLiveAndTiesGoToTheLatestEnabled) {
+  VirtualCamera* low = Virtual("low", 0, {0, 0, 0});
+  VirtualCamera* high = Virtual("high", 100, {1, 0, 0});
+  VirtualCamera* tie = Virtual("tie", 100, {2, 0, 0});
+  EXPECT_EQ(VirtualCamera::Live(), tie);
+  high->SetEnabled(false);
+  high->SetEnabled(true);
+  EXPECT_EQ(VirtualCamera::Live(), high);
+  high->priority = 0;
+  EXPECT_EQ(VirtualCamera::Live(), tie);
+  tie->gameObject()->SetActive(false);
+  EXPECT_EQ(VirtualCamera::Live(), high);  // equal with low, enabled later
+  (void)low;
+}
+
+TEST_F(VirtualCameraTest, TheFirstViewIsTakenAtOnceAndAChangeBlendsOverTheBlendTime) {
+  VirtualCamera* desk = Virtual("desk", 10, {0, 5, -5});
+  Step();
+  EXPECT_EQ(Position(), glm::vec3(0, 5, -5));
+  EXPECT_FALSE(brain->IsBlending());
+
+  VirtualCamera* battle = Virtual("battle", 100, {10, 5, -5});
+  battle->fieldOfView = 40.0f;
+  StepSeconds(0.5f);
+  EXPECT_TRUE(brain->IsBlending());
+  EXPECT_EQ(brain->ActiveCamera(), battle);
+  EXPECT_GT(Position().x, 3.0f);
+  EXPECT_LT(Position().x, 7.0f);
+  StepSeconds(0.6f);
+  EXPECT_FALSE(brain->IsBlending());
+  EXPECT_NEAR(Position().x, 10.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(camera->fieldOfView, 40.0f);
+
+  // Dropping the priority hands the view back, blending again.
+  battle->priority = 0;
+  Step();
+  EXPECT_EQ(brain->ActiveCamera(), desk);
+  EXPECT_TRUE(brain->IsBlending());
+}
+
+TEST_F(VirtualCameraTest, AnImpulseShakesTheViewAndDiesOut) {
+  Virtual("desk", 10, {0, 5, -5});
+  Step();
+  CameraImpulse::Generate(2.0f);
+  float largest = 0.0f;
+  for (int i = 0; i < 20; ++i) {
+    Step();
+    largest = std::max(largest, glm::distance(Position(), glm::vec3(0, 5, -5)));
+  }
+  EXPECT_GT(largest, 0.02f);
+  StepSeconds(CameraImpulse::kDuration);
+  EXPECT_EQ(CameraImpulse::ActiveCount(), 0);
+  EXPECT_NEAR(glm::distance(Position(), glm::vec3(0, 5, -5)), 0.0f, 1e-5f);
+}
+
+}  // namespace

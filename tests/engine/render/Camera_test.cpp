@@ -1,0 +1,68 @@
+#include "engine/render/Camera.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class CameraTest : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Input::SetScreenSize(1280, 720);
+  }
+  Camera* MakeCamera(const glm::vec3& position, const glm::vec3& target, const std::string& tag = "") {
+    GameObject* object = GameObject::Create("Camera");
+    object->SetTag(tag);
+    object->transform().SetPosition(position);
+    object->transform().SetRotation(glm::quatLookAtLH(glm::normalize(target - position), glm::vec3(0, 1, 0)));
+    return object->AddComponent<Camera>();
+  }
+};
+
+TEST_F(CameraTest, WorldAndScreenPointsConvertBothWays) {
+  Camera* camera = MakeCamera({0, 7, -6.5f}, {0, 0, 0.5f});
+  for (const glm::vec3& world : {glm::vec3(0, 0, 0.5f), glm::vec3(3, 0, 2), glm::vec3(-4, 1, -1)}) {
+    glm::vec3 screen = camera->WorldToScreenPoint(world);
+    glm::vec3 back = camera->ScreenToWorldPoint(screen);
+    EXPECT_NEAR(glm::distance(back, world), 0.0f, 1e-3f) << world.x << "," << world.y << "," << world.z;
+  }
+  // The point looked at sits in the middle of the screen, as far away as it is.
+  glm::vec3 centre = camera->WorldToScreenPoint({0, 0, 0.5f});
+  EXPECT_NEAR(centre.x, 640.0f, 0.01f);
+  EXPECT_NEAR(centre.y, 360.0f, 0.01f);
+  EXPECT_NEAR(centre.z, glm::distance(glm::vec3(0, 7, -6.5f), glm::vec3(0, 0, 0.5f)), 1e-3f);
+  // Screen y grows upwards: a point above the target is drawn higher.
+  EXPECT_GT(camera->WorldToScreenPoint({0, 1, 0.5f}).y, 360.0f);
+  EXPECT_GT(camera->WorldToScreenPoint({1, 0, 0.5f}).x, 640.0f);
+}
+
+TEST_F(CameraTest, ScreenRayPassesThroughTheWorldPointDrawnThere) {
+  Camera* camera = MakeCamera({1, 2, -10}, {0, 0, 0});
+  const glm::vec3 world(2.5f, -1.0f, 4.0f);
+  Ray ray = camera->ScreenPointToRay(glm::vec2(camera->WorldToScreenPoint(world)));
+  EXPECT_NEAR(glm::distance(ray.origin, glm::vec3(1, 2, -10)), 0.0f, 1e-4f);
+  glm::vec3 toPoint = glm::normalize(world - ray.origin);
+  EXPECT_NEAR(glm::dot(toPoint, ray.direction), 1.0f, 1e-5f);
+}
+
+TEST_F(CameraTest, MainIsTheTaggedLiveCameraElseTheFirstLiveOne) {
+  EXPECT_EQ(Camera::main(), nullptr);
+  Camera* plain = MakeCamera({0, 0, -1}, {0, 0, 0});
+  Camera* tagged = MakeCamera({0, 0, -2}, {0, 0, 0}, Camera::kMainTag);
+  EXPECT_EQ(Camera::main(), tagged);
+  tagged->gameObject()->SetActive(false);
+  EXPECT_EQ(Camera::main(), plain);
+  Destroy(plain->gameObject());
+  Step();
+  EXPECT_EQ(Camera::main(), nullptr);
+}
+
+}  // namespace

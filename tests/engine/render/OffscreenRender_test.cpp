@@ -1,0 +1,97 @@
+// Draws through the GL backend on SDL's offscreen driver (Mesa's software
+// rasteriser) and checks pixels. Skipped where no GL 3.3 context can be made.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/App.h"
+#include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/ShaderLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class OffscreenRender : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    App::Shutdown();
+    if (!App::Init(AppConfig{.headless = false, .width = 320, .height = 200}) ||
+        std::string(RenderPipeline::BackendName()) != "gl") {
+      App::Shutdown();
+      App::Init(AppConfig{});
+      GTEST_SKIP() << "no OpenGL 3.3 context on the offscreen video driver";
+    }
+  }
+  void TearDown() override {
+    RenderPipeline::Reset();
+    App::Shutdown();
+    App::Init(AppConfig{});
+    EngineTest::TearDown();
+  }
+  static Color At(const Texture& picture, int x, int yFromBottom) {
+    return picture.GetPixel(x, picture.height() - 1 - yFromBottom);
+  }
+};
+
+TEST_F(OffscreenRender, SpritesTextAndAFullScreenPassReachThePixels) {
+  GameObject* cameraObject = GameObject::Create("Camera");
+  cameraObject->transform().SetPosition({0, 0, -10});
+  Camera* camera = cameraObject->AddComponent<Camera>();
+  camera->backgroundColor = Color(0, 0, 0.5f, 1);
+
+  auto red = std::make_shared<Texture>(2, 2, "Red");
+  for (int x = 0; x < 2; ++x)
+    for (int y = 0; y < 2; ++y) red->SetPixel(x, y, Colors::red);
+  red->Apply();
+  auto* sprite = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+  sprite->sprite = Sprite::Create(red, 1.0f);  // 2x2 units in the middle
+  sprite->material()->SetColor("_EmissionColor", Color(0, 0.5f, 0, 1));
+
+  GameObject* label = GameObject::Create("Label");
+  label->transform().SetPosition({0, -3, 0});
+  auto* text = label->AddComponent<TextRenderer>();
+  text->text = "向日葵";
+  text->fontSize = 48;
+  text->pixelsPerUnit = 40;
+  text->color = Colors::white;
+
+  Step();
+  RenderPipeline::Render();
+  auto picture = RenderPipeline::ReadPixels();
+  ASSERT_TRUE(picture);
+  Screenshot::Save("offscreen-sprite-text");
+  Color middle = At(*picture, 160, 100);
+  EXPECT_NEAR(middle.r, 1.0f, 0.02f);
+  EXPECT_NEAR(middle.g, 0.5f, 0.02f);  // the emission adds green
+  Color corner = At(*picture, 2, 2);
+  EXPECT_NEAR(corner.b, 0.5f, 0.02f);
+  EXPECT_NEAR(corner.r, 0.0f, 0.02f);
+  glm::vec3 textCentre = camera->WorldToScreenPoint(label->transform().position());
+  int white = 0;
+  for (int x = static_cast<int>(textCentre.x) - 40; x < textCentre.x + 40; ++x)
+    for (int y = static_cast<int>(textCentre.y) - 15; y < textCentre.y + 15; ++y)
+      white += At(*picture, x, y).g > 0.8f;
+  EXPECT_GT(white, 40) << "the Chinese label left no white strokes";
+
+  // A pass that inverts the picture: the blue background turns yellowish.
+  ShaderLibrary::Register("Test/Invert", "void main() { vec4 c = texture(_MainTex, vUv); fragColor = vec4(1.0 - c.rgb, 1.0); }");
+  RenderPipeline::SetFullScreenPass({"Invert", Material::Create("Test/Invert"), 0});
+  RenderPipeline::Render();
+  picture = RenderPipeline::ReadPixels();
+  corner = At(*picture, 2, 2);
+  EXPECT_NEAR(corner.r, 1.0f, 0.02f);
+  EXPECT_NEAR(corner.b, 0.5f, 0.02f);
+  EXPECT_NEAR(At(*picture, 160, 100).g, 0.5f, 0.02f);
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include "engine/render/RenderPipeline.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/TextRenderer.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// Headless drawing: the null backend keeps the frame record the GL one would draw.
+class RenderPipelineTest : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    RenderPipeline::Reset();
+    Input::SetScreenSize(1280, 720);
+    GameObject* camera = GameObject::Create("Camera");
+    camera->transform().SetPosition({0, 0, -10});
+    camera->AddComponent<Camera>();
+  }
+  void TearDown() override {
+    RenderPipeline::Reset();
+    EngineTest::TearDown();
+  }
+};
+
+TEST_F(RenderPipelineTest, SpritesDrawTheirRegionSizedByPixelsPerUnitAroundThePivot) {
+  auto texture = std::make_shared<Texture>(200, 100, "Atlas");
+  GameObject* object = GameObject::Create("Sprite");
+  object->transform().SetPosition({1, 2, 0});
+  auto* renderer = object->AddComponent<SpriteRenderer>();
+  renderer->sprite = Sprite::Create(texture, {100, 0, 100, 50}, {0, 0}, 50);
+  renderer->color = Color(1, 0, 0, 0.5f);
+  RenderPipeline::Render();
+
+  const FrameData& frame = RenderPipeline::LastFrame();
+  ASSERT_EQ(frame.transparent.size(), 1u);
+  const DrawItem& item = frame.transparent[0];
+  EXPECT_EQ(item.texture, texture);
+  EXPECT_EQ(item.uvRect, glm::vec4(0.5f, 0.0f, 1.0f, 0.5f));
+  EXPECT_EQ(item.tint, Color(1, 0, 0, 0.5f));
+  // 100x50 pixels at 50 per unit: 2x1 units with the bottom-left corner on the object.
+  glm::vec3 corner = glm::vec3(item.model * glm::vec4(-0.5f, -0.5f, 0, 1));
+  glm::vec3 opposite = glm::vec3(item.model * glm::vec4(0.5f, 0.5f, 0, 1));
+  EXPECT_NEAR(glm::distance(corner, glm::vec3(1, 2, 0)), 0.0f, 1e-5f);
+  EXPECT_NEAR(glm::distance(opposite, glm::vec3(3, 3, 0)), 0.0f, 1e-5f);
+}
+
+TEST_F(RenderPipelineTest, OnlyLiveRenderersOnLayersTheCameraSeesAreDrawnOpaqueNearestFirst) {
+  auto addBox = [](const char* name, float z) {
+    GameObject* object = GameObject::Create(name);
+    object->transform().SetPosition({0, 0, z});
+    object->AddComponent<MeshRenderer>()->mesh = Mesh::Box();
+    return object;
+  };
+  addBox("far", 20);
+  addBox("near", 2);
+  addBox("hidden", 5)->SetActive(false);
+  addBox("disabled", 6)->GetComponent<MeshRenderer>()->SetEnabled(false);
+  GameObject* culled = addBox("culled", 7);
+  culled->SetLayer(9);
+  Camera::main()->cullingMask = ~(1u << 9);
+  RenderPipeline::Render();
+
+  const FrameData& frame = RenderPipeline::LastFrame();
+  ASSERT_EQ(frame.opaque.size(), 2u);
+  EXPECT_EQ(frame.opaque[0].source->gameObject()->name(), "near");
+  EXPECT_EQ(frame.opaque[1].source->gameObject()->name(), "far");
+}
+
+TEST_F(RenderPipelineTest, MaterialGivesEachRendererItsOwnCopyOfASharedMaterial) {
+  auto shared = Material::Create("Lit");
+  shared->SetFloat("_FillValue", 0.5f);
+  auto* a = GameObject::Create("a")->AddComponent<MeshRenderer>();
+  auto* b = GameObject::Create("b")->AddComponent<MeshRenderer>();
+  a->SetSharedMaterial(shared);
+  b->SetSharedMaterial(shared);
+  a->material()->SetColor("_EmissionColor", Colors::red);
+  EXPECT_EQ(a->material(), a->material());
+  EXPECT_EQ(a->material()->GetFloat("_FillValue"), 0.5f);
+  EXPECT_EQ(a->material()->GetColor("_EmissionColor"), Colors::red);
+  EXPECT_EQ(b->sharedMaterial()->GetColor("_EmissionColor"), Colors::black);
+  EXPECT_EQ(shared->GetColor("_EmissionColor"), Colors::black);
+  EXPECT_EQ(shared->color(), Colors::white);
+}
+
+TEST_F(RenderPipelineTest, PassesRunByOrderAndScreenDrawsComeAfterTheScene) {
+  RenderPipeline::SetFullScreenPass({"Glitch", Material::Create("Unlit"), 5});
+  RenderPipeline::SetFullScreenPass({"Blur", Material::Create("Unlit"), 1});
+  RenderPipeline::SetFullScreenPass({"Snow", Material::Create("Unlit"), 3, false});
+  RenderPipeline::AddScreenDrawer(2, [](ScreenDrawList& list) { list.Rect({10, 10, 100, 20}, nullptr); });
+  int first = RenderPipeline::AddScreenDrawer(1, [](ScreenDrawList& list) { list.Rect({0, 0, 5, 5}, nullptr); });
+  RenderPipeline::Render();
+  const FrameData& frame = RenderPipeline::LastFrame();
+  ASSERT_EQ(frame.passes.size(), 2u);
+  EXPECT_EQ(frame.passes[0].name, "Blur");
+  EXPECT_EQ(frame.passes[1].name, "Glitch");
+  ASSERT_EQ(frame.screen.size(), 2u);
+  EXPECT_EQ(glm::vec3(frame.screen[0].model[3]), glm::vec3(2.5f, 2.5f, 0));
+  EXPECT_EQ(glm::vec3(frame.screen[1].model[3]), glm::vec3(60, 20, 0));
+
+  RenderPipeline::RemoveScreenDrawer(first);
+  RenderPipeline::RemoveFullScreenPass("Blur");
+  RenderPipeline::Render();
+  EXPECT_EQ(RenderPipeline::LastFrame().screen.size(), 1u);
+  EXPECT_EQ(RenderPipeline::LastFrame().passes.size(), 1u);
+}
+
+TEST_F(RenderPipelineTest, LinesBecomeARibbonOfTheirWidthAcrossEveryPoint) {
+  auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+  line->SetPositions({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}});
+  line->SetWidth(0.2f);
+  RenderPipeline::Render();
+  const FrameData& frame = RenderPipeline::LastFrame();
+  ASSERT_EQ(frame.transparent.size(), 1u);
+  const Mesh& ribbon = *frame.transparent[0].mesh;
+  ASSERT_EQ(ribbon.vertices.size(), 6u);
+  EXPECT_EQ(ribbon.indices.size(), 12u);
+  EXPECT_NEAR(glm::distance(ribbon.vertices[0].position, ribbon.vertices[1].position), 0.2f, 1e-5f);
+  EXPECT_NEAR(glm::distance((ribbon.vertices[4].position + ribbon.vertices[5].position) * 0.5f, glm::vec3(2, 2, 0)),
+              0.0f, 1e-5f);
+}
+
+TEST(TextCache, ChineseTextRastersWithTheSystemCjkFontAndIsCachedByStringAndSize) {
+  ASSERT_FALSE(TextCache::FontPath().empty()) << "no font covering Chinese was found by fontconfig";
+  auto text = TextCache::Get("阳光 25", 32);
+  ASSERT_TRUE(text);
+  EXPECT_GT(text->width(), 60);
+  EXPECT_EQ(TextCache::Get("阳光 25", 32), text);
+  EXPECT_NE(TextCache::Get("阳光 25", 48), text);
+  int inked = 0;
+  for (size_t i = 3; i < text->pixels().size(); i += 4) inked += text->pixels()[i] > 128;
+  // A missing glyph would be a hollow box or nothing; the characters leave real ink.
+  EXPECT_GT(inked, 150);
+  EXPECT_EQ(TextCache::Measure("阳光 25", 32).x, text->width());
+  EXPECT_FALSE(TextCache::Get("", 32));
+}
+
+}  // namespace
