@@ -1,17 +1,46 @@
-// One authored battle. The registry lists every battle asset; this record grows
-// with the battle rules (enemies by cell, waves, kind, environment, music,
-// opponent). For now it holds the asset name the run and the console look up.
+// One authored battle: its kind, its opponent, the enemies standing on the grid
+// at the start, the enemies of each turn's wave, its ground and music, and the
+// extra components it brings to the battle scene. Loaded into the registry from
+// "BattleConfig"; the run picks them from its pools and the console by name.
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "battle/BattleEnvironmentSO.h"
+#include "battle/BattleType.h"
+#include "battle/NPCType.h"
+#include "cards/CardType.h"
 #include "framework/config/AssetReader.h"
 
 namespace Game::Scene::Battle {
 
 class BattleConfig {
  public:
+  struct CardSet {
+    int col = 0;
+    Game::Cards::CardType type = Game::Cards::CardType::NULL_;
+  };
+  struct Turn {
+    std::vector<CardSet> CardSetList;
+  };
+  struct AcurateCardSet {
+    int row = 0;
+    int col = 0;
+    Game::Cards::CardType cardType = Game::Cards::CardType::NULL_;
+  };
+
   std::string name;
+  // The run's battle picker writes the node's kind here.
+  BattleType battleType = BattleType::Normal;
+  Game::Dialog::NPCType OpoonentType = Game::Dialog::NPCType::Zombie;
+  std::vector<AcurateCardSet> initialCardConfig;
+  std::vector<Turn> turnList;
+  std::shared_ptr<const BattleEnvironmentSO> EnvironmentSO;
+  bool OverrideMusic = false;
+  std::string OverrideMusicClip;  // sound resource path; empty for none
+  // Component class names to attach to the battle scene while this battle runs.
+  std::vector<std::string> AdditionalBattleSceneScriptList;
 
   // None (reported) when the asset is not an object.
   static std::shared_ptr<BattleConfig> Read(const Quillmoor::AssetFile& asset);
