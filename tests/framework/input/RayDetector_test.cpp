@@ -1,0 +1,169 @@
+#include "framework/input/RayDetector.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "framework/input/MyInput.h"
+#include "framework/input/RayDragDetector.h"
+#include "framework/input/UIRayDetector.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+using Quillmoor::RayDetector;
+using Quillmoor::RayDragDetector;
+using Quillmoor::UIRayDetector;
+
+namespace {
+
+// A camera at the origin looking along +Z at boxes on one layer; the mouse is
+// moved onto a box by asking the camera where the box is drawn.
+class RayDetectorTest : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    MyInput::CLear();
+    Input::SetScreenSize(1280, 720);
+    layer = LayerMask::Define("RayDetectorTest");
+    mask = LayerMask(1u << layer);
+    camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    a = Box("A", {0, 0, 10});
+    b = Box("B", {3, 0, 10});
+    far = Box("Far", {-30, 0, 150});
+  }
+  void TearDown() override {
+    MyInput::CLear();
+    UIRayDetector::SetEventSystemRaycast(nullptr);
+    EngineTest::TearDown();
+  }
+  GameObject* Box(const std::string& name, const glm::vec3& position) {
+    GameObject* object = GameObject::Create(name);
+    object->SetLayer(layer);
+    object->transform().SetPosition(position);
+    object->AddComponent<BoxCollider>()->size = glm::vec3(2.0f);
+    return object;
+  }
+  void PointAt(GameObject* object) {
+    Input::MoveMouse(glm::vec2(camera->WorldToScreenPoint(object->transform().position())));
+    Step();
+  }
+  void Hover(RayDetector& detector) {
+    detector.RaycastHoverDetect(
+        [&](GameObject* o) { calls.push_back("enter " + o->name()); },
+        [&](GameObject* o) { calls.push_back("exit " + o->name()); });
+  }
+
+  int layer = 0;
+  LayerMask mask;
+  Camera* camera = nullptr;
+  GameObject *a = nullptr, *b = nullptr, *far = nullptr;
+  std::vector<std::string> calls;
+};
+
+TEST_F(RayDetectorTest, HoverEntersOnceAndMovingAcrossExitsTheOldBeforeEnteringTheNew) {
+  RayDetector detector(mask);
+  PointAt(a);
+  for (int i = 0; i < 5; ++i) {
+    Hover(detector);
+    Step();
+  }
+  PointAt(b);
+  Hover(detector);
+  EXPECT_EQ(calls, (std::vector<std::string>{"enter A", "exit A", "enter B"}));
+  EXPECT_EQ(detector.GetCurrentHit(), b->GetComponent<BoxCollider>());
+
+  calls.clear();
+  Input::MoveMouse({5, 5});
+  Step();
+  Hover(detector);
+  EXPECT_EQ(calls, (std::vector<std::string>{"exit B"}));
+  EXPECT_FALSE(detector.IsChecked());
+}
+
+TEST_F(RayDetectorTest, AnEmptyMaskHoversNothingAndAnotherMaskCanBeGivenPerStep) {
+  RayDetector unmasked;
+  PointAt(a);
+  Hover(unmasked);
+  EXPECT_TRUE(calls.empty());
+  unmasked.RaycastHoverDetect(mask, nullptr, nullptr);  // absent callbacks are skipped
+  EXPECT_EQ(unmasked.GetCurrentHit(), a->GetComponent<BoxCollider>());
+}
+
+TEST_F(RayDetectorTest, ObjectsBeyondAHundredUnitsAreNeverHoveredButCanBeDragged) {
+  RayDetector detector(mask);
+  PointAt(far);
+  Hover(detector);
+  EXPECT_TRUE(calls.empty());
+
+  RayDragDetector drag(
+      mask, [&](GameObject* o) { calls.push_back("begin " + o->name()); },
+      [&](GameObject* o) { calls.push_back("drag " + o->name()); },
+      [&](GameObject* o) { calls.push_back("end " + o->name()); });
+  Input::PressMouseButton(0);
+  Step();
+  drag.OnUpdate();
+  Step();
+  drag.OnUpdate();
+  Input::ReleaseMouseButton(0);
+  Step();
+  drag.OnUpdate();
+  EXPECT_EQ(calls, (std::vector<std::string>{"begin Far", "drag Far", "end Far"}));
+  EXPECT_FALSE(drag.IsDragging());
+  EXPECT_FALSE(drag.currentDraggedObject);
+}
+
+TEST_F(RayDetectorTest, WhileAPanelHoldsAHandleOnlyCanvasClicksFireAndADragStaysOpen) {
+  RayDetector detector(mask);
+  UIRayDetector canvas(mask);
+  UIRayDetector::SetEventSystemRaycast([&](const Quillmoor::PointerEventData&) {
+    return std::vector<GameObject*>{b, a};  // topmost first
+  });
+  PointAt(a);
+  Hover(detector);
+  canvas.RaycastHoverDetect(nullptr, nullptr);
+  EXPECT_EQ(canvas.GetCurrentHit(), b);
+  calls.clear();
+
+  RayDragDetector drag(mask, nullptr, nullptr, [&](GameObject* o) { calls.push_back("end " + o->name()); });
+  Input::PressMouseButton(0);
+  Step();
+  drag.OnUpdate();
+  ASSERT_TRUE(drag.IsDragging());
+
+  MyInput::Handle("Panel");
+  Input::ReleaseMouseButton(0);
+  Input::PressMouseButton(1);
+  Step();
+  detector.OnMouseClick([&](GameObject* o) { calls.push_back("click " + o->name()); }, 1,
+                        RayDetector::ClickType::ButtonDown);
+  canvas.OnUIClick([&](GameObject* o) { calls.push_back("ui click " + o->name()); }, 1,
+                   UIRayDetector::ClickType::ButtonDown);
+  drag.OnUpdate();
+  EXPECT_EQ(calls, (std::vector<std::string>{"ui click B"}));
+  EXPECT_TRUE(drag.IsDragging());
+
+  MyInput::ReturnHandle("Panel");
+  Input::ReleaseMouseButton(1);
+  Step();
+  detector.OnMouseClick([&](GameObject* o) { calls.push_back("click " + o->name()); }, 1,
+                        RayDetector::ClickType::ButtonUp);
+  EXPECT_EQ(calls.back(), "click A");
+}
+
+TEST_F(RayDetectorTest, AHoveredObjectThatIsDestroyedIsForgottenWithoutAnExit) {
+  RayDetector detector(mask);
+  PointAt(a);
+  Hover(detector);
+  Destroy(a);
+  Step();
+  EXPECT_FALSE(detector.IsChecked());
+  Hover(detector);  // the ray now passes through empty space
+  EXPECT_EQ(calls, (std::vector<std::string>{"enter A"}));
+}
+
+}  // namespace
