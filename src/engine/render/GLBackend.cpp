@@ -121,6 +121,8 @@ class GLBackend : public RenderBackend {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 
+  void Finish() override { glFinish(); }
+
   std::shared_ptr<Texture> ReadPixels() override {
     if (width_ <= 0 || height_ <= 0) return nullptr;
     std::vector<uint8_t> flipped(static_cast<size_t>(width_) * height_ * 4);

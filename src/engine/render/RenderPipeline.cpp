@@ -150,6 +150,7 @@ void RenderPipeline::Shutdown() {
   UseNull();
 }
 std::shared_ptr<Texture> RenderPipeline::ReadPixels() { return State().backend->ReadPixels(); }
+void RenderPipeline::Finish() { State().backend->Finish(); }
 
 void RenderPipeline::SetFullScreenPass(const FullScreenPass& pass) {
   if (FullScreenPass* existing = FindFullScreenPass(pass.name)) *existing = pass;

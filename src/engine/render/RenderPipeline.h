@@ -66,6 +66,8 @@ class RenderBackend {
   virtual void Render(const FrameData& frame) = 0;
   // The last picture, rows from the top; none where there are no pixels.
   virtual std::shared_ptr<Texture> ReadPixels() { return nullptr; }
+  // Waits until the GPU has drawn everything handed to it (benchmarks).
+  virtual void Finish() {}
 };
 
 class RenderPipeline {
@@ -82,6 +84,7 @@ class RenderPipeline {
   // Frees the GL objects while the context still exists.
   static void Shutdown();
   static std::shared_ptr<Texture> ReadPixels();
+  static void Finish();
 
   // Adds or replaces the pass of that name.
   static void SetFullScreenPass(const FullScreenPass& pass);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <dlfcn.h>
 
 #include "engine/App.h"
 #include "engine/GameObject.h"
@@ -22,6 +23,10 @@ class OffscreenRender : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    // SDL unloads the GL driver at shutdown; pinned, its own small leaks keep the
+    // module names the sanitizer's suppressions match. Missing ones are skipped.
+    for (const char* lib : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+      dlopen(lib, RTLD_NOW | RTLD_NODELETE);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     App::Shutdown();

@@ -61,9 +61,9 @@ TEST_F(Audio3DManagerTest, CreationLoadsTheAssetsOnceAndBuildsTenSpatialSources)
   // A second service while one lives removes itself; a later one after a
   // scene load reuses the loaded assets without logging again.
   log.Clear();
-  Audio3DManager* copy = MakeManager();
+  Ref<Audio3DManager> copy = MakeManager();
   Step();
-  EXPECT_FALSE(Ref<Audio3DManager>(copy));
+  EXPECT_FALSE(copy);
   EXPECT_EQ(Audio3DManager::Instance(), manager);
   Destroy(manager->gameObject());
   Step();
