@@ -42,6 +42,7 @@ class MixerBackend : public Backend {
     Mix_AllocateChannels(kChannels);
     chunks_.resize(kChannels, nullptr);
     looping_.resize(kChannels, false);
+    resampled_.resize(kChannels);
   }
   ~MixerBackend() override {
     Mix_HaltChannel(-1);
@@ -61,8 +62,18 @@ class MixerBackend : public Backend {
     size_t frame = std::min(static_cast<size_t>(source.time() * AudioClip::kFrequency), clip->frameCount());
     size_t offset = frame * AudioClip::kChannels;
     if (offset >= clip->samples().size()) return;
-    auto* data = reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip->samples().data() + offset));
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(data, static_cast<Uint32>((clip->samples().size() - offset) * sizeof(int16_t)));
+    const int16_t* data = clip->samples().data() + offset;
+    size_t count = clip->samples().size() - offset;
+    // The mixer has no pitch of its own: a pitched sound plays a resampled copy.
+    float rate = std::abs(source.pitch);
+    if (std::abs(rate - 1.0f) > 0.001f) {
+      Resample(data, count / AudioClip::kChannels, std::max(rate, 0.01f), resampled_[channel]);
+      data = resampled_[channel].data();
+      count = resampled_[channel].size();
+      if (count == 0) return;
+    }
+    auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(data));
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(count * sizeof(int16_t)));
     if (!chunk) return;
     chunks_[channel] = chunk;
     // A loop that starts mid-clip plays once from there; the system restarts it from 0.
@@ -86,6 +97,7 @@ class MixerBackend : public Backend {
     Mix_HaltChannel(source.channel);
     if (chunks_[source.channel]) Mix_FreeChunk(chunks_[source.channel]);
     chunks_[source.channel] = nullptr;
+    resampled_[source.channel].clear();
     source.channel = -1;
   }
 
@@ -95,6 +107,22 @@ class MixerBackend : public Backend {
 
  private:
   static int Volume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+  // Linear interpolation of interleaved stereo frames at `rate` source frames per output frame.
+  static void Resample(const int16_t* frames, size_t frameCount, float rate, std::vector<int16_t>& out) {
+    out.clear();
+    if (frameCount < 2) return;
+    size_t outFrames = static_cast<size_t>((frameCount - 1) / rate);
+    out.resize(outFrames * AudioClip::kChannels);
+    for (size_t i = 0; i < outFrames; ++i) {
+      double position = i * static_cast<double>(rate);
+      size_t index = static_cast<size_t>(position);
+      float t = static_cast<float>(position - index);
+      for (int c = 0; c < AudioClip::kChannels; ++c) {
+        float a = frames[index * AudioClip::kChannels + c], b = frames[(index + 1) * AudioClip::kChannels + c];
+        out[i * AudioClip::kChannels + c] = static_cast<int16_t>(a + (b - a) * t);
+      }
+    }
+  }
   int FreeChannel() {
     for (int i = 0; i < kChannels; ++i)
       if (!chunks_[i]) return i;
@@ -102,6 +130,7 @@ class MixerBackend : public Backend {
   }
   std::vector<Mix_Chunk*> chunks_;
   std::vector<bool> looping_;
+  std::vector<std::vector<int16_t>> resampled_;
 };
 
 std::unique_ptr<Backend>& Current() {

@@ -53,14 +53,17 @@ TEST_F(AudioSystemTest, TheMixerGivesEachPlayingSourceItsOwnChannel) {
   first->loop = true;
   first->Play();
   second->SetTime(0.5f);
+  second->pitch = 2.0f;  // resampled: the mixer has no pitch
   second->Play();
   EXPECT_GE(first->channel, 0);
   EXPECT_GE(second->channel, 0);
   EXPECT_NE(first->channel, second->channel);
-  StepSeconds(0.6f, 0.1f);
+  StepSeconds(0.2f, 0.1f);
+  EXPECT_TRUE(second->isPlaying());
+  StepSeconds(0.2f, 0.1f);
   EXPECT_FALSE(second->isPlaying());
   EXPECT_EQ(second->channel, -1);
-  StepSeconds(0.5f, 0.1f);  // the loop wraps and keeps its channel going
+  StepSeconds(0.7f, 0.1f);  // the loop wraps and keeps its channel going
   EXPECT_TRUE(first->isPlaying());
   EXPECT_GE(first->channel, 0);
   Destroy(first->gameObject());
