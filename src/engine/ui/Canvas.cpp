@@ -1,0 +1,162 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/UIDraw.h"
+
+namespace engine::ui {
+namespace {
+
+std::vector<Canvas*>& Registry() {
+  static std::vector<Canvas*> all;
+  return all;
+}
+
+std::optional<UIRect> ClipOf(const std::vector<RectMask2D*>& masks, const glm::mat4& worldToCanvas) {
+  std::optional<UIRect> clip;
+  for (RectMask2D* mask : masks) {
+    auto corners = EnsureRect(mask->gameObject())->GetWorldCorners();
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (auto& c : corners) {
+      glm::vec2 p(worldToCanvas * glm::vec4(c, 1.0f));
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+    if (clip) {
+      lo = glm::max(lo, clip->min());
+      hi = glm::max(glm::min(hi, clip->max()), lo);
+    }
+    clip = UIRect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  }
+  return clip;
+}
+
+}  // namespace
+
+Canvas::Canvas() { Registry().push_back(this); }
+
+Canvas::~Canvas() {
+  Unregister();
+  std::erase(Registry(), this);
+}
+
+const std::vector<Canvas*>& Canvas::All() { return Registry(); }
+
+Canvas* CanvasOf(GameObject* object) {
+  for (Transform* t = object ? &object->transform() : nullptr; t; t = t->parent())
+    if (Canvas* canvas = t->gameObject()->GetComponent<Canvas>()) return canvas;
+  return nullptr;
+}
+
+bool Canvas::isRootCanvas() const {
+  Transform* parent = transform().parent();
+  return !parent || !CanvasOf(parent->gameObject());
+}
+
+Canvas* Canvas::rootCanvas() {
+  Canvas* root = this;
+  while (!root->isRootCanvas()) root = CanvasOf(root->transform().parent()->gameObject());
+  return root;
+}
+
+RectTransform* Canvas::rectTransform() { return EnsureRect(gameObject()); }
+
+float Canvas::rasterScale() const {
+  return renderMode == RenderMode::WorldSpace ? dynamicPixelsPerUnit : scaleFactor_;
+}
+
+Camera* Canvas::eventCamera() const {
+  if (renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+  return worldCamera ? worldCamera : Camera::main();
+}
+
+void Canvas::Register() {
+  if (drawerId_) return;
+  drawerOrder_ = sortingOrder;
+  drawerId_ = RenderPipeline::AddScreenDrawer(drawerOrder_, [this](ScreenDrawList& list) {
+    if (renderMode == RenderMode::WorldSpace || !isRootCanvas() || !isActiveAndEnabled()) return;
+    DrawScreen(list.items);
+  });
+}
+
+void Canvas::Unregister() {
+  if (drawerId_) RenderPipeline::RemoveScreenDrawer(drawerId_);
+  drawerId_ = 0;
+}
+
+void Canvas::OnEnable() {
+  rectTransform();
+  Register();
+}
+
+void Canvas::OnDisable() { Unregister(); }
+
+void Canvas::LateUpdate() {
+  // Keeps the drawing order in step with a sorting order changed after enabling.
+  if (drawerId_ && drawerOrder_ != sortingOrder) {
+    Unregister();
+    Register();
+  }
+}
+
+void Canvas::DriveRootRect() {
+  if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
+  glm::vec2 screen(glm::max(Input::ScreenSize(), glm::ivec2(1)));
+  RectTransform* rect = rectTransform();
+  rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetSizeDelta(screen / scaleFactor_);
+  transform().SetLocalScale(glm::vec3(scaleFactor_, scaleFactor_, 1.0f));
+  transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+  transform().SetLocalPosition(glm::vec3(screen * 0.5f, 0.0f));
+  rect->Sync();
+}
+
+void Canvas::ForceUpdateCanvases() {
+  auto canvases = Registry();
+  for (Canvas* canvas : canvases) {
+    if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas() || canvas->IsDestroyRequested()) continue;
+    canvas->DriveRootRect();
+    LayoutRebuilder::RebuildTree(canvas->rectTransform());
+  }
+}
+
+void Canvas::DrawScreen(std::vector<DrawItem>& out) {
+  // Layouts settle once a frame, before the first canvas draws.
+  static int64_t updatedFrame = -1;
+  if (updatedFrame != Time::frameCount) {
+    updatedFrame = Time::frameCount;
+    ForceUpdateCanvases();
+  }
+  const glm::mat4 canvasToWorld = transform().localToWorldMatrix();
+  const glm::mat4 worldToCanvas = glm::inverse(canvasToWorld);
+  UIDrawContext context;
+  for (const WalkedGraphic& entry : WalkCanvas(*this)) {
+    if (entry.hidden) continue;
+    context.toCanvas = worldToCanvas * entry.graphic->transform().localToWorldMatrix();
+    context.alpha = entry.group.alpha;
+    context.clip = ClipOf(entry.masks, worldToCanvas);
+    entry.graphic->Draw(context);
+  }
+  for (DrawItem& item : context.items) {
+    item.model = canvasToWorld * item.model;
+    item.sortingOrder = sortingOrder;
+    out.push_back(std::move(item));
+  }
+}
+
+void Canvas::Collect(const RenderContext&, std::vector<DrawItem>& out) const {
+  if (renderMode != RenderMode::WorldSpace || !isRootCanvas()) return;
+  const_cast<Canvas*>(this)->DrawScreen(out);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,68 @@
+// The root of a canvas UI: the elements below it are drawn in hierarchy order,
+// later siblings on top. A screen-space canvas spans the window in pixels divided
+// by its scale factor (a CanvasScaler sets it), so world positions of its elements
+// are pixels; a world-space canvas is an ordinary object placed in the 3D scene,
+// drawn among the transparent renderers (text on cards). Screen canvases draw in
+// ascending sortingOrder on top of the 3D picture through the pipeline's screen list.
+#pragma once
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace engine::ui {
+
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+class Canvas : public Renderer {
+ public:
+  Canvas();
+  ~Canvas() override;
+
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  // Screen-camera and world canvases convert pointer positions through this
+  // camera (the main camera when none).
+  Camera* worldCamera = nullptr;
+  // Raster pixels per canvas unit for the text of a world canvas.
+  float dynamicPixelsPerUnit = 1.0f;
+
+  float scaleFactor() const { return scaleFactor_; }
+  void SetScaleFactor(float value) { scaleFactor_ = value > 0 ? value : 1.0f; }
+  // Pixels of text raster per canvas unit.
+  float rasterScale() const;
+  bool isRootCanvas() const;
+  Canvas* rootCanvas();
+  RectTransform* rectTransform();
+  // The camera used to turn screen points into this canvas; none for an overlay.
+  Camera* eventCamera() const;
+
+  // Places the root canvases on the screen and rebuilds every layout now.
+  static void ForceUpdateCanvases();
+  // Live canvases in creation order.
+  static const std::vector<Canvas*>& All();
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+  void Collect(const RenderContext& context, std::vector<DrawItem>& out) const override;
+
+ private:
+  void DriveRootRect();
+  void DrawScreen(std::vector<DrawItem>& out);
+  void Register();
+  void Unregister();
+
+  float scaleFactor_ = 1.0f;
+  int drawerId_ = 0;
+  int drawerOrder_ = 0;
+};
+
+// The canvas an element belongs to: the nearest canvas above it (its own included).
+Canvas* CanvasOf(GameObject* object);
+
+}  // namespace engine::ui

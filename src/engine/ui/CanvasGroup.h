@@ -1,0 +1,30 @@
+// Fades and locks a whole branch of a canvas at once: alpha multiplies down the
+// hierarchy, and a group that is not interactable or does not block raycasts
+// turns that off for every element below it. Panels fade in and out this way.
+#pragma once
+#include "engine/Behaviour.h"
+
+namespace engine::ui {
+
+class CanvasGroup : public Behaviour {
+ public:
+  float alpha() const { return alpha_; }
+  void SetAlpha(float value) { alpha_ = value < 0 ? 0 : value > 1 ? 1 : value; }
+  bool interactable = true;
+  bool blocksRaycasts = true;
+  // True: groups above this one are not applied.
+  bool ignoreParentGroups = false;
+
+ private:
+  float alpha_ = 1.0f;
+};
+
+// What the groups above an object (its own included) allow.
+struct GroupState {
+  float alpha = 1.0f;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+};
+GroupState GroupStateOf(GameObject* object);
+
+}  // namespace engine::ui

@@ -1,0 +1,25 @@
+#include "engine/ui/CanvasScaler.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine::ui {
+
+float CanvasScaler::FactorFor(const glm::vec2& screen) const {
+  if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
+  float logW = std::log2(screen.x / referenceResolution.x);
+  float logH = std::log2(screen.y / referenceResolution.y);
+  return std::exp2(logW + (logH - logW) * matchWidthOrHeight);
+}
+
+void CanvasScaler::Handle() {
+  Canvas* canvas = GetComponent<Canvas>();
+  if (!canvas || !canvas->isRootCanvas() || canvas->renderMode == RenderMode::WorldSpace) return;
+  canvas->SetScaleFactor(FactorFor(glm::vec2(glm::max(Input::ScreenSize(), glm::ivec2(1)))));
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,30 @@
+// Sets the scale factor of a screen canvas on its object each frame, so a layout
+// made for one reference resolution fits any window: constant pixel size, or
+// scale with the screen matching width (0), height (1) or a blend between them
+// (logarithmic, so a halved width and a doubled height cancel out).
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/Behaviour.h"
+
+namespace engine::ui {
+
+enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+class CanvasScaler : public Behaviour {
+ public:
+  ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  glm::vec2 referenceResolution{800.0f, 600.0f};
+  float matchWidthOrHeight = 0.0f;
+  float scaleFactor = 1.0f;  // constant pixel size
+
+  int ExecutionOrder() const override { return -1100; }
+  // The factor for a screen of that size.
+  float FactorFor(const glm::vec2& screen) const;
+  // Writes the factor to the canvas on this object now.
+  void Handle();
+  void OnEnable() override { Handle(); }
+  void Update() override { Handle(); }
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,114 @@
+// Routes the pointer (the mouse, or the first touch) to the canvas UI once a
+// frame: it casts the pointer against every raycast-target graphic of the active
+// canvases, topmost first, and sends enter, exit, down, up, click, drag and scroll
+// to the handler interfaces of EventHandlers.h. Scenes opt in by putting an
+// EventSystem on an object; it runs early in the frame so game code sees this
+// frame's hover state.
+#pragma once
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/EventHandlers.h"
+
+namespace engine::ui {
+
+class EventSystem : public Behaviour {
+ public:
+  int ExecutionOrder() const override { return -1000; }
+  // The enabled event system, or none.
+  static EventSystem* current();
+
+  // Pixels the pointer must move while pressed before a drag begins.
+  float dragThreshold = 10.0f;
+
+  // Every graphic under the point, topmost first.
+  static std::vector<RaycastResult> RaycastAll(const glm::vec2& screenPoint);
+  // Whether the pointer is over any raycast-target graphic now.
+  bool IsPointerOverGameObject() const;
+  // The topmost object under the pointer at this frame's update.
+  GameObject* hoveredObject() const { return hoverChain_.empty() ? nullptr : hoverChain_.front().Get(); }
+  glm::vec2 pointerPosition() const;
+
+  // The object itself or its nearest ancestor with a handler of type H.
+  template <class H>
+  static GameObject* GetEventHandler(GameObject* object);
+  // Calls H on every enabled handler of that object; false when it has none.
+  template <class H, class F>
+  static bool Execute(GameObject* object, F&& call);
+  // Bubbles: calls the first object up the chain that handles H; returns it.
+  template <class H, class F>
+  static GameObject* ExecuteHierarchy(GameObject* object, F&& call) {
+    GameObject* handler = GetEventHandler<H>(object);
+    if (handler) Execute<H>(handler, std::forward<F>(call));
+    return handler;
+  }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void Update() override;
+
+ private:
+  struct Press {
+    PointerEventData data;
+    Ref<GameObject> press, drag;
+    bool down = false;
+  };
+  void ProcessHover(GameObject* target, PointerEventData& data);
+  void ProcessButton(int button, bool down, bool up, GameObject* target, const RaycastResult& hit,
+                     const glm::vec2& position, const glm::vec2& delta);
+  void ClearHover();
+
+  std::vector<Ref<GameObject>> hoverChain_;  // hovered object first, then its ancestors
+  Press presses_[3];
+  glm::vec2 lastPosition_{0.0f};
+  bool hasLast_ = false;
+  bool touching_ = false;
+};
+
+namespace detail {
+void ReportHandlerFailure(const char* what);
+}
+
+template <class H>
+GameObject* EventSystem::GetEventHandler(GameObject* object) {
+  for (Transform* t = object ? &object->transform() : nullptr; t; t = t->parent()) {
+    for (auto& component : t->gameObject()->components()) {
+      if (component->IsDestroyRequested() || !dynamic_cast<H*>(component.get())) continue;
+      auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+      if (behaviour && !behaviour->isActiveAndEnabled()) continue;
+      return t->gameObject();
+    }
+  }
+  return nullptr;
+}
+
+template <class H, class F>
+bool EventSystem::Execute(GameObject* object, F&& call) {
+  if (!object) return false;
+  std::vector<Ref<Component>> handlers;
+  for (auto& component : object->components())
+    if (dynamic_cast<H*>(component.get()) && !component->IsDestroyRequested()) handlers.emplace_back(component.get());
+  bool any = false;
+  for (auto& ref : handlers) {
+    Component* component = ref.Get();
+    if (!component) continue;
+    auto* behaviour = dynamic_cast<Behaviour*>(component);
+    if (behaviour && !behaviour->isActiveAndEnabled()) continue;
+    any = true;
+    try {
+      call(*dynamic_cast<H*>(component));
+    } catch (const std::exception& e) {
+      detail::ReportHandlerFailure(e.what());
+    } catch (...) {
+      detail::ReportHandlerFailure("unknown error");
+    }
+  }
+  return any;
+}
+
+}  // namespace engine::ui

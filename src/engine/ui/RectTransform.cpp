@@ -1,0 +1,130 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/GameObject.h"
+
+namespace engine::ui {
+
+RectTransform* EnsureRect(GameObject* object) {
+  if (!object) return nullptr;
+  if (auto* rect = object->GetComponent<RectTransform>()) return rect;
+  return object->AddComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::parentRect() const {
+  Transform* parent = transform().parent();
+  return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+}
+
+UIRect RectTransform::rect() const {
+  glm::vec2 span(0.0f);
+  if (RectTransform* parent = parentRect()) span = (anchorMax_ - anchorMin_) * parent->size();
+  glm::vec2 s = span + sizeDelta_;
+  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+glm::vec2 RectTransform::ReferencePoint() const {
+  RectTransform* parent = parentRect();
+  if (!parent) return glm::vec2(0.0f);
+  UIRect pr = parent->rect();
+  glm::vec2 lo = pr.min() + anchorMin_ * pr.size();
+  glm::vec2 hi = pr.min() + anchorMax_ * pr.size();
+  return lo + (hi - lo) * pivot_;
+}
+
+void RectTransform::Sync() {
+  glm::vec2 local(transform().localPosition());
+  if (!synced_ || local != lastLocal_) anchoredPosition_ = local - ReferencePoint();
+  synced_ = true;
+  Apply();
+}
+
+void RectTransform::Apply() {
+  glm::vec3 local = transform().localPosition();
+  glm::vec2 placed = ReferencePoint() + anchoredPosition_;
+  transform().SetLocalPosition({placed.x, placed.y, local.z});
+  lastLocal_ = placed;
+  synced_ = true;
+}
+
+glm::vec2 RectTransform::anchoredPosition() {
+  Sync();
+  return anchoredPosition_;
+}
+
+glm::vec3 RectTransform::anchoredPosition3D() {
+  Sync();
+  return {anchoredPosition_, transform().localPosition().z};
+}
+
+void RectTransform::SetAnchoredPosition(const glm::vec2& value) {
+  Sync();
+  anchoredPosition_ = value;
+  Apply();
+}
+
+void RectTransform::SetAnchoredPosition3D(const glm::vec3& value) {
+  SetAnchoredPosition(glm::vec2(value));
+  glm::vec3 local = transform().localPosition();
+  transform().SetLocalPosition({local.x, local.y, value.z});
+}
+
+void RectTransform::SetAnchorMin(const glm::vec2& value) { SetAnchors(value, anchorMax_); }
+void RectTransform::SetAnchorMax(const glm::vec2& value) { SetAnchors(anchorMin_, value); }
+
+void RectTransform::SetAnchors(const glm::vec2& min, const glm::vec2& max) {
+  Sync();
+  anchorMin_ = min;
+  anchorMax_ = max;
+  Apply();
+}
+
+void RectTransform::SetPivot(const glm::vec2& value) {
+  Sync();
+  pivot_ = value;
+  Apply();
+}
+
+glm::vec2 RectTransform::offsetMin() { return anchoredPosition() - sizeDelta_ * pivot_; }
+glm::vec2 RectTransform::offsetMax() { return anchoredPosition() + sizeDelta_ * (glm::vec2(1.0f) - pivot_); }
+
+void RectTransform::SetOffsetMin(const glm::vec2& value) {
+  glm::vec2 max = offsetMax();
+  sizeDelta_ = max - value;
+  SetAnchoredPosition(value + sizeDelta_ * pivot_);
+}
+
+void RectTransform::SetOffsetMax(const glm::vec2& value) {
+  glm::vec2 min = offsetMin();
+  sizeDelta_ = value - min;
+  SetAnchoredPosition(min + sizeDelta_ * pivot_);
+}
+
+void RectTransform::StretchToParent() {
+  SetAnchors({0, 0}, {1, 1});
+  sizeDelta_ = glm::vec2(0.0f);
+  SetAnchoredPosition(glm::vec2(0.0f));
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+  glm::vec2 span(0.0f);
+  if (RectTransform* parent = parentRect()) span = (anchorMax_ - anchorMin_) * parent->size();
+  sizeDelta_[axis] = size - span[axis];
+}
+
+std::array<glm::vec3, 4> RectTransform::GetLocalCorners() const {
+  UIRect r = rect();
+  return {glm::vec3(r.x, r.y, 0), glm::vec3(r.x, r.y + r.height, 0), glm::vec3(r.x + r.width, r.y + r.height, 0),
+          glm::vec3(r.x + r.width, r.y, 0)};
+}
+
+std::array<glm::vec3, 4> RectTransform::GetWorldCorners() {
+  // Ancestors first, so a parent that resized has moved before we read the chain.
+  std::vector<RectTransform*> chain;
+  for (RectTransform* r = this; r; r = r->parentRect()) chain.push_back(r);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+  auto corners = GetLocalCorners();
+  for (auto& c : corners) c = transform().TransformPoint(c);
+  return corners;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,181 @@
+#include "engine/ui/EventSystem.h"
+
+#include <gtest/gtest.h>
+
+#include "UiTestSupport.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "support/LogCapture.h"
+
+using namespace uitest;
+
+namespace {
+
+// Records every pointer event it receives, by name.
+class Recorder : public Behaviour,
+                 public IPointerEnterHandler,
+                 public IPointerExitHandler,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IPointerClickHandler,
+                 public IBeginDragHandler,
+                 public IDragHandler,
+                 public IEndDragHandler {
+ public:
+  std::vector<std::string>* log = nullptr;
+  void Add(const std::string& what) { log->push_back(gameObject()->name() + ":" + what); }
+  void OnPointerEnter(PointerEventData&) override { Add("enter"); }
+  void OnPointerExit(PointerEventData&) override { Add("exit"); }
+  void OnPointerDown(PointerEventData&) override { Add("down"); }
+  void OnPointerUp(PointerEventData&) override { Add("up"); }
+  void OnPointerClick(PointerEventData&) override { Add("click"); }
+  void OnBeginDrag(PointerEventData&) override { Add("begin"); }
+  void OnDrag(PointerEventData& e) override { Add("drag " + std::to_string(static_cast<int>(e.delta.x))); }
+  void OnEndDrag(PointerEventData&) override { Add("end"); }
+};
+
+class PointerEvents : public UiTest {
+ protected:
+  Recorder* Record(Component* on) {
+    auto* r = on->gameObject()->AddComponent<Recorder>();
+    r->log = &log;
+    return r;
+  }
+  void Click(glm::vec2 p) {
+    MoveTo(p);
+    Input::PressMouseButton(0);
+    Step();
+    Input::ReleaseMouseButton(0);
+    Step();
+  }
+  std::vector<std::string> log;
+};
+
+}  // namespace
+
+TEST_F(PointerEvents, EnterAndExitFireOnceAcrossOverlappingImages) {
+  // b overlaps the right half of a and is drawn over it.
+  Record(ImageAt("a", {200, 300}, {100, 100}));
+  Record(ImageAt("b", {260, 300}, {100, 100}));
+  MoveTo({160, 300});
+  MoveTo({170, 300});  // still on a only: nothing new
+  MoveTo({240, 300});  // the overlap: b is on top
+  MoveTo({300, 300});
+  MoveTo({500, 300});
+  EXPECT_EQ(log, (std::vector<std::string>{"a:enter", "a:exit", "b:enter", "b:exit"}));
+}
+
+TEST_F(PointerEvents, ButtonUnderNonInteractableGroupGetsNoClick) {
+  RectTransform* panel = Element("panel", {400, 300}, {400, 400});
+  auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
+  auto* button = ImageAt("button", {200, 200}, {100, 40}, &panel->transform())->gameObject()->AddComponent<Button>();
+  int clicks = 0;
+  button->onClick.AddListener([&] { ++clicks; });
+  Click({400, 300});
+  EXPECT_EQ(clicks, 1);
+  group->interactable = false;
+  Click({400, 300});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(button->IsInteractable());
+  // A group that does not block raycasts lets the pointer through to what is below.
+  group->interactable = true;
+  group->blocksRaycasts = false;
+  Click({400, 300});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(EventSystem::current()->IsPointerOverGameObject());
+}
+
+TEST_F(PointerEvents, ClickBubblesToNearestHandlerAndFailingListenerIsLogged) {
+  auto* button = ImageAt("button", {400, 300}, {200, 100})->gameObject()->AddComponent<Button>();
+  Image* label = ImageAt("label", {100, 50}, {50, 20}, &button->transform());
+  label->rectTransform()->SetAnchors({0, 0}, {0, 0});
+  int clicks = 0;
+  button->onClick.AddListener([] { throw std::runtime_error("boom"); });
+  button->onClick.AddListener([&] { ++clicks; });
+  testsupport::LogCapture logs;
+  Click({400, 300});  // lands on the label, a child without handlers
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(logs.Contains("[UI]"));
+  EXPECT_EQ(EventSystem::RaycastAll({400, 300}).front().gameObject, label->gameObject());
+}
+
+TEST_F(PointerEvents, DragSequenceAndNoClickAfterDrag) {
+  Record(ImageAt("card", {400, 300}, {100, 100}));
+  MoveTo({400, 300});
+  Input::PressMouseButton(0);
+  Step();
+  MoveTo({405, 300});  // under the threshold
+  MoveTo({420, 300});
+  MoveTo({430, 300});
+  Input::ReleaseMouseButton(0);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"card:enter", "card:down", "card:begin", "card:drag 10", "card:up",
+                                           "card:end"}));
+}
+
+TEST_F(PointerEvents, MaskClipsRaycastsToItsRect) {
+  RectTransform* viewport = Element("viewport", {400, 300}, {100, 100});
+  viewport->gameObject()->AddComponent<RectMask2D>();
+  ImageAt("wide", {50, 50}, {300, 100}, &viewport->transform());
+  EXPECT_EQ(EventSystem::RaycastAll({400, 300}).size(), 1u);
+  EXPECT_TRUE(EventSystem::RaycastAll({520, 300}).empty());  // on the image, outside the mask
+}
+
+TEST_F(PointerEvents, SortingOrderDecidesBetweenCanvases) {
+  ImageAt("low", {400, 300}, {100, 100});
+  GameObject* top = GameObject::Create("Top");
+  top->AddComponent<Canvas>()->sortingOrder = 5;
+  Step();
+  ImageAt("high", {400, 300}, {100, 100}, &top->transform());
+  EXPECT_EQ(EventSystem::RaycastAll({400, 300}).front().gameObject->name(), "high");
+  top->GetComponent<Canvas>()->sortingOrder = -5;
+  EXPECT_EQ(EventSystem::RaycastAll({400, 300}).front().gameObject->name(), "low");
+}
+
+TEST_F(PointerEvents, ToggleGroupKeepsOneOn) {
+  auto* group = canvasObject->AddComponent<ToggleGroup>();
+  auto* a = ImageAt("a", {100, 100}, {50, 50})->gameObject()->AddComponent<Toggle>();
+  auto* b = ImageAt("b", {200, 100}, {50, 50})->gameObject()->AddComponent<Toggle>();
+  a->SetGroup(group);
+  b->SetGroup(group);
+  a->SetIsOn(true);
+  std::vector<bool> changes;
+  b->onValueChanged.AddListener([&](bool on) { changes.push_back(on); });
+  Click({200, 100});
+  EXPECT_TRUE(b->isOn());
+  EXPECT_FALSE(a->isOn());
+  Click({200, 100});  // clicking the one that is on keeps it on
+  EXPECT_TRUE(b->isOn());
+  EXPECT_EQ(changes, std::vector<bool>{true});
+}
+
+TEST_F(PointerEvents, WheelScrollsTheViewWithinItsContent) {
+  RectTransform* view = Element("view", {400, 300}, {200, 100});
+  view->gameObject()->AddComponent<Image>();
+  view->gameObject()->AddComponent<RectMask2D>();
+  auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+  RectTransform* content = Element("content", {0, 0}, {0, 400}, &view->transform());
+  content->SetAnchors({0, 1}, {1, 1});
+  content->SetPivot({0.5f, 1});
+  content->SetAnchoredPosition({0, 0});
+  scroll->content = content;
+  scroll->horizontal = false;
+  std::vector<float> positions;
+  scroll->onValueChanged.AddListener([&](glm::vec2 p) { positions.push_back(p.y); });
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+  MoveTo({400, 300});
+  Input::Scroll(-3.0f);  // wheel down: 3 steps of 20 units
+  Step();
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 60.0f);
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f - 60.0f / 300.0f);
+  Input::Scroll(-100.0f);  // far past the end stops at the bottom
+  Step();
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 300.0f);
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.0f);
+  scroll->SetVerticalNormalizedPosition(0.5f);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 150.0f);
+  EXPECT_EQ(positions.size(), 3u);
+}

@@ -1,0 +1,137 @@
+#include "engine/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include "UiTestSupport.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
+
+using namespace uitest;
+
+namespace {
+glm::vec2 WorldMin(RectTransform* r) { return glm::vec2(r->GetWorldCorners()[0]); }
+glm::vec2 WorldMax(RectTransform* r) { return glm::vec2(r->GetWorldCorners()[2]); }
+}  // namespace
+
+TEST_F(UiTest, AnchorsPivotAndOffsetsPlaceTheRect) {
+  struct Row {
+    const char* name;
+    glm::vec2 anchorMin, anchorMax, pivot, sizeDelta, anchored;
+    glm::vec2 min, max;  // world (pixel) corners on the 800x600 screen
+  };
+  const Row rows[] = {
+      {"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {100, 50}, {0, 0}, {350, 275}, {450, 325}},
+      {"top-left corner", {0, 1}, {0, 1}, {0, 1}, {100, 50}, {10, -10}, {10, 540}, {110, 590}},
+      {"stretched with margins", {0, 0}, {1, 1}, {.5f, .5f}, {-20, -40}, {0, 0}, {10, 20}, {790, 580}},
+      {"bottom strip", {0, 0}, {1, 0}, {.5f, 0}, {0, 30}, {0, 5}, {0, 5}, {800, 35}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    RectTransform* r = Element(row.name, {0, 0}, {0, 0});
+    r->SetAnchors(row.anchorMin, row.anchorMax);
+    r->SetPivot(row.pivot);
+    r->SetSizeDelta(row.sizeDelta);
+    r->SetAnchoredPosition(row.anchored);
+    EXPECT_EQ(WorldMin(r), row.min);
+    EXPECT_EQ(WorldMax(r), row.max);
+  }
+}
+
+TEST_F(UiTest, OffsetsAndMovesReadBackAsAnchoredPosition) {
+  RectTransform* r = Element("panel", {0, 0}, {0, 0});
+  r->SetAnchors({0, 0}, {1, 1});
+  r->SetOffsetMin({10, 20});
+  r->SetOffsetMax({-30, -40});
+  EXPECT_EQ(WorldMin(r), glm::vec2(10, 20));
+  EXPECT_EQ(WorldMax(r), glm::vec2(770, 560));
+  // Moving the Transform (as a tween would) changes the anchored position.
+  r->transform().SetPosition(r->transform().position() + glm::vec3(5, 0, 0));
+  EXPECT_EQ(r->offsetMin(), glm::vec2(15, 20));
+}
+
+TEST_F(UiTest, ChildKeepsAnchoredPositionWhenParentResizes) {
+  RectTransform* parent = Element("parent", {400, 300}, {200, 100});
+  RectTransform* child = Element("child", {0, 0}, {20, 20}, &parent->transform());
+  child->SetAnchors({1, 1}, {1, 1});
+  child->SetAnchoredPosition({-10, -10});
+  EXPECT_EQ(WorldMax(child), glm::vec2(500, 350));
+  parent->SetSizeDelta({300, 100});
+  EXPECT_EQ(child->anchoredPosition(), glm::vec2(-10, -10));
+  EXPECT_EQ(WorldMax(child), glm::vec2(550, 350));
+}
+
+TEST_F(UiTest, ScalerMatchesReferenceResolution) {
+  auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+  scaler->referenceResolution = {400, 300};
+  struct Row {
+    glm::ivec2 screen;
+    float match, factor;
+  } rows[] = {{{800, 600}, 0, 2}, {{800, 300}, 0, 2}, {{800, 300}, 1, 1}, {{1600, 300}, 0.5f, 2}};
+  for (const Row& row : rows) {
+    scaler->matchWidthOrHeight = row.match;
+    EXPECT_FLOAT_EQ(scaler->FactorFor(glm::vec2(row.screen)), row.factor);
+  }
+  scaler->matchWidthOrHeight = 0;
+  Step();
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.0f);
+  // The canvas spans the reference width in its own units and the screen in pixels.
+  EXPECT_EQ(canvas->rectTransform()->size(), glm::vec2(400, 300));
+  RectTransform* r = Element("corner", {0, 0}, {50, 50});
+  r->SetPivot({0, 0});
+  r->SetAnchoredPosition({0, 0});
+  EXPECT_EQ(WorldMax(r), glm::vec2(100, 100));
+}
+
+TEST_F(UiTest, VerticalGroupStacksChildrenAndFitterGrows) {
+  RectTransform* list = Element("list", {400, 300}, {200, 10});
+  auto* group = list->gameObject()->AddComponent<VerticalLayoutGroup>();
+  group->padding = {5, 5, 10, 10};
+  group->spacing = 4;
+  group->childControlWidth = true;
+  group->childForceExpandHeight = false;
+  auto* fitter = list->gameObject()->AddComponent<ContentSizeFitter>();
+  fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  RectTransform* a = Element("a", {0, 0}, {50, 30}, &list->transform());
+  RectTransform* b = Element("b", {0, 0}, {50, 40}, &list->transform());
+  Element("hidden", {0, 0}, {50, 99}, &list->transform())->gameObject()->SetActive(false);
+  LayoutRebuilder::ForceRebuildLayoutImmediate(list);
+  EXPECT_FLOAT_EQ(list->size().y, 10 + 30 + 4 + 40 + 10);
+  // Top of the list at 300 + 47; children inside the padding, full inner width.
+  EXPECT_EQ(WorldMax(a), glm::vec2(495, 347 - 10));
+  EXPECT_EQ(WorldMin(a), glm::vec2(305, 307));
+  EXPECT_EQ(WorldMax(b).y, 307 - 4);
+}
+
+TEST_F(UiTest, HorizontalGroupAlignsWithoutExpanding) {
+  RectTransform* row = Element("row", {400, 300}, {300, 100});
+  auto* group = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+  group->childForceExpandWidth = group->childForceExpandHeight = false;
+  group->childAlignment = TextAnchor::MiddleCenter;
+  group->spacing = 10;
+  RectTransform* a = Element("a", {0, 0}, {40, 20}, &row->transform());
+  RectTransform* b = Element("b", {0, 0}, {60, 40}, &row->transform());
+  Step();
+  // 40 + 10 + 60 = 110 centred in 300: starts 95 in from the left edge at 250.
+  EXPECT_EQ(WorldMin(a), glm::vec2(345, 290));
+  EXPECT_EQ(WorldMin(b), glm::vec2(395, 280));
+}
+
+TEST_F(UiTest, GridFillsRowsByColumnCount) {
+  RectTransform* grid = Element("grid", {400, 300}, {330, 400});
+  grid->SetPivot({0.5f, 1});
+  auto* layout = grid->gameObject()->AddComponent<GridLayoutGroup>();
+  layout->cellSize = {100, 50};
+  layout->spacing = {10, 5};
+  layout->padding = {5, 5, 5, 5};
+  std::vector<RectTransform*> cells;
+  for (int i = 0; i < 10; ++i) cells.push_back(Element("c" + std::to_string(i), {0, 0}, {1, 1}, &grid->transform()));
+  Step();
+  // (330 - padding 10 + spacing 10) / (100 + 10) = 3 columns; 10 cells make 4 rows.
+  EXPECT_EQ(layout->ColumnCount(10), 3);
+  EXPECT_FLOAT_EQ(layout->PreferredSize().y, 10 + 4 * 50 + 3 * 5);
+  EXPECT_EQ(WorldMin(cells[0]), glm::vec2(240, 245));
+  EXPECT_EQ(WorldMin(cells[4]), glm::vec2(350, 190));
+  EXPECT_EQ(cells[9]->size(), glm::vec2(100, 50));
+}
