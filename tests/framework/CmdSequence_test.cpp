@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -68,6 +70,8 @@ struct OverlapCase {
   double expectedStart;  // real seconds after the first command started
 };
 
+void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
+
 class CmdOverlapTest : public CmdSequenceTest, public ::testing::WithParamInterface<OverlapCase> {};
 
 TEST_P(CmdOverlapTest, NextCommandStartsWhenTheWaitRunsOutOrTheCommandEnds) {
@@ -92,7 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
                       OverlapCase{"half second, barrier", 0.5f, true, 1.0f, 2.0},
                       OverlapCase{"wait for end", kWaitForEnd, false, 1.0f, 2.0},
                       OverlapCase{"double speed", 0.5f, false, 2.0f, 0.25},
-                      OverlapCase{"side by side", 0.0f, false, 1.0f, 0.0}));
+                      OverlapCase{"side by side", 0.0f, false, 1.0f, 0.0}),
+    [](const ::testing::TestParamInfo<OverlapCase>& info) {
+      std::string name = info.param.name;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
 
 TEST_F(CmdSequenceTest, ActionCommandsRunInOneFrameInQueueOrder) {
   for (float wait : {0.0f, kWaitForEnd}) {
