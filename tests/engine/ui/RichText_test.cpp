@@ -10,7 +10,7 @@ using namespace engine::ui;
 
 namespace {
 
-struct RunSpec {
+struct ExpectedRun {
   std::string text;
   std::optional<Color> color;
   float size;
@@ -20,7 +20,7 @@ struct RunSpec {
 struct Case {
   const char* name;
   std::string input;
-  std::vector<RunSpec> runs;
+  std::vector<ExpectedRun> runs;
 };
 
 const Color kRed{1, 0, 0, 1};
@@ -52,7 +52,7 @@ TEST(RichText, ParsesTagsIntoStyledRuns) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.name);
     auto runs = ToRuns(ParseRichText(c.input, 20));
-    const std::vector<RunSpec>& expected = c.runs;
+    const std::vector<ExpectedRun>& expected = c.runs;
     ASSERT_EQ(runs.size(), expected.size());
     for (size_t i = 0; i < runs.size(); ++i) {
       EXPECT_EQ(runs[i].text, expected[i].text);
