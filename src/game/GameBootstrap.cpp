@@ -2,7 +2,9 @@
 
 #include "battle/BattleConfig.h"
 #include "battle/GameBattleState.h"
+#include "cards/CardClassRegistration.h"
 #include "cards/CardData.h"
+#include "cards/CardSkillManager.h"
 #include "cards/config/ConfigLoader.h"
 #include "console/BattleCmds.h"
 #include "effects/MonitorController.h"
@@ -20,6 +22,7 @@
 #include "items/GameGloabalState.h"
 #include "items/ItemSO.h"
 #include "run/RogueManager.h"
+#include "skills/SkillClassRegistration.h"
 #include "ui/TransitionUIMgr.h"
 
 namespace game {
@@ -35,6 +38,11 @@ void GameBootstrap::RegisterAll() {
   Game::Cards::CardData::IgnoreFriendlyHealthUpperLimit = [] {
     return Game::ITEM::GameGloabalState::IgnoreFriendlyHealthUpperLimit;
   };
+  Game::Cards::Buff::CardSkillManager::GlobalExtraVenomLayerOnGain = [] {
+    return Game::ITEM::GameGloabalState::GlobalExtraVenomLayerOnGain;
+  };
+  Game::Cards::RegisterCardClasses();
+  Game::Cards::Skill::RegisterSkillClasses();
   Game::Scene::Battle::BattleConfig::RegisterLoader();
   Game::ITEM::ItemSO::RegisterLoader();
   GameScenes::Register();

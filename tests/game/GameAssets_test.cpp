@@ -5,13 +5,18 @@
 #include <filesystem>
 #include <set>
 
-#include "CardsTestSupport.h"
+#include "cards/Card.h"
+#include "cards/CardDescriber.h"
+#include "cards/CardFactory.h"
+#include "cards/CardSkillBase.h"
+#include "cards/CardsTestSupport.h"
 #include "cards/config/CardPoolMgr.h"
 #include "cards/config/ConfigLoader.h"
 #include "cards/config/PlayerInitialDataSO.h"
 #include "engine/Resources.h"
 #include "framework/config/GameSettingSO.h"
 #include "framework/config/StrColorSettingSO.h"
+#include "game/GameBootstrap.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -19,23 +24,13 @@ namespace {
 using Game::Cards::CardType;
 using Game::Cards::ConfigLoader;
 
-// The skill classes register themselves once their subsystem exists; until then
-// the content's classes stand in by name, so a misspelt script name still fails.
-const char* const kSkillClasses[] = {
-    "Game.Cards.Skill.CS_Attack",          "Game.Cards.Skill.TAG_AttackRange",   "Game.Cards.Skill.TAG_Inherit",
-    "Game.Cards.Skill.TAG_NoLawnPlanting", "Game.Cards.Buff.Buff_Power",         "Game.Cards.Buff.Buff_TempPower",
-    "Game.Cards.Buff.Buff_Poisonous",      "Game.Cards.Buff.Buff_Electronic",    "Game.Cards.Buff.Buff_Buffer",
-    "Game.Cards.Buff.Buff_Buffer_Temp",    "Game.Cards.Buff.Buff_Ice",           "Game.Cards.Buff.Buff_Freeze",
-    "Game.Cards.Buff.Buff_Thron",          "Game.Cards.Buff.Buff_HardSkin",      "Game.Cards.Buff.Buff_AntiPoisonous",
-    "Game.Cards.Buff.Buff_PotentialAccumulationTemp", "Game.Cards.Buff.Buff_SunBean",
-};
-
+// Every class the content names is registered by start-up, exactly as the game
+// does it, so a misspelt script name fails here.
 class GameAssets : public cardtests::RegistryTest {
  protected:
   void SetUp() override {
     RegistryTest::SetUp();
-    for (const char* name : kSkillClasses)
-      if (!engine::ClassRegistry::Exists(name)) cardtests::RegisterStandIn(name);
+    game::GameBootstrap::RegisterAll();
     UseContent(THORNVALE_SOURCE_ASSETS);
   }
 };
@@ -74,6 +69,20 @@ TEST_F(GameAssets, EveryFileLoadsWithoutAReport) {
   }
   EXPECT_EQ(ConfigLoader::SkillSODic->size(), 17u);
   EXPECT_FALSE(player->initialCardGroups.empty());
+}
+
+TEST_F(GameAssets, EveryCardBuildsWithItsSkillsAndUsage) {
+  ConfigLoader::LoadResources();
+  for (const auto& [name, so] : *ConfigLoader::SkillSODic)
+    EXPECT_TRUE(engine::ClassRegistry::Create<Game::Cards::Skill::CardSkillBase>(so->SkillType())) << name;
+  testsupport::LogCapture log;
+  for (const auto& [type, config] : *ConfigLoader::CardConfigsDic) {
+    auto card = Game::Cards::CardFactory::CreateCard(*config);
+    ASSERT_TRUE(card) << config->name;
+    EXPECT_EQ(card->Usage() != nullptr, config->cardUsageConfig != nullptr) << config->name;
+    card->describer()->GetDescriberMessage();
+  }
+  for (auto& [level, line] : log.Lines()) ADD_FAILURE() << line;
 }
 
 }  // namespace

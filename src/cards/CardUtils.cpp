@@ -1,0 +1,41 @@
+#include "cards/CardUtils.h"
+
+#include <optional>
+
+#include "cards/describe/Pcre2Regex.h"
+#include "framework/config/StrColorSettingSO.h"
+
+namespace Game::Cards {
+namespace {
+
+std::optional<Quillmoor::StrColorSettingSO>& ColorSetting() {
+  static std::optional<Quillmoor::StrColorSettingSO> setting;
+  return setting;
+}
+
+// "<b></b>" splits after its first ">" into what goes before and after the text.
+std::string Wrap(const std::string& text, const std::string& mark) {
+  const auto close = mark.find('>', 1);
+  if (close == std::string::npos) return text;
+  return mark.substr(0, close + 1) + text + mark.substr(close + 1);
+}
+
+}  // namespace
+
+std::string CardUtils::ReplaceStrColor(const std::string& origin) {
+  if (!ColorSetting()) ColorSetting() = Quillmoor::StrColorSettingSO::Load();
+  if (!ColorSetting()) return origin;
+  static const Pcre2Regex tagged("<(\\w+)>(.*?)</\\1>");
+  const auto& table = ColorSetting()->replaceColorDic;
+  return tagged.ReplaceAll(origin, [&](const Pcre2Regex::Match& match) {
+    const auto* setting = table.Find(match.groups[1]);
+    if (!setting) return match.groups[0];
+    std::string text = match.groups[2];
+    for (const auto& mark : setting->additionalMark) text = Wrap(text, mark);
+    return "<color=#" + setting->ColorHex() + ">" + text + "</color>";
+  });
+}
+
+void CardUtils::ResetColorSetting() { ColorSetting().reset(); }
+
+}  // namespace Game::Cards
