@@ -10,6 +10,7 @@
 #include "cards/CardFactory.h"
 #include "cards/CardSkillBase.h"
 #include "cards/CardsTestSupport.h"
+#include "battle/BattleEnvironmentSO.h"
 #include "cards/config/CardPoolMgr.h"
 #include "cards/config/ConfigLoader.h"
 #include "cards/config/PlayerInitialDataSO.h"
@@ -43,13 +44,15 @@ TEST_F(GameAssets, EveryFileLoadsWithoutAReport) {
   EXPECT_TRUE(Quillmoor::StrColorSettingSO::Load());
   auto player = Game::Cards::PlayerInitialDataSO::Load();
   ASSERT_TRUE(player);
+  for (const auto& path : engine::Resources::ListFolder(Game::Scene::Battle::BattleEnvironmentSO::LoadPath))
+    EXPECT_TRUE(Game::Scene::Battle::BattleEnvironmentSO::Find(engine::Resources::AssetName(path))) << path;
   for (auto& [level, line] : log.Lines()) ADD_FAILURE() << line;
 
   // Every JSON file belongs to a loader run above.
   const std::set<std::string> folders = {ConfigLoader::SkillConfigPath, ConfigLoader::CardLoadPath,
                                          ConfigLoader::MergeConfigPath, ConfigLoader::BattleConfigPath,
                                          ConfigLoader::ItemConnfigLoadPath, ConfigLoader::UsageConfigPath,
-                                         "RoguePool"};
+                                         "RoguePool", Game::Scene::Battle::BattleEnvironmentSO::LoadPath};
   const std::set<std::string> singles = {"GameUserConfig", "StrColorSetting", "PlayerInitialData"};
   for (const auto& path : engine::Resources::ListFolder("")) {
     const std::string top = path.substr(0, path.find('/'));
