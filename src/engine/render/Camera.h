@@ -3,6 +3,7 @@
 // (pixels, origin at the bottom left, z = distance along the view) and casts rays
 // through screen points. Camera::main() is the output camera that virtual cameras drive.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>

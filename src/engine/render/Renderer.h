@@ -30,7 +30,6 @@ class Renderer : public Behaviour {
   void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); ownsMaterial_ = true; }
 
   int sortingOrder = 0;
-  bool isVisible() const { return isActiveAndEnabled(); }
 
   // Appends this frame's draws; nothing when there is nothing to show.
   virtual void Collect(const RenderContext& context, std::vector<DrawItem>& out) const = 0;
