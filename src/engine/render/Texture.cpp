@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -32,12 +33,17 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& resourcePath) {
+  // Many cards show the same frame and art: one copy in memory and on the GPU.
+  static std::map<std::string, std::weak_ptr<Texture>> loaded;
+  if (auto it = loaded.find(resourcePath); it != loaded.end())
+    if (auto alive = it->second.lock()) return alive;
   auto file = Resources::Find(resourcePath);
   if (!file) {
     Log::Warning("[Resources] Asset not found: " + resourcePath);
     return nullptr;
   }
   auto texture = LoadFile(file->string());
+  if (texture) loaded[resourcePath] = texture;
   return texture;
 }
 

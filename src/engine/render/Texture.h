@@ -25,7 +25,8 @@ class Texture {
   Texture& operator=(const Texture&) = delete;
 
   // A PNG (or any image SDL_image reads) by resource path under assets/, or a
-  // file path; logs and gives none when it cannot be read.
+  // file path; logs and gives none when it cannot be read. Loading a resource
+  // path again while its texture is alive gives that same texture.
   static std::shared_ptr<Texture> Load(const std::string& resourcePath);
   static std::shared_ptr<Texture> LoadFile(const std::string& filePath);
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba, std::string name = "");

@@ -1,0 +1,45 @@
+#include "engine/render/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "engine/Paths.h"
+#include "support/LogCapture.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(Texture, PngsRoundTripAndOneResourcePathLoadsOnce) {
+  auto root = std::filesystem::temp_directory_path() / ("thornvale-textures-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "Art");
+  Texture original(3, 2, "Swatch");
+  original.SetPixel(0, 0, Colors::red);
+  original.SetPixel(2, 1, Color(0, 0, 1, 0.5f));
+  ASSERT_TRUE(original.SavePng((root / "Art/Swatch.png").string()));
+
+  const auto previousRoot = Paths::AssetRoot();
+  Paths::SetAssetRoot(root);
+  auto loaded = Texture::Load("Art/Swatch");
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->name(), "Swatch");
+  EXPECT_EQ(loaded->pixels(), original.pixels());
+  EXPECT_EQ(Texture::Load("Art/Swatch"), loaded);
+  testsupport::LogCapture log;
+  EXPECT_FALSE(Texture::Load("Art/Missing"));
+  EXPECT_TRUE(log.Contains("Asset not found: Art/Missing"));
+  Paths::SetAssetRoot(previousRoot);
+  std::filesystem::remove_all(root);
+}
+
+TEST(Texture, SpritesMapTheirRectToTextureCoordinates) {
+  auto atlas = std::make_shared<Texture>(400, 200);
+  auto sprite = Sprite::Create(atlas, {100, 50, 200, 100}, {0.5f, 0.5f}, 2800);
+  EXPECT_EQ(sprite->UvRect(), glm::vec4(0.25f, 0.25f, 0.75f, 0.75f));
+  EXPECT_NEAR(sprite->WorldSize().x, 200.0f / 2800.0f, 1e-7f);
+  EXPECT_EQ(Sprite::Create(atlas)->rect, glm::vec4(0, 0, 400, 200));
+}
+
+}  // namespace
