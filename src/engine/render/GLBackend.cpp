@@ -74,8 +74,15 @@ class GLBackend : public RenderBackend {
       programs_.clear();
       shaderVersion_ = ShaderLibrary::Version();
     }
+    // On high-density displays the drawable has more pixels than the window's
+    // logical size, which cameras and the canvas work in; the viewport maps one onto the other.
     width_ = frame.width;
     height_ = frame.height;
+    if (SDL_Window* window = SDL_GL_GetCurrentWindow()) {
+      int w = 0, h = 0;
+      SDL_GL_GetDrawableSize(window, &w, &h);
+      if (w > 0 && h > 0) width_ = w, height_ = h;
+    }
     EnsureTargets(!frame.passes.empty());
     glBindFramebuffer(GL_FRAMEBUFFER, frame.passes.empty() ? 0 : fbo_[0]);
     glViewport(0, 0, width_, height_);
@@ -115,7 +122,7 @@ class GLBackend : public RenderBackend {
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       glEnable(GL_BLEND);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-      glm::mat4 ortho = glm::ortho(0.0f, static_cast<float>(width_), 0.0f, static_cast<float>(height_), -1000.0f, 1000.0f);
+      glm::mat4 ortho = glm::ortho(0.0f, static_cast<float>(frame.width), 0.0f, static_cast<float>(frame.height), -1000.0f, 1000.0f);
       for (const DrawItem& item : frame.screen) Draw(item, glm::mat4(1.0f), ortho, frame);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

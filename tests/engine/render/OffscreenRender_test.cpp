@@ -70,6 +70,9 @@ TEST_F(OffscreenRender, SpritesTextAndAFullScreenPassReachThePixels) {
   text->pixelsPerUnit = 40;
   text->color = Colors::white;
 
+  // A canvas-style quad in pixels at the top right, over everything else.
+  RenderPipeline::AddScreenDrawer(0, [](ScreenDrawList& list) { list.Rect({300, 180, 20, 20}, nullptr, {0, 0, 1, 1}, Colors::green); });
+
   Step();
   RenderPipeline::Render();
   auto picture = RenderPipeline::ReadPixels();
@@ -81,6 +84,7 @@ TEST_F(OffscreenRender, SpritesTextAndAFullScreenPassReachThePixels) {
   Color corner = At(*picture, 2, 2);
   EXPECT_NEAR(corner.b, 0.5f, 0.02f);
   EXPECT_NEAR(corner.r, 0.0f, 0.02f);
+  EXPECT_EQ(At(*picture, 310, 190), Colors::green);
   glm::vec3 textCentre = camera->WorldToScreenPoint(label->transform().position());
   int white = 0;
   for (int x = static_cast<int>(textCentre.x) - 40; x < textCentre.x + 40; ++x)
@@ -97,6 +101,7 @@ TEST_F(OffscreenRender, SpritesTextAndAFullScreenPassReachThePixels) {
   EXPECT_NEAR(corner.r, 1.0f, 0.02f);
   EXPECT_NEAR(corner.b, 0.5f, 0.02f);
   EXPECT_NEAR(At(*picture, 160, 100).g, 0.5f, 0.02f);
+  EXPECT_EQ(At(*picture, 310, 190), Colors::green);  // the canvas is drawn after the passes
 }
 
 }  // namespace
