@@ -90,29 +90,36 @@ float MusicManager::GetResumeTime(const std::shared_ptr<engine::AudioClip>& clip
   return std::clamp(it->second, 0.0f, clip->length() - 0.01f);
 }
 
-engine::Routine MusicManager::FadeOut(engine::AudioSource& source) {
-  const float start = source.volume;
+// The source is looked up again after every frame: a fade must not outlive it.
+engine::Routine MusicManager::FadeOut() {
+  engine::AudioSource* source = audioSource.Get();
+  if (!source) co_return;
+  const float start = source->volume;
   fadingOut_ = true;
   float t = 0.0f;
   while (t < fadeDuration) {
-    source.volume = start * (1.0f - std::clamp(t / fadeDuration, 0.0f, 1.0f));
+    source->volume = start * (1.0f - std::clamp(t / fadeDuration, 0.0f, 1.0f));
     co_await engine::NextFrame{};
+    if (!(source = audioSource.Get())) co_return;
     t += engine::Time::deltaTime;
   }
-  source.volume = 0.0f;
-  source.Stop();
+  source->volume = 0.0f;
+  source->Stop();
   fadingOut_ = false;
 }
 
-engine::Routine MusicManager::FadeIn(engine::AudioSource& source, float from) {
+engine::Routine MusicManager::FadeIn(float from) {
+  engine::AudioSource* source = audioSource.Get();
+  if (!source) co_return;
   // Linear at one full swing per fadeDuration, from wherever the volume is now.
   float t = std::clamp(from, 0.0f, 1.0f) * fadeDuration;
   while (t < fadeDuration) {
-    source.volume = std::clamp(t / fadeDuration, 0.0f, 1.0f) * FullVolume();
+    source->volume = std::clamp(t / fadeDuration, 0.0f, 1.0f) * FullVolume();
     co_await engine::NextFrame{};
+    if (!(source = audioSource.Get())) co_return;
     t += engine::Time::deltaTime;
   }
-  source.volume = FullVolume();
+  source->volume = FullVolume();
 }
 
 engine::Routine MusicManager::CrossFade(std::shared_ptr<engine::AudioClip> clip, bool loop) {
@@ -120,13 +127,14 @@ engine::Routine MusicManager::CrossFade(std::shared_ptr<engine::AudioClip> clip,
   if (!source) co_return;
   if (source->isPlaying() && source->clip) {
     SaveCurrentClipTimestamp();
-    co_await FadeOut(*source);
+    co_await FadeOut();
+    if (!(source = audioSource.Get())) co_return;
   }
   source->clip = clip;
   source->loop = loop;
   source->SetTime(GetResumeTime(clip));
   source->Play();
-  co_await FadeIn(*source, 0.0f);
+  co_await FadeIn(0.0f);
   fade_ = engine::Coroutine();
 }
 
@@ -134,7 +142,8 @@ engine::Routine MusicManager::FadeOutAndStop() {
   engine::AudioSource* source = audioSource.Get();
   if (!source) co_return;
   SaveCurrentClipTimestamp();
-  co_await FadeOut(*source);
+  co_await FadeOut();
+  if (!(source = audioSource.Get())) co_return;
   source->volume = FullVolume();
   fade_ = engine::Coroutine();
 }
@@ -143,7 +152,7 @@ engine::Routine MusicManager::FadeBackIn() {
   engine::AudioSource* source = audioSource.Get();
   if (!source) co_return;
   const float full = FullVolume();
-  co_await FadeIn(*source, full > 0.0f ? source->volume / full : 1.0f);
+  co_await FadeIn(full > 0.0f ? source->volume / full : 1.0f);
   fade_ = engine::Coroutine();
 }
 

@@ -53,8 +53,8 @@ class MusicManager : public Quillmoor::BaseMonoManager<MusicManager> {
   float FullVolume() const { return UsesMixer() ? 1.0f : volume; }
   void ApplyVolume();
   void StopFade();
-  engine::Routine FadeOut(engine::AudioSource& source);
-  engine::Routine FadeIn(engine::AudioSource& source, float from);
+  engine::Routine FadeOut();
+  engine::Routine FadeIn(float from);
   engine::Routine CrossFade(std::shared_ptr<engine::AudioClip> clip, bool loop);
   engine::Routine FadeOutAndStop();
   engine::Routine FadeBackIn();
