@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Quillmoor {
 namespace {
@@ -9,21 +10,26 @@ UIRayDetector::RaycastAll& EventSystemRaycast() {
   static UIRayDetector::RaycastAll raycast;
   return raycast;
 }
+
+std::vector<engine::GameObject*> AskEventSystem(const UIRayDetector::PointerEventData& pointer) {
+  std::vector<engine::GameObject*> objects;
+  if (auto& replaced = EventSystemRaycast()) return replaced(pointer);
+  if (!engine::ui::EventSystem::current()) return objects;
+  for (const engine::ui::RaycastResult& result : engine::ui::EventSystem::RaycastAll(pointer.position))
+    objects.push_back(result.gameObject);
+  return objects;
+}
 }  // namespace
 
 void UIRayDetector::SetEventSystemRaycast(RaycastAll raycast) { EventSystemRaycast() = std::move(raycast); }
-bool UIRayDetector::HasEventSystem() { return static_cast<bool>(EventSystemRaycast()); }
 
 void UIRayDetector::RaycastHoverDetect(const UIHoverEvent& OnEnter, const UIHoverEvent& OnExit) {
   pointerData.position = glm::vec2(engine::Input::mousePosition());
   engine::GameObject* found = nullptr;
-  if (auto& raycast = EventSystemRaycast()) {
-    std::vector<engine::GameObject*> results = raycast(pointerData);
-    for (engine::GameObject* object : results) {
-      if (object && layerMask.Contains(object->layer())) {
-        found = object;
-        break;
-      }
+  for (engine::GameObject* object : AskEventSystem(pointerData)) {
+    if (object && layerMask.Contains(object->layer())) {
+      found = object;
+      break;
     }
   }
   engine::GameObject* previous = currentHoveredObject.Get();

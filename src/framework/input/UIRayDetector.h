@@ -1,7 +1,7 @@
 // Tells which canvas object is under the mouse, as RayDetector does for
-// colliders. It asks the current event system for everything under the pointer
-// and takes the first result on its layers; the canvas installs that query when
-// it starts (SetEventSystemRaycast), and without one nothing is ever hovered.
+// colliders. It asks the current event system for everything under the pointer,
+// topmost first, and takes the first result on its layers; with no event system
+// in the scene nothing is hovered. Tests may put their own query in its place.
 #pragma once
 #include <functional>
 #include <vector>
@@ -10,6 +10,7 @@
 
 #include "engine/Object.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/ui/EventData.h"
 
 namespace engine {
 class GameObject;
@@ -17,22 +18,18 @@ class GameObject;
 
 namespace Quillmoor {
 
-// The pointer as the event system sees it.
-struct PointerEventData {
-  glm::vec2 position{0.0f};
-};
-
 class UIRayDetector {
  public:
   using UIHoverEvent = std::function<void(engine::GameObject*)>;
+  using PointerEventData = engine::ui::PointerEventData;
   using RaycastAll = std::function<std::vector<engine::GameObject*>(const PointerEventData&)>;
   enum class ClickType { ButtonDown = 0, ButtonUp = 1 };
 
   explicit UIRayDetector(engine::LayerMask mask) : layerMask(mask) {}
 
-  // The current event system's query: every canvas object under the point, topmost first.
+  // Replaces the event system's query (every canvas object under the point,
+  // topmost first); none restores it.
   static void SetEventSystemRaycast(RaycastAll raycast);
-  static bool HasEventSystem();
 
   engine::Ref<engine::GameObject> currentHoveredObject;
   PointerEventData pointerData;

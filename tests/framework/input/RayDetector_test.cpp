@@ -120,7 +120,7 @@ TEST_F(RayDetectorTest, ObjectsBeyondAHundredUnitsAreNeverHoveredButCanBeDragged
 TEST_F(RayDetectorTest, WhileAPanelHoldsAHandleOnlyCanvasClicksFireAndADragStaysOpen) {
   RayDetector detector(mask);
   UIRayDetector canvas(mask);
-  UIRayDetector::SetEventSystemRaycast([&](const Quillmoor::PointerEventData&) {
+  UIRayDetector::SetEventSystemRaycast([&](const UIRayDetector::PointerEventData&) {
     return std::vector<GameObject*>{b, a};  // topmost first
   });
   PointAt(a);
