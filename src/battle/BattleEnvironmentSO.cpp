@@ -6,24 +6,6 @@
 
 namespace Game::Scene::Battle {
 
-bool ReadIntList(Quillmoor::AssetReader& reader, std::string_view key, std::vector<int>& values) {
-  const auto* json = reader.Take(key);
-  if (!json) return false;
-  if (!json->is_array()) {
-    reader.ReportError(key, "expected a list of whole numbers");
-    return false;
-  }
-  values.clear();
-  for (const auto& item : *json) {
-    if (!item.is_number_integer()) {
-      reader.ReportError(key, "expected a list of whole numbers");
-      continue;
-    }
-    values.push_back(item.get<int>());
-  }
-  return true;
-}
-
 std::shared_ptr<BattleEnvironmentSO> BattleEnvironmentSO::Read(const Quillmoor::AssetFile& asset) {
   Quillmoor::AssetReader reader("BattleEnvironmentSO", asset.path, asset.json);
   if (!reader.IsObject()) return nullptr;
@@ -33,24 +15,15 @@ std::shared_ptr<BattleEnvironmentSO> BattleEnvironmentSO::Read(const Quillmoor::
   reader.Read("Music", environment->Music);
   reader.Read("RowCount", environment->RowCount);
   reader.Read("ColCount", environment->ColCount);
-  ReadIntList(reader, "PlantableRowList", environment->PlantableRowList);
-  ReadIntList(reader, "WaterRowList", environment->WaterRowList);
-  if (const auto* list = reader.Take("specialGridList")) {
-    if (!list->is_array()) {
-      reader.ReportError("specialGridList", "expected a list");
-    } else {
-      for (size_t i = 0; i < list->size(); ++i) {
-        auto cell = reader.Child("specialGridList[" + std::to_string(i) + "]", (*list)[i]);
-        if (!cell.IsObject()) continue;
-        GridSet set;
-        cell.Read("row", set.row);
-        cell.Read("col", set.col);
-        cell.ReadEnum("type", set.type);
-        cell.ReportUnknownKeys();
-        environment->specialGridList.push_back(set);
-      }
-    }
-  }
+  reader.Read("PlantableRowList", environment->PlantableRowList);
+  reader.Read("WaterRowList", environment->WaterRowList);
+  reader.ForEachObject("specialGridList", [&](Quillmoor::AssetReader& cell) {
+    GridSet set;
+    cell.Read("row", set.row);
+    cell.Read("col", set.col);
+    cell.ReadEnum("type", set.type);
+    environment->specialGridList.push_back(set);
+  });
   if (environment->RowCount <= 0 || environment->ColCount <= 0)
     reader.ReportError("RowCount", "the grid needs at least one row and one column");
   reader.ReportUnknownKeys();

@@ -35,7 +35,4 @@ class BattleEnvironmentSO {
   static void ClearCache();
 };
 
-// Reads a list of integers under the key; false (reported) when it is not one.
-bool ReadIntList(Quillmoor::AssetReader& reader, std::string_view key, std::vector<int>& values);
-
 }  // namespace Game::Scene::Battle

@@ -104,6 +104,35 @@ bool AssetReader::Read(std::string_view key, std::vector<std::string>& values) {
   return true;
 }
 
+bool AssetReader::Read(std::string_view key, std::vector<int>& values) {
+  const Json* json = Take(key);
+  if (!json) return false;
+  if (!json->is_array()) return WrongType(key, "an array of whole numbers", *json);
+  values.clear();
+  for (std::size_t i = 0; i < json->size(); ++i) {
+    const Json& item = (*json)[i];
+    if (!item.is_number_integer()) {
+      WrongType(std::string(key) + "[" + std::to_string(i) + "]", "a whole number", item);
+      continue;
+    }
+    values.push_back(item.get<int>());
+  }
+  return true;
+}
+
+bool AssetReader::ForEachObject(std::string_view key, const std::function<void(AssetReader&)>& visit) {
+  const Json* json = Take(key);
+  if (!json) return false;
+  if (!json->is_array()) return WrongType(key, "an array", *json);
+  for (std::size_t i = 0; i < json->size(); ++i) {
+    AssetReader item = Child(std::string(key) + "[" + std::to_string(i) + "]", (*json)[i]);
+    if (!item.IsObject()) continue;
+    visit(item);
+    item.ReportUnknownKeys();
+  }
+  return true;
+}
+
 AssetReader AssetReader::Child(std::string_view key, const Json& object) const {
   AssetReader child(owner_, path_, object, prefix_ + std::string(key) + ".");
   if (!object.is_object()) ++*errors_;

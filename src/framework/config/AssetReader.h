@@ -4,6 +4,7 @@
 // with the defaults. Files are parsed keeping the authored member order, since
 // authored dictionaries (pool weights, colour tags) are read in that order.
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,11 @@ class AssetReader {
   bool Read(std::string_view key, float& value);
   bool Read(std::string_view key, std::string& value);
   bool Read(std::string_view key, std::vector<std::string>& values);
+  bool Read(std::string_view key, std::vector<int>& values);
+  // Visits each object of the list under the key with its own reader (reports
+  // name "key[i]."), then reports that object's unknown keys; entries that are
+  // not objects are reported and skipped. False when the key is absent or not a list.
+  bool ForEachObject(std::string_view key, const std::function<void(AssetReader&)>& visit);
 
   template <NamedEnum E>
   bool ReadEnum(std::string_view key, E& value) {
