@@ -10,11 +10,15 @@
 #include "cards/CardFactory.h"
 #include "cards/CardSkillBase.h"
 #include "cards/CardsTestSupport.h"
+#include "battle/BattleConfig.h"
 #include "battle/BattleEnvironmentSO.h"
 #include "cards/config/CardPoolMgr.h"
 #include "cards/config/ConfigLoader.h"
 #include "cards/config/PlayerInitialDataSO.h"
 #include "engine/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "framework/audio/Audio3DManager.h"
+#include "framework/audio/AudioClipSO.h"
 #include "framework/config/GameSettingSO.h"
 #include "framework/config/StrColorSettingSO.h"
 #include "game/GameBootstrap.h"
@@ -46,13 +50,19 @@ TEST_F(GameAssets, EveryFileLoadsWithoutAReport) {
   ASSERT_TRUE(player);
   for (const auto& path : engine::Resources::ListFolder(Game::Scene::Battle::BattleEnvironmentSO::LoadPath))
     EXPECT_TRUE(Game::Scene::Battle::BattleEnvironmentSO::Find(engine::Resources::AssetName(path))) << path;
+  const std::string soundFolder = Quillmoor::Audio::Audio3DManager::AudioAssetsPath;
+  for (const auto& path : engine::Resources::ListFolder(soundFolder)) {
+    auto sound = Quillmoor::Audio::AudioClipSO::Load(path);
+    EXPECT_TRUE(sound && !sound->audios.empty()) << path;
+  }
   for (auto& [level, line] : log.Lines()) ADD_FAILURE() << line;
 
   // Every JSON file belongs to a loader run above.
   const std::set<std::string> folders = {ConfigLoader::SkillConfigPath, ConfigLoader::CardLoadPath,
                                          ConfigLoader::MergeConfigPath, ConfigLoader::BattleConfigPath,
                                          ConfigLoader::ItemConnfigLoadPath, ConfigLoader::UsageConfigPath,
-                                         "RoguePool", Game::Scene::Battle::BattleEnvironmentSO::LoadPath};
+                                         "RoguePool", Game::Scene::Battle::BattleEnvironmentSO::LoadPath,
+                                         soundFolder};
   const std::set<std::string> singles = {"GameUserConfig", "StrColorSetting", "PlayerInitialData"};
   for (const auto& path : engine::Resources::ListFolder("")) {
     const std::string top = path.substr(0, path.find('/'));
@@ -72,6 +82,32 @@ TEST_F(GameAssets, EveryFileLoadsWithoutAReport) {
   }
   EXPECT_EQ(ConfigLoader::SkillSODic->size(), 17u);
   EXPECT_FALSE(player->initialCardGroups.empty());
+}
+
+// Sound files are read by the engine's clip loader, which converts them to the
+// mixer's format; a file it cannot read or convert would play as nothing.
+TEST_F(GameAssets, EverySoundFileLoadsAndEveryBattleMusicExists) {
+  testsupport::LogCapture log;
+  const auto files = engine::Resources::ListFolder("", {".wav", ".ogg"});
+  EXPECT_FALSE(files.empty());
+  for (const auto& path : files) {
+    auto clip = engine::AudioClip::Load(path);
+    ASSERT_TRUE(clip) << path;
+    EXPECT_GT(clip->frameCount(), 0u) << path;
+  }
+  for (const auto& path : engine::Resources::ListFolder(Game::Scene::Battle::BattleEnvironmentSO::LoadPath)) {
+    auto environment = Game::Scene::Battle::BattleEnvironmentSO::Find(engine::Resources::AssetName(path));
+    ASSERT_TRUE(environment) << path;
+    EXPECT_TRUE(engine::Resources::Exists(environment->Music)) << path << " plays \"" << environment->Music << '"';
+  }
+  ConfigLoader::LoadBattleConfig();
+  ASSERT_TRUE(ConfigLoader::BatlleConfigs);
+  for (const auto& battle : *ConfigLoader::BatlleConfigs) {
+    if (battle->OverrideMusic && !battle->OverrideMusicClip.empty()) {
+      EXPECT_TRUE(engine::Resources::Exists(battle->OverrideMusicClip)) << battle->OverrideMusicClip;
+    }
+  }
+  for (auto& [level, line] : log.Lines()) ADD_FAILURE() << line;
 }
 
 TEST_F(GameAssets, EveryCardBuildsWithItsSkillsAndUsage) {
