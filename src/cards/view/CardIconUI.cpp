@@ -1,0 +1,39 @@
+#include "cards/view/CardIconUI.h"
+
+#include <string>
+
+#include "cards/CardSkillBase.h"
+#include "cards/buffs/CardBuff.h"
+#include "cards/view/CardViewUtils.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Game::Cards {
+
+void CardIconUI::Init(Skill::CardSkillBase* skill) {
+  if (!skill) return;
+  if (dynamic_cast<Buff::CardBuff*>(skill)) UpdateText(skill, 1);
+  else if (layerText) layerText->SetText("");
+  if (image) image->SetSprite(CardViewUtils::LoadSprite(skill->Icon(), 100.0f));
+}
+
+void CardIconUI::UpdateText(Skill::CardSkillBase* cardSkillBase, int layer) {
+  if (!layerText) return;
+  auto* buff = dynamic_cast<Buff::CardBuff*>(cardSkillBase);
+  if (!buff || !buff->IsOverlapable()) {
+    layerText->gameObject()->SetActive(false);
+    return;
+  }
+  layerText->gameObject()->SetActive(true);
+  layerText->SetText(std::to_string(buff->Layer()));
+  layerText->SetColor(CardViewUtils::GetBuffColor(buff, layer));
+}
+
+// Hidden at once so that a strip rebuilt this frame does not show or lay out the old icon.
+void CardIconUI::Release() {
+  gameObject()->SetActive(false);
+  engine::Destroy(gameObject());
+}
+
+}  // namespace Game::Cards

@@ -1,0 +1,33 @@
+// The card objects as templates: "Card" (the world card with its view, badges,
+// texts, icon strip, outlines and death timeline), "UI_Card" (the canvas card
+// with its driver, button and view) and "CardEffect/ArmorEffect". The card
+// driver adds itself to the world card when it exists; this builds what the views need.
+#pragma once
+
+namespace engine {
+class GameObject;
+struct Template;
+}  // namespace engine
+
+namespace Game::Cards {
+
+class CardTemplates {
+ public:
+  static constexpr const char* CardPath = "Card";
+  static constexpr const char* UICardPath = "UI_Card";
+  static constexpr const char* ArmorEffectPath = "CardEffect/ArmorEffect";
+  // The sprite shader of card parts: the unlit one plus the epic shimmer ("_EffectIntensity").
+  static constexpr const char* CardShader = "CardSprite";
+
+  // Registers the three templates and the card shader.
+  static void Register();
+
+  static void BuildCard(engine::GameObject& root);
+  static void BuildUICard(engine::GameObject& root);
+  static void BuildArmorEffect(engine::GameObject& root);
+  // The icons of the two strips; not registered, the strips hold them.
+  static const engine::Template& WorldIconTemplate();
+  static const engine::Template& UIIconTemplate();
+};
+
+}  // namespace Game::Cards

@@ -1,0 +1,91 @@
+#include "cards/view/CardViewUtils.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "cards/CardConfig.h"
+#include "cards/CardData.h"
+#include "cards/buffs/CardBuff.h"
+#include "engine/Log.h"
+
+namespace Game::Cards {
+
+std::optional<std::string> CardViewUtils::CardFrontSpriteName(const CardData& config) {
+  const CardRarity rarity = config.CardRarity;
+  if (rarity != CardRarity::Normal && rarity != CardRarity::Rare && rarity != CardRarity::Epic) return std::nullopt;
+  switch (config.CardClass) {
+    case CardClass::Skill:
+      return rarity == CardRarity::Normal ? "cardFront_Skill" : rarity == CardRarity::Rare ? "cardFront_Skill_Rare"
+                                                                                          : "cardFront_Skill_Epic";
+    case CardClass::Status:
+      return "cardFront_Status";
+    default:
+      break;
+  }
+  if (config.IsEnemy) return "cardFront_Enemy";
+  return rarity == CardRarity::Normal ? "cardFront_Plant_Normal" : rarity == CardRarity::Rare ? "cardFront_Plant_Rare"
+                                                                                             : "cardFront_Plant_Epic";
+}
+
+std::optional<std::string> CardViewUtils::CardBackSpriteName(const CardConfig& config) {
+  switch (config.CardRarity) {
+    case CardRarity::Normal: return "cardBack_Plant";
+    case CardRarity::Rare: return "cardBack_Plant_Blue";
+    case CardRarity::Epic: return "cardBack_Plant_Gold";
+  }
+  return std::nullopt;
+}
+
+std::shared_ptr<engine::Sprite> CardViewUtils::GetCardFrontSprite(const CardData& config) {
+  auto name = CardFrontSpriteName(config);
+  return name ? LoadSprite(CardSpriteFolder + *name, CardPixelsPerUnit) : nullptr;
+}
+
+std::shared_ptr<engine::Sprite> CardViewUtils::GetCardBackSprite(const CardConfig& config) {
+  auto name = CardBackSpriteName(config);
+  return name ? LoadSprite(CardSpriteFolder + *name, CardPixelsPerUnit) : nullptr;
+}
+
+engine::Color CardViewUtils::GetBuffColor(const Skill::CardSkillBase* cardskill, int delta) {
+  auto* buff = dynamic_cast<const Buff::CardBuff*>(cardskill);
+  const bool isDebuff = buff && buff->IsDebuff();
+  static const engine::Color green = *engine::ParseHtmlColor("#77ff4eff");
+  static const engine::Color red = *engine::ParseHtmlColor("#ff2727ff");
+  return isDebuff != (delta > 0) ? green : red;
+}
+
+std::shared_ptr<engine::Sprite> CardViewUtils::LoadSprite(const std::string& resourcePath, float pixelsPerUnit) {
+  if (resourcePath.empty()) return nullptr;
+  auto texture = engine::Texture::Load(resourcePath);
+  if (!texture) return nullptr;
+  auto sprite = engine::Sprite::Create(texture, pixelsPerUnit);
+  sprite->name = texture->name().empty() ? resourcePath : texture->name();
+  return sprite;
+}
+
+std::shared_ptr<engine::Sprite> CardViewUtils::SpriteFromPng(const std::vector<uint8_t>& png, const std::string& name) {
+  if (png.empty()) return nullptr;
+  // The texture loader reads files only, so the bytes pass through a private temporary file.
+  static std::atomic<unsigned> counter{0};
+  std::error_code error;
+  const auto path = std::filesystem::temp_directory_path(error) /
+                    ("thornvale-art-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".png");
+  {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (!out) {
+      engine::Log::Warning("[CardViewUtils] Could not stage the painted art of " + name);
+      return nullptr;
+    }
+  }
+  auto texture = engine::Texture::LoadFile(path.string());
+  std::filesystem::remove(path, error);
+  if (!texture) return nullptr;
+  auto sprite = engine::Sprite::Create(texture, 100.0f);
+  sprite->name = name;
+  return sprite;
+}
+
+}  // namespace Game::Cards
