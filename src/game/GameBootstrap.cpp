@@ -6,6 +6,7 @@
 #include "cards/CardData.h"
 #include "cards/CardSkillManager.h"
 #include "cards/config/ConfigLoader.h"
+#include "cards/view/CardTemplates.h"
 #include "console/BattleCmds.h"
 #include "effects/MonitorController.h"
 #include "effects/UIRtGrayscaleOverlay.h"
@@ -42,6 +43,7 @@ void GameBootstrap::RegisterAll() {
     return Game::ITEM::GameGloabalState::GlobalExtraVenomLayerOnGain;
   };
   Game::Cards::RegisterCardClasses();
+  Game::Cards::CardTemplates::Register();
   Game::Cards::Skill::RegisterSkillClasses();
   Game::Scene::Battle::BattleConfig::RegisterLoader();
   Game::ITEM::ItemSO::RegisterLoader();
