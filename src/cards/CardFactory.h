@@ -1,17 +1,25 @@
-// The one place where card records and runtime cards are made: a record from a
-// definition, a card over a record (that very record, reset to full health and
-// its starting armour), copies. Board and canvas objects are made by the card
-// objects' side of the factory.
+// The one place where card records, runtime cards and card objects are made: a
+// record from a definition, a card over a record (that very record, reset to full
+// health and its starting armour), copies, the world object of a card from the
+// "Card" template, and a card put straight onto a lawn cell with its skills'
+// display hooks started. The lawn is reached through ICardBoard.
 #pragma once
 #include <memory>
 
 #include "cards/CardType.h"
+#include "cards/ICardBoard.h"
+#include "framework/event/OnCardDisplayPlacementType.h"
+
+namespace engine {
+struct Template;
+}
 
 namespace Game::Cards {
 
 class Card;
 class CardConfig;
 class CardData;
+class CardDriver;
 
 class CardFactory {
  public:
@@ -30,6 +38,34 @@ class CardFactory {
   static void ResetCard(Card& card);
   // A clone of the record without its stat passes, as a new card.
   static std::shared_ptr<Card> CopyCard(const Card& card);
+
+  // The world and canvas card templates, loaded once before the first scene.
+  static inline const engine::Template* cardPrefab = nullptr;
+  static inline const engine::Template* UIcardPrefab = nullptr;
+  // False, after an error, when "Card" is missing: start-up cannot go on without it.
+  static bool LoadResources();
+
+  // A world object from the template (the "Card" one by default), bound to the
+  // card and named after it; none, after an error, without a template or driver.
+  static CardDriver* CreateCardDriver(std::shared_ptr<Card> card);
+  static CardDriver* CreateCardDriver(std::shared_ptr<Card> card, const engine::Template* prefab);
+  static CardDriver* CopyCardDriver(const Card& sourceCard);
+
+  using PlacementType = Events::GameEvent::OnCardDisplayPlacementType;
+  // Puts the card on the cell and starts its skills' display routines; none,
+  // after a log line, without a grid, outside it, or on an occupied cell.
+  static CardDriver* CreateCardAtGrid(std::shared_ptr<Card> data, int row, int col, bool isEnemy,
+                                      PlacementType placementType);
+  static CardDriver* CreateCardAtGrid(const CardConfig& data, int row, int col, bool isEnemy,
+                                      PlacementType placementType);
+  static CardDriver* CreateCardAtGrid(CardType cardType, int row, int col, bool isEnemy, PlacementType placementType);
+  // The enemies' entry row, the last one.
+  static CardDriver* CreateCardAtReadyGrid(std::shared_ptr<Card> card, int col, bool isEnemy);
+  static CardDriver* CreateCardAtReadyGrid(CardType cardType, int col, bool isEnemy);
+  static CardDriver* CopyCardAtGrid(const Card& sourceCard, CardGrid* targetGrid);
+
+ private:
+  static void StartDisplayRoutines(CardDriver& driver);
 };
 
 }  // namespace Game::Cards

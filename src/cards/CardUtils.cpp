@@ -38,4 +38,13 @@ std::string CardUtils::ReplaceStrColor(const std::string& origin) {
 
 void CardUtils::ResetColorSetting() { ColorSetting().reset(); }
 
+std::string CardUtils::GetHurtFloatTextColor(AttackType type) {
+  switch (type) {
+    case AttackType::Skill: return "#ffe600ff";
+    case AttackType::Electronic: return "#0affc6ff";
+    case AttackType::Poisonous: return "#bb40afff";
+    default: return "#ffffffff";
+  }
+}
+
 }  // namespace Game::Cards

@@ -1,8 +1,10 @@
-// Colour tags in description texts: the game's own tag words ("skillName",
-// "buff", "action") become colours and marks from the colour-settings asset,
-// loaded on first use, before a text is shown.
+// Shared text rules of the cards: the game's own colour tags in texts (from the
+// colour-settings asset, loaded on first use) and the colours of the floating
+// combat texts. Frame sprites and buff-count colours are the views' (CardViewUtils).
 #pragma once
 #include <string>
+
+#include "cards/AttackType.h"
 
 namespace Game::Cards {
 
@@ -13,6 +15,12 @@ class CardUtils {
   static std::string ReplaceStrColor(const std::string& origin);
   // Forgets the loaded colour table, so the next use reads it again.
   static void ResetColorSetting();
+
+  static std::string GetShieldDamageFloatTextColor() { return "#BBBBBBFF"; }
+  static std::string GetHealthDamageFloatTextColor() { return "#FFFFFFFF"; }
+  static std::string GetHealFloatTextColor() { return "#66FF66ff"; }
+  static std::string GetDefenceFloatTextColor() { return "#CCCCCCff"; }
+  static std::string GetHurtFloatTextColor(AttackType type);
 };
 
 }  // namespace Game::Cards

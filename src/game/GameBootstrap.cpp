@@ -1,9 +1,13 @@
 #include "game/GameBootstrap.h"
 
 #include "battle/BattleConfig.h"
+#include "battle/grid/GridBoard.h"
+#include "battle/grid/GridTemplates.h"
 #include "battle/GameBattleState.h"
 #include "cards/CardClassRegistration.h"
 #include "cards/CardData.h"
+#include "cards/CardFactory.h"
+#include "cards/IFloatTextService.h"
 #include "cards/CardSkillManager.h"
 #include "cards/config/ConfigLoader.h"
 #include "cards/view/CardTemplates.h"
@@ -24,6 +28,7 @@
 #include "items/ItemSO.h"
 #include "run/RogueManager.h"
 #include "skills/SkillClassRegistration.h"
+#include "ui/FloatTextUI.h"
 #include "ui/TransitionUIMgr.h"
 
 namespace game {
@@ -46,6 +51,11 @@ void GameBootstrap::RegisterAll() {
   Game::Cards::CardTemplates::Register();
   Game::Cards::Skill::RegisterSkillClasses();
   Game::Scene::Battle::BattleConfig::RegisterLoader();
+  Game::Scene::Battle::GridBoard::Register();
+  Game::Scene::Battle::GridTemplates::Register();
+  Game::Cards::IFloatTextService::Finder = []() -> Game::Cards::IFloatTextService* {
+    return Game::UI::FloatTextUI::Instance();
+  };
   Game::ITEM::ItemSO::RegisterLoader();
   GameScenes::Register();
 }
@@ -61,6 +71,7 @@ bool GameBootstrap::Start(const std::string& firstScene) {
   Game::Dialog::DialogDataBase::Clear();
   Game::ITEM::GameGloabalState::ClearState();
   Game::Cards::ConfigLoader::LoadResources();
+  if (!Game::Cards::CardFactory::LoadResources()) return false;
 
   if (!engine::SceneManager::LoadSceneNow(firstScene)) return false;
 

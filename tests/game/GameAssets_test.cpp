@@ -22,6 +22,7 @@
 #include "framework/config/GameSettingSO.h"
 #include "framework/config/StrColorSettingSO.h"
 #include "game/GameBootstrap.h"
+#include "battle/grid/GridCoverSO.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -46,6 +47,9 @@ TEST_F(GameAssets, EveryFileLoadsWithoutAReport) {
   Game::Cards::CardPoolMgr::Init();
   EXPECT_TRUE(Quillmoor::GameSettingSO::Load());
   EXPECT_TRUE(Quillmoor::StrColorSettingSO::Load());
+  auto covers = Game::Scene::Battle::GridCoverSO::Load();
+  ASSERT_TRUE(covers);
+  EXPECT_EQ(covers->gridCovers.size(), 2u);
   auto player = Game::Cards::PlayerInitialDataSO::Load();
   ASSERT_TRUE(player);
   for (const auto& path : engine::Resources::ListFolder(Game::Scene::Battle::BattleEnvironmentSO::LoadPath))
@@ -63,7 +67,7 @@ TEST_F(GameAssets, EveryFileLoadsWithoutAReport) {
                                          ConfigLoader::ItemConnfigLoadPath, ConfigLoader::UsageConfigPath,
                                          "RoguePool", Game::Scene::Battle::BattleEnvironmentSO::LoadPath,
                                          soundFolder};
-  const std::set<std::string> singles = {"GameUserConfig", "StrColorSetting", "PlayerInitialData"};
+  const std::set<std::string> singles = {"GameUserConfig", "StrColorSetting", "PlayerInitialData", "GridCover"};
   for (const auto& path : engine::Resources::ListFolder("")) {
     const std::string top = path.substr(0, path.find('/'));
     EXPECT_TRUE(path.find('/') == std::string::npos ? singles.count(path) : folders.count(top))

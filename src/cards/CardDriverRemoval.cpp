@@ -1,0 +1,116 @@
+// How a card leaves play: the death routine (once per card, only on the lawn),
+// the removal that sends looping creatures and spent skill cards back to the
+// discard pile, and the loyal card's way back to the hand.
+#include "cards/Card.h"
+#include "cards/CardData.h"
+#include "cards/CardDriver.h"
+#include "cards/CardPlayHooks.h"
+#include "cards/CardSkillManager.h"
+#include "cards/EventDefine_Dialog.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "framework/event/EventMgr.h"
+#include "framework/event/GameEventMessage.h"
+
+namespace Game::Cards {
+namespace {
+
+using Quillmoor::Event::EventMgr;
+using Msg = Events::GameEvent::GameEventMessage;
+
+constexpr const char* kLoopClass = "Game.Cards.Skill.CS_Loop";
+constexpr const char* kExhaustClass = "Game.Cards.Skill.TAG_Exhaust";
+constexpr const char* kLoyaltyClass = "Game.Cards.Skill.TAG_Loyalty";
+constexpr float kPileFlightDelay = 0.3f;
+
+bool Holds(const Card& card, const char* className) {
+  return card.SkillManager() && card.SkillManager()->IsContainsSkillDerivedFrom(className);
+}
+
+}  // namespace
+
+engine::Routine CardDriver::OnDeadCoroutine(ICardDriver* attacker) {
+  if (cardStateType != CardStateType::Battle || isDead_ || !card_) co_return;
+  isDead_ = true;
+  std::shared_ptr<Card> card = card_;
+  if (auto* manager = card->SkillManager())
+    for (const auto& skill : manager->GetSkillList()) co_await skill->OnCardKilled(this);
+  auto deathData = std::make_shared<AttackData>();
+  deathData->attacker = attacker;
+  co_await card->OnDead().Invoke(deathData, this);
+  StartCoroutine(DestroySelf(DieWithAnimation));
+}
+
+void CardDriver::LeavePiles(bool& withAnimation) {
+  if (!CardPlayHooks::Has(CardPlayHooks::HasDeckManager)) return;
+  const CardData& data = *card_->cardData;
+  auto flyToDiscard = [this] {
+    if (CardPlayHooks::CardEnterDiscardPileTween)
+      CardPlayHooks::CardEnterDiscardPileTween(card_, Position(), kPileFlightDelay);
+  };
+  auto putIntoDiscard = [this] {
+    if (CardPlayHooks::PutCardIntoDiscardPile) CardPlayHooks::PutCardIntoDiscardPile(card_);
+  };
+  if (!data.IsEnemy && data.CardClass == CardClass::Creature && Holds(*card_, kLoopClass)) {
+    if (CardPlayHooks::ResetReturnedUnitCardState) CardPlayHooks::ResetReturnedUnitCardState(card_);
+    putIntoDiscard();
+    flyToDiscard();
+    withAnimation = false;
+  } else if (data.CardClass != CardClass::Creature && !Holds(*card_, kExhaustClass)) {
+    flyToDiscard();
+    putIntoDiscard();
+    if (Holds(*card_, kLoyaltyClass)) ScheduleReturnToHandNextTurn(card_);
+    withAnimation = false;
+  }
+}
+
+engine::Routine CardDriver::DestroySelf(bool withAnimation) {
+  if (!card_) {
+    engine::Destroy(gameObject());
+    co_return;
+  }
+  std::shared_ptr<Card> card = card_;
+  LeavePiles(withAnimation);
+  if (cardStateType == CardStateType::InHand) {
+    if (CardPlayHooks::Has(CardPlayHooks::HasHandManager) && CardPlayHooks::DepartCard)
+      CardPlayHooks::DepartCard(card, true);
+    else
+      engine::Log::Error("handmanager is null");
+  }
+  cardStateType = CardStateType::Dead;
+
+  EventDefine_Dialog::SceneBattle::OnCardKilled dialogKilled;
+  dialogKilled.deadCardDriver = this;
+  EventMgr::Trigger<EventDefine_Dialog::SceneBattle::OnCardKilled>(dialogKilled);
+  Msg::OnCardKilled killed;
+  killed.deadCard = card.get();
+  killed.deadCardDriver = this;
+  EventMgr::Trigger<Msg::OnCardKilled>(&killed);
+
+  if (targetGrid_)
+    if (ICardBoard* board = ICardBoard::Current()) board->RemoveCard(*targetGrid_);
+
+  if (withAnimation) {
+    PlayViewDeathAnimation();
+    co_await engine::WaitSeconds{DeathAnimationSeconds};
+  }
+  engine::Destroy(gameObject());
+}
+
+void CardDriver::ScheduleReturnToHandNextTurn(std::shared_ptr<Card> card) {
+  using H = CardPlayHooks;
+  const bool ready = card && H::Has(H::HasBattleManager) && H::Has(H::HasHandManager) && H::Has(H::HasDeckManager) &&
+                     H::Has(H::HasDiscardPile) && H::AddTodoInTheNextTurnOfStart;
+  if (!ready) {
+    engine::Log::Warning("[CardDriver] Failed to schedule Loyalty return to hand.");
+    return;
+  }
+  H::AddTodoInTheNextTurnOfStart([card] {
+    // The managers may have gone, and the card may have left the pile, by then.
+    if (!H::Has(H::HasHandManager) || !H::Has(H::HasDeckManager) || !H::Has(H::HasDiscardPile)) return;
+    if (!H::RemoveFromDiscardPile || !H::RemoveFromDiscardPile(card)) return;
+    if (H::StartJoinCardCoroutine) H::StartJoinCardCoroutine(card);
+  });
+}
+
+}  // namespace Game::Cards

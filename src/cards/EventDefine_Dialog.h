@@ -1,0 +1,26 @@
+// The dialogue triggers raised by the cards and the lawn. The opponent's speech,
+// above the cards, listens to them; each listener gets its own copy.
+#pragma once
+#include "framework/event/IEventMessage.h"
+
+namespace Game::Cards {
+class Card;
+class CardDriver;
+}  // namespace Game::Cards
+
+struct EventDefine_Dialog {
+  struct SceneBattle {
+    struct OnBossHurt : Quillmoor::Event::IValueEventMessage {
+      Game::Cards::CardDriver* bossCardDriver = nullptr;
+      int HurtValue = 0;  // health lost in this hit
+      int RestValue = 0;  // health left
+    };
+    struct OnCardKilled : Quillmoor::Event::IValueEventMessage {
+      Game::Cards::CardDriver* deadCardDriver = nullptr;
+    };
+    struct OnPlayerGraffitiCardDisplay : Quillmoor::Event::IValueEventMessage {
+      Game::Cards::Card* targetCard = nullptr;
+      bool IsFirstGraffitiCardThisBattle = false;
+    };
+  };
+};

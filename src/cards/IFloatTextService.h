@@ -1,0 +1,35 @@
+// The floating combat texts as the card code asks for them. The text service
+// belongs to the user interface, far above the cards, so the card driver reaches
+// it through this interface and a finder registered at start-up; without one
+// (headless tools, or no service in the scene) the texts are skipped.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace engine {
+class Transform;
+}
+
+namespace Game::Cards {
+
+namespace Buff {
+class CardBuff;
+}
+
+// Which way a text moves while it fades: up for gains and hits, down for losses.
+enum class FloatTextAnim { TextUp, TextDown };
+
+class IFloatTextService {
+ public:
+  virtual ~IFloatTextService() = default;
+
+  // The live service, or none.
+  static IFloatTextService* Find() { return Finder ? Finder() : nullptr; }
+  static inline std::function<IFloatTextService*()> Finder;
+
+  virtual void DisplaySingleText(engine::Transform* target, const std::string& content, const std::string& colorStr,
+                                 FloatTextAnim anim = FloatTextAnim::TextUp) = 0;
+  virtual void DisplayBuffDelta(engine::Transform* target, Buff::CardBuff* buff, int delta, FloatTextAnim anim) = 0;
+};
+
+}  // namespace Game::Cards
