@@ -184,11 +184,13 @@ def sun(x, y, c):
 
 
 def sword(x, y, c):
-    blade = sd_segment(x, y, 14, 50, 50, 14) - 5
-    c = over(c, rgb("3a3a3a")[:3] + (coverage(blade - 2),))
-    c = over(c, rgb("e8e8f0")[:3] + (coverage(blade),))
-    guard = sd_segment(x, y, 10, 38, 26, 54) - 4
-    c = over(c, rgb("8b5a2b")[:3] + (coverage(guard),))
+    # A dark disc under the blade, so a white number on top stays readable.
+    c = over(c, rgb("2a1a12")[:3] + (coverage(sd_circle(x, y, 32, 32, 29)),))
+    c = over(c, rgb("6b4226")[:3] + (coverage(sd_circle(x, y, 32, 32, 26)),))
+    blade = sd_segment(x, y, 18, 46, 46, 18) - 4
+    c = over(c, rgb("c9c9d4")[:3] + (0.55 * coverage(blade),))
+    guard = sd_segment(x, y, 14, 38, 26, 50) - 3
+    c = over(c, rgb("d9a441")[:3] + (0.7 * coverage(guard),))
     return c
 
 

@@ -49,7 +49,7 @@ void main() {
   vec4 c = texture(_MainTex, vUv) * _BaseColor * _MainColor * uTint * vVertexColor;
   if (c.a <= _Cutoff) discard;
   float band = max(sin((vLocalUv.x + vLocalUv.y) * 5.0 - _Time * 2.5), 0.0);
-  c.rgb += _EffectIntensity * 0.45 * band * band * vec3(1.0, 0.8, 0.35);
+  c.rgb += _EffectIntensity * 0.3 * band * band * band * vec3(1.0, 0.8, 0.35);
   c.rgb += _EmissionColor.rgb * c.a;
   fragColor = c;
 }

@@ -50,8 +50,11 @@ void CardUIRenderer::Init(std::shared_ptr<Card> card) {
   UpdateText(targetCard.get());
 }
 
+// An image without a sprite would draw a white box, so a card without art shows its empty window.
 void CardUIRenderer::SetCardArt(std::shared_ptr<engine::Sprite> sprite) {
-  if (cardArt) cardArt->SetSprite(std::move(sprite));
+  if (!cardArt) return;
+  cardArt->SetEnabled(sprite != nullptr);
+  cardArt->SetSprite(std::move(sprite));
 }
 
 void CardUIRenderer::UpdateText(Card* card) {

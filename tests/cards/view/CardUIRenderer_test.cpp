@@ -40,8 +40,10 @@ TEST_F(CardViewTest, CanvasCardShowsCreaturePartsAndArmourFromOne) {
 TEST_F(CardViewTest, CanvasArtIsUsedAtItsOwnDensity) {
   CardUIRenderer* view = CanvasCard(Make(CardType::PeaShooter))->view;
   auto painted = engine::Sprite::Create(std::make_shared<engine::Texture>(16, 16), 100.0f);
+  EXPECT_FALSE(view->cardArt->enabled()) << "no art: no white box";
   view->SetCardArt(painted);
   EXPECT_EQ(view->cardArt->sprite(), painted);
+  EXPECT_TRUE(view->cardArt->enabled());
 }
 
 TEST_F(CardViewTest, ClickBouncePopsAndSettlesOnUnscaledTime) {
