@@ -17,6 +17,7 @@
 #include "framework/audio/Audio3DManager.h"
 #include "framework/audio/MusicManager.h"
 #include "framework/cmd/CmdSequenceManager.h"
+#include "ui/FloatTextUI.h"
 #include "ui/TransitionUIMgr.h"
 
 namespace game {
@@ -80,6 +81,7 @@ void BuildMenu() { AddFrameworkObjects(); }
 void BuildMain() {
   AddFrameworkObjects();
   AddDesk();
+  engine::GameObject::Create("FloatTextUI")->AddComponent<Game::UI::FloatTextUI>();
 }
 
 }  // namespace
