@@ -83,14 +83,14 @@ TEST_F(CardViewTest, ArmourEffectFollowsArmourOnThePoll) {
   ASSERT_TRUE(view->armorEffectInstance);
   EXPECT_TRUE(Active(view->UI_Defence));
   EXPECT_EQ(view->DefenceText->text(), "2");
-  engine::GameObject* first = view->armorEffectInstance.Get();
+  engine::Ref<engine::GameObject> first = view->armorEffectInstance;
 
   nut->cardData->SetDefence(0);
   StepSeconds(0.2f);
   Step();
   EXPECT_FALSE(view->armorEffectInstance);
   EXPECT_FALSE(Active(view->UI_Defence));
-  EXPECT_EQ(engine::GameObject::Find(first->name()), nullptr) << "the old effect is destroyed";
+  EXPECT_FALSE(first) << "the old effect is destroyed";
 
   nut->cardData->SetDefence(1);
   StepSeconds(0.2f);
