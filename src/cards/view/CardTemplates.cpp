@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cards/CardDriver.h"
 #include "cards/view/CardBuffIcon.h"
 #include "cards/view/CardIconRenderer.h"
 #include "cards/view/CardIconRendererUI.h"
@@ -166,6 +167,7 @@ void CardTemplates::BuildCard(GameObject& root) {
   GameObject* viewObject = GameObject::Create("CardView", &root.transform());
   Transform& v = viewObject->transform();
   auto* view = viewObject->AddComponent<CardView>();
+  root.AddComponent<CardDriver>()->CardView = view;
 
   view->cardBack = SpritePart(v, "CardBack", "", kPpu, {0, 0, 0.004f}, true, 0);
   view->cardBack->gameObject()->transform().SetLocalEulerAngles({0, 180, 0});

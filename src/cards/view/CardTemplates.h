@@ -1,7 +1,7 @@
-// The card objects as templates: "Card" (the world card with its view, badges,
-// texts, icon strip, outlines and death timeline), "UI_Card" (the canvas card
-// with its driver, button and view) and "CardEffect/ArmorEffect". The card
-// driver adds itself to the world card when it exists; this builds what the views need.
+// The card objects as templates: "Card" (the world card: its driver on the root,
+// and the view with badges, texts, icon strip, outlines and death timeline),
+// "UI_Card" (the canvas card with its driver, button and view) and
+// "CardEffect/ArmorEffect".
 #pragma once
 
 namespace engine {

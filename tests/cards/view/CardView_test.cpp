@@ -4,6 +4,7 @@
 
 #include "CardViewTestSupport.h"
 #include "cards/CardData.h"
+#include "cards/CardDriver.h"
 #include "cards/buffs/Buff_Power.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
@@ -199,6 +200,17 @@ TEST_F(CardViewTest, DeathAnimationEnablesTheAnimatorAndPlaysTheTimeline) {
   EXPECT_TRUE(view->deathTimeline->IsPlaying());
   StepSeconds(0.6f);
   EXPECT_LT(view->transform().localScale().x, 0.01f);
+}
+
+TEST_F(CardViewTest, TheFactoryBindsTheCardTemplatesDriverAndView) {
+  ASSERT_TRUE(Game::Cards::CardFactory::LoadResources());
+  auto pea = Make(CardType::PeaShooter);
+  Game::Cards::CardDriver* driver = Game::Cards::CardFactory::CreateCardDriver(pea);
+  ASSERT_TRUE(driver);
+  auto* view = dynamic_cast<CardView*>(driver->CardView);
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->targetCard, pea);
+  EXPECT_EQ(view->HealthText->text(), "6");
 }
 
 }  // namespace
