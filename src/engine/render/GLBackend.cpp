@@ -25,6 +25,10 @@ struct Program {
     uniforms[name] = location;
     return location;
   }
+  // Material values set by the previous draw with this program: a program keeps
+  // its uniforms between draws, so a value the next material leaves out must go
+  // back to zero, as in a freshly linked program.
+  std::map<std::string, bool> lastMaterialValues;  // name -> is a colour
 };
 
 GLuint Compile(GLenum kind, const std::string& source, const std::string& label) {
@@ -261,8 +265,21 @@ class GLBackend : public RenderBackend {
       glUniform4f(program.Location("uLightDir" + index), light.direction.x, light.direction.y, light.direction.z, 0.0f);
       glUniform4f(program.Location("uLightColor" + index), light.color.r, light.color.g, light.color.b, light.range);
     }
-    for (auto& [name, value] : material.floats()) glUniform1f(program.Location(name), value);
-    for (auto& [name, value] : material.colors()) glUniform4fv(program.Location(name), 1, glm::value_ptr(value));
+    std::map<std::string, bool> materialValues;
+    for (auto& [name, value] : material.floats()) {
+      glUniform1f(program.Location(name), value);
+      materialValues[name] = false;
+    }
+    for (auto& [name, value] : material.colors()) {
+      glUniform4fv(program.Location(name), 1, glm::value_ptr(value));
+      materialValues[name] = true;
+    }
+    for (auto& [name, isColor] : program.lastMaterialValues) {
+      if (materialValues.count(name) || name == "_FillValue" || name == "_MainColor") continue;
+      if (isColor) glUniform4f(program.Location(name), 0, 0, 0, 0);
+      else glUniform1f(program.Location(name), 0.0f);
+    }
+    program.lastMaterialValues = std::move(materialValues);
 
     int unit = 0;
     glActiveTexture(GL_TEXTURE0);

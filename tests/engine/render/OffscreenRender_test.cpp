@@ -105,3 +105,42 @@ TEST_F(OffscreenRender, SpritesTextAndAFullScreenPassReachThePixels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OffscreenRender, AValueOneMaterialSetsDoesNotLeakIntoTheNextDraw) {
+  GameObject* cameraObject = GameObject::Create("Camera");
+  cameraObject->transform().SetPosition({0, 0, -10});
+  cameraObject->AddComponent<Camera>()->backgroundColor = Color(0, 0, 0, 1);
+  auto grey = std::make_shared<Texture>(1, 1, "Grey");
+  grey->SetPixel(0, 0, Color(0.5f, 0.5f, 0.5f, 1));
+  grey->Apply();
+  ShaderLibrary::Register("Test/Glow",
+                          "uniform float _Glow;\n"
+                          "void main() { vec4 c = texture(_MainTex, vUv); fragColor = vec4(c.r + _Glow, c.gb, 1.0); }");
+  // Three sprites of one shader at three depths, so that whichever way they are
+  // sorted one plain sprite is drawn after the glowing one in the middle.
+  for (float x : {-3.0f, 0.0f, 3.0f}) {
+    GameObject* object = GameObject::Create("Sprite");
+    object->transform().SetPosition({x, 0, x / 3.0f});
+    auto* sprite = object->AddComponent<SpriteRenderer>();
+    sprite->sprite = Sprite::Create(grey, 1.0f);
+    sprite->SetMaterial(Material::Create("Test/Glow"));
+    if (x == 0.0f) sprite->material()->SetFloat("_Glow", 0.5f);
+  }
+  Step();
+  RenderPipeline::Render();
+  auto picture = RenderPipeline::ReadPixels();
+  ASSERT_TRUE(picture);
+  Camera* camera = Camera::main();
+  ASSERT_NE(camera, nullptr);
+  auto redAt = [&](glm::vec3 world) {
+    glm::vec3 screen = camera->WorldToScreenPoint(world);
+    return At(*picture, static_cast<int>(screen.x), static_cast<int>(screen.y)).r;
+  };
+  EXPECT_NEAR(redAt({0, 0, 0}), 1.0f, 0.03f);
+  EXPECT_NEAR(redAt({-3, 0, -1}), 0.5f, 0.03f);
+  EXPECT_NEAR(redAt({3, 0, 1}), 0.5f, 0.03f);
+}
+
+}  // namespace
