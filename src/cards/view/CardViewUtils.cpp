@@ -1,10 +1,5 @@
 #include "cards/view/CardViewUtils.h"
 
-#include <atomic>
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
-
 #include "cards/CardConfig.h"
 #include "cards/CardData.h"
 #include "cards/buffs/CardBuff.h"
@@ -67,21 +62,7 @@ std::shared_ptr<engine::Sprite> CardViewUtils::LoadSprite(const std::string& res
 
 std::shared_ptr<engine::Sprite> CardViewUtils::SpriteFromPng(const std::vector<uint8_t>& png, const std::string& name) {
   if (png.empty()) return nullptr;
-  // The texture loader reads files only, so the bytes pass through a private temporary file.
-  static std::atomic<unsigned> counter{0};
-  std::error_code error;
-  const auto path = std::filesystem::temp_directory_path(error) /
-                    ("thornvale-art-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".png");
-  {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (!out) {
-      engine::Log::Warning("[CardViewUtils] Could not stage the painted art of " + name);
-      return nullptr;
-    }
-  }
-  auto texture = engine::Texture::LoadFile(path.string());
-  std::filesystem::remove(path, error);
+  auto texture = engine::Texture::FromPngBytes(png, name);
   if (!texture) return nullptr;
   auto sprite = engine::Sprite::Create(texture, 100.0f);
   sprite->name = name;

@@ -47,27 +47,42 @@ std::shared_ptr<Texture> Texture::Load(const std::string& resourcePath) {
   return texture;
 }
 
-std::shared_ptr<Texture> Texture::LoadFile(const std::string& filePath) {
-  SDL_Surface* loaded = IMG_Load(filePath.c_str());
+namespace {
+
+// Takes the surface; gives an RGBA texture of it, or none (logged with `what`).
+std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& what, const std::string& name) {
   if (!loaded) {
-    Log::Error("[Texture] Cannot read " + filePath + ": " + IMG_GetError());
+    Log::Error("[Texture] Cannot read " + what + ": " + IMG_GetError());
     return nullptr;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) {
-    Log::Error("[Texture] Cannot convert " + filePath + ": " + SDL_GetError());
+    Log::Error("[Texture] Cannot convert " + what + ": " + SDL_GetError());
     return nullptr;
   }
   std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
   for (int y = 0; y < rgba->h; ++y)
     std::memcpy(&pixels[static_cast<size_t>(y) * rgba->w * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
                 static_cast<size_t>(rgba->w) * 4);
-  std::string name = filePath.substr(filePath.find_last_of("/\\") + 1);
-  name = name.substr(0, name.find_last_of('.'));
-  auto texture = FromPixels(rgba->w, rgba->h, std::move(pixels), name);
+  auto texture = Texture::FromPixels(rgba->w, rgba->h, std::move(pixels), name);
   SDL_FreeSurface(rgba);
   return texture;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::LoadFile(const std::string& filePath) {
+  std::string name = filePath.substr(filePath.find_last_of("/\\") + 1);
+  name = name.substr(0, name.find_last_of('.'));
+  return FromSurface(IMG_Load(filePath.c_str()), filePath, name);
+}
+
+std::shared_ptr<Texture> Texture::FromPngBytes(const std::vector<uint8_t>& png, const std::string& name) {
+  if (png.empty()) return nullptr;
+  SDL_RWops* stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+  if (!stream) return nullptr;
+  return FromSurface(IMG_Load_RW(stream, 1), "image " + name, name);
 }
 
 Color Texture::GetPixel(int x, int y) const {

@@ -29,6 +29,8 @@ class Texture {
   // path again while its texture is alive gives that same texture.
   static std::shared_ptr<Texture> Load(const std::string& resourcePath);
   static std::shared_ptr<Texture> LoadFile(const std::string& filePath);
+  // An image held in memory (painted art kept in a save); none (logged) when it does not decode.
+  static std::shared_ptr<Texture> FromPngBytes(const std::vector<uint8_t>& png, const std::string& name = "");
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba, std::string name = "");
   // A shared 1x1 white texture: the default for untextured draws.
   static const std::shared_ptr<Texture>& White();

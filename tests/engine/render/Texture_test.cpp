@@ -30,6 +30,15 @@ TEST(Texture, PngsRoundTripAndOneResourcePathLoadsOnce) {
   testsupport::LogCapture log;
   EXPECT_FALSE(Texture::Load("Art/Missing"));
   EXPECT_TRUE(log.Contains("Asset not found: Art/Missing"));
+
+  // The same image from bytes in memory, as painted art comes out of a save.
+  std::string bytes;
+  ASSERT_TRUE(ReadFile(root / "Art/Swatch.png", bytes));
+  auto fromBytes = Texture::FromPngBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()), "Painted");
+  ASSERT_TRUE(fromBytes);
+  EXPECT_EQ(fromBytes->pixels(), original.pixels());
+  EXPECT_FALSE(Texture::FromPngBytes({1, 2, 3}, "Garbage"));
+  EXPECT_TRUE(log.Contains("[Texture] Cannot read image Garbage"));
   Paths::SetAssetRoot(previousRoot);
   std::filesystem::remove_all(root);
 }
