@@ -1,0 +1,84 @@
+// The battle's deck keeper: turns the run's deck into a draw pile of fresh
+// battle cards in the opening order, deals the opening hand, discards the hand
+// when the action phase starts and draws when it ends, reshuffles the discard
+// pile when the draw pile runs out and sends a card drawn into a full hand to
+// the discard pile.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "battle/CardPileDisplayer.h"
+#include "engine/Routine.h"
+#include "framework/BaseMonoManager.h"
+#include "framework/event/EventDefine_Game.h"
+
+namespace engine {
+class VirtualCamera;
+}
+namespace Game::Cards {
+class Card;
+}
+
+namespace Game::Scene::Battle {
+
+class CardInventory;
+class HandManager;
+
+class DeckManager : public Quillmoor::BaseMonoManager<DeckManager> {
+ public:
+  using CardPtr = std::shared_ptr<Game::Cards::Card>;
+  static constexpr const char* InherentTagClass = "Game.Cards.Skill.TAG_Inherent";
+  static constexpr const char* RetainTagClass = "Game.Cards.Skill.TAG_Retain";
+
+  // Deck build count per frame
+  int InitBuildBatchSize = 4;
+  // First turn draw count
+  int InitDrawCount = 2;
+  // Draw count per turn
+  int MaxDrawCountPerTurn = 1;
+  // Max hand card count
+  int MaxHandCardCount = 10;
+  bool ShouldDiscardCard = true;
+  CardPileDisplayer* drawPile = nullptr;
+  CardPileDisplayer* discardPile = nullptr;
+  HandManager* handManager = nullptr;
+  engine::VirtualCamera* HandFocusCamera = nullptr;
+  engine::VirtualCamera* PileFocusCamera = nullptr;
+  float shuffleFlyDuration = 0.48f;
+  float shuffleCardSize = 0.2f;
+  int shuffleMaxVisualCardCount = 20;
+
+  // Effective values, with the item bonuses read now.
+  int HandLimit() const;
+  int DrawsPerTurn() const;
+
+  engine::Routine PutCardAsync(CardInventory* inventory);
+  void PutCard(CardInventory* inventory);
+  void Init();
+  void OnDestroy() override;
+
+  void DrawInitialCard();
+  void DrawSingleCard();
+  engine::Routine DrawCards(int count);
+  engine::Routine DrawCards(int count, CardPtr excludedCard);
+  engine::Routine DrawSingleCardCoroutine(CardPtr excludedCard);
+  void PutCardIntoDiscardPile(const CardPtr& card);
+  void PutCardOnDrawPileTop(const CardPtr& card);
+  static void ResetReturnedUnitCardState(const CardPtr& card);
+  int CountInherentCardsInDrawPile() const;
+  static void ReorderForFirstDraw(std::vector<CardPtr>& cards);
+  static void AppendFirstDrawOrder(std::vector<CardPtr>& target, const std::vector<CardPtr>& source);
+
+  engine::Routine DiscardAllCardInHand(EventDefine_Game::OnBattleStartCoroutine* message);
+  engine::Routine DrawsCardPerTurn(EventDefine_Game::OnBattleEndCoroutine* message);
+  engine::Routine RemoveCardsToDiscardPileCoroutine(std::vector<CardPtr> cardsToDiscard);
+  engine::Routine ShuffDiscardPileToDrawPile();
+
+  static bool HasTag(const CardPtr& card, const char* tagClass);
+
+ private:
+  std::vector<CardPtr> PrepareDrawPile(CardInventory* inventory) const;
+  bool listening_ = false;
+};
+
+}  // namespace Game::Scene::Battle

@@ -1,0 +1,78 @@
+// The interface panels that battle code drives: card flights to the piles, the
+// next-wave preview, the card list view and the view-switch setting. They live
+// in the user interface, above the battle, so each is an interface here with a
+// finder the interface registers at start-up; a missing one is skipped.
+#pragma once
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/Routine.h"
+
+namespace Game::Cards {
+class Card;
+}
+
+namespace Game::Scene::Battle {
+
+using CardPtr = std::shared_ptr<Game::Cards::Card>;
+
+// The canvas panel of card flights. Only pictures move; no pile changes here.
+class ICardTweenPanel {
+ public:
+  virtual ~ICardTweenPanel() = default;
+  static ICardTweenPanel* Find() { return Finder ? Finder() : nullptr; }
+  static inline std::function<ICardTweenPanel*()> Finder;
+
+  static inline const glm::vec2 DrawPilePos{30.0f, 30.0f};
+  static inline const glm::vec2 DiscardPilePos{750.0f, 30.0f};
+  static inline const glm::vec2 OverDrawCardStartPos{650.0f, 150.0f};
+  static inline const glm::vec2 InventoryPilePos{44.0f, 350.0f};
+
+  virtual void CardEnterPileTween(const CardPtr& card, glm::vec2 startAnchoredPos, glm::vec2 targetPos,
+                                  float startDelay) = 0;
+  virtual void CardEnterPileTween(const CardPtr& card, glm::vec3 startWorldPos, glm::vec2 targetPos,
+                                  float startDelay) = 0;
+  virtual void CardEnterPileTween(const std::vector<CardPtr>& cards, glm::vec2 targetPos) = 0;
+  virtual void CardEnterPileTween(const std::vector<CardPtr>& cards, glm::vec3 startWorldPos, glm::vec2 targetPos,
+                                  float startDelay) = 0;
+  // Ends flyDuration + (count - 1) * 0.03 s after it starts; at once for no cards.
+  virtual engine::Routine CardShuffleFlyTweenRoutine(std::vector<CardPtr> cards, glm::vec2 startPos, glm::vec2 endPos,
+                                                     float flyDuration, float cardSize, float maxAlpha,
+                                                     float minAlpha) = 0;
+};
+
+// The heads-up preview of the next wave: (column, card) pairs.
+class INextTurnEnemyIndicator {
+ public:
+  virtual ~INextTurnEnemyIndicator() = default;
+  static INextTurnEnemyIndicator* Find() { return Finder ? Finder() : nullptr; }
+  static inline std::function<INextTurnEnemyIndicator*()> Finder;
+
+  virtual void SetNextTurnEnemyCards(const std::vector<std::pair<int, CardPtr>>& datas) = 0;
+  virtual void Clear() = 0;
+};
+
+// The card list view; its Default sort mode uses the given resolver.
+class ICardListView {
+ public:
+  enum class SortType { Default = 0, ByType = 1, ByRarity = 2 };
+  using SortResolver = std::function<std::vector<CardPtr>(const std::vector<CardPtr>&)>;
+
+  virtual ~ICardListView() = default;
+  static ICardListView* Find() { return Finder ? Finder() : nullptr; }
+  static inline std::function<ICardListView*()> Finder;
+
+  virtual void Display(const std::vector<CardPtr>& cards, SortType sortType, SortResolver defaultSortResolver) = 0;
+};
+
+struct BattleUISettings {
+  // The view-switch setting; on until the stored settings say otherwise.
+  static inline std::function<bool()> ViewSwitchEnabled;
+  static bool IsViewSwitchEnabled() { return !ViewSwitchEnabled || ViewSwitchEnabled(); }
+};
+
+}  // namespace Game::Scene::Battle

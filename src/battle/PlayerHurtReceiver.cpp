@@ -1,0 +1,26 @@
+#include "battle/PlayerHurtReceiver.h"
+
+#include "battle/BattleItemFlags.h"
+#include "battle/IBattlePlayer.h"
+#include "engine/anim/Animator.h"
+#include "framework/event/EventMgr.h"
+
+namespace Game::Scene::Battle {
+
+using Message = Game::Events::GameEvent::GameEventMessage::OnPlayerHurt;
+using Quillmoor::Bind;
+using Quillmoor::Event::EventMgr;
+
+void PlayerHurtReceiver::OnEnable() { EventMgr::AddListener<Message>(Bind<&PlayerHurtReceiver::OnPlayerHurt>(this), 0); }
+
+void PlayerHurtReceiver::OnDisable() { EventMgr::RemoveListener<Message>(Bind<&PlayerHurtReceiver::OnPlayerHurt>(this)); }
+
+void PlayerHurtReceiver::OnPlayerHurt(Message* message) {
+  if (!message) return;
+  const int damage = CappedDamage(message->hurtValue, BattleItemFlags::Read(BattleItemFlags::PlayerSingleHitDamageCap));
+  if (damage <= 0) return;
+  if (IBattlePlayer* player = IBattlePlayer::Find()) player->SetHealth(player->Health() - damage);
+  if (animator) animator->Play(HurtFlashState);
+}
+
+}  // namespace Game::Scene::Battle

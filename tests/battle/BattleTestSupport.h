@@ -1,0 +1,225 @@
+// Shared set-up of the battle economy tests: the card-board fixture with the
+// small content set in fixtures/battle_economy (plain, opening-hand and retained
+// creatures and skills, an enemy and a boss), stand-in tag classes, the command
+// sequence host, item modifiers held by the fixture, and stand-ins for the
+// interface panels that record what they were asked and keep the real timings.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BattleItemFlags.h"
+#include "battle/CardPileDisplayer.h"
+#include "battle/DeckHandHooks.h"
+#include "battle/DeckManager.h"
+#include "battle/GameBattleState.h"
+#include "battle/HandManager.h"
+#include "battle/IBattlePlayer.h"
+#include "battle/IBattleUIServices.h"
+#include "battle/SunManager.h"
+#include "battle/grid/GridBoard.h"
+#include "battle/grid/GridManager.h"
+#include "battle/grid/GridTemplates.h"
+#include "battle/BattleEnvironmentSO.h"
+#include "cards/CardBoardSupport.h"
+#include "cards/CardPlayHooks.h"
+#include "engine/Time.h"
+#include "framework/cmd/CmdSequenceManager.h"
+#include "framework/event/EventMgrCoroutine.h"
+#include "framework/input/MyInput.h"
+
+namespace battletests {
+
+using boardtests::CardBoardTest;
+using Game::Cards::Card;
+using Game::Cards::CardDriver;
+using Game::Cards::CardType;
+using CardPtr = std::shared_ptr<Card>;
+namespace battle = Game::Scene::Battle;
+
+class InherentTag : public Game::Cards::Skill::CardSkillBase {};
+class RetainTag : public Game::Cards::Skill::CardSkillBase {};
+
+// Records every flight; the shuffle flight lasts as the real panel's does.
+class RecordingTweenPanel : public battle::ICardTweenPanel {
+ public:
+  struct Flight {
+    std::string kind;
+    size_t cards = 0;
+    glm::vec2 from{0.0f};
+    glm::vec2 to{0.0f};
+    float delay = 0.0f;
+  };
+  std::vector<Flight> flights;
+  std::vector<CardPtr> flownCards;
+  double shuffleStartedAt = -1.0;
+  double shuffleEndedAt = -1.0;
+
+  void CardEnterPileTween(const CardPtr& card, glm::vec2 from, glm::vec2 to, float delay) override {
+    flights.push_back({"one", 1, from, to, delay});
+    flownCards.push_back(card);
+  }
+  void CardEnterPileTween(const CardPtr& card, glm::vec3, glm::vec2 to, float delay) override {
+    flights.push_back({"one from world", 1, {}, to, delay});
+    flownCards.push_back(card);
+  }
+  void CardEnterPileTween(const std::vector<CardPtr>& cards, glm::vec2 to) override {
+    flights.push_back({"list", cards.size(), {}, to, 1.0f});
+    flownCards.insert(flownCards.end(), cards.begin(), cards.end());
+  }
+  void CardEnterPileTween(const std::vector<CardPtr>& cards, glm::vec3, glm::vec2 to, float delay) override {
+    flights.push_back({"list from world", cards.size(), {}, to, delay});
+    flownCards.insert(flownCards.end(), cards.begin(), cards.end());
+  }
+  engine::Routine CardShuffleFlyTweenRoutine(std::vector<CardPtr> cards, glm::vec2 from, glm::vec2 to, float fly,
+                                             float, float, float) override {
+    if (cards.empty()) co_return;
+    flights.push_back({"shuffle", cards.size(), from, to, 0.0f});
+    shuffleStartedAt = engine::Time::time;
+    co_await engine::WaitSeconds{fly + static_cast<float>(cards.size() - 1) * 0.03f};
+    shuffleEndedAt = engine::Time::time;
+  }
+};
+
+class BattleEconomyTest : public CardBoardTest {
+ protected:
+  void SetUp() override {
+    CardBoardTest::SetUp();
+    RegisterSkill<InherentTag>("TAG_Inherent");
+    RegisterSkill<RetainTag>("TAG_Retain");
+    battle::GridTemplates::Register();
+    battle::GridBoard::Register();
+    battle::GridManager::gridCoverSO.reset();
+    engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/battle_economy");
+    Game::Cards::ConfigLoader::Clear();
+    Game::Cards::ConfigLoader::LoadSkillConfig();
+    Game::Cards::ConfigLoader::LoadCardConfig();
+    // The sound keys of this content set.
+    engine::Destroy(audio->gameObject());
+    Quillmoor::Audio::Audio3DManager::ResetStatics();
+    engine::World::BeginBatch();
+    audio = engine::GameObject::Create("Audio3DManager")->AddComponent<Quillmoor::Audio::Audio3DManager>();
+    engine::World::EndBatch();
+    Quillmoor::Event::EventMgrCoroutine::Init();
+    battle::GameBattleState::ClearState();
+    MyInput::CLear();
+    battle::BattleItemFlags::FriendlySunPerTurnBonus = [this] { return sunBonus; };
+    battle::BattleItemFlags::FriendlyExtraDrawPerTurn = [this] { return extraDraw; };
+    battle::BattleItemFlags::FriendlyMaxHandSizeBonus = [this] { return handSizeBonus; };
+    battle::BattleItemFlags::PlayerSingleHitDamageCap = [this] { return hitCap; };
+    battle::BattleItemFlags::IsContainsItem = [this](int type) { return type == ownedItem; };
+    engine::World::BeginBatch();
+    engine::GameObject::Create("CmdSequenceManager")->AddComponent<Quillmoor::Cmd::CmdSequenceManager>();
+    engine::World::EndBatch();
+    Quillmoor::Cmd::CmdSequenceManager::ClearState();
+    battle::DeckHandHooks::Register();
+    // The battle manager's sun facade, as far as the hand's highlight asks.
+    Game::Cards::CardPlayHooks::HasBattleManager = [] { return battle::SunManager::Instance() != nullptr; };
+    Game::Cards::CardPlayHooks::IsSunCountEnough = [](int cost) {
+      auto* sun = battle::SunManager::Instance();
+      return sun && sun->CurrentSunCount >= cost;
+    };
+  }
+
+  void TearDown() override {
+    Quillmoor::Cmd::CmdSequenceManager::ClearState();
+    battle::BattleItemFlags::Clear();
+    battle::ICardTweenPanel::Finder = nullptr;
+    battle::INextTurnEnemyIndicator::Finder = nullptr;
+    battle::ICardListView::Finder = nullptr;
+    battle::IBattlePlayer::Finder = nullptr;
+    battle::BattleUISettings::ViewSwitchEnabled = nullptr;
+    battle::GridManager::gridCoverSO.reset();
+    Game::Cards::ICardBoard::SetCurrent(nullptr);
+    Quillmoor::Event::EventMgrCoroutine::Init();
+    battle::GameBattleState::ClearState();
+    MyInput::CLear();
+    CardBoardTest::TearDown();
+  }
+
+  void UsePanel() {
+    battle::ICardTweenPanel::Finder = [this]() -> battle::ICardTweenPanel* { return &panel; };
+  }
+
+  static CardPtr Make(CardType type, bool isEnemy = false) { return Game::Cards::CardFactory::CreateCard(type, isEnemy); }
+  static std::vector<CardPtr> MakeMany(CardType type, int count) {
+    std::vector<CardPtr> cards;
+    for (int i = 0; i < count; ++i) cards.push_back(Make(type));
+    return cards;
+  }
+
+  // The deck keeper with its two piles and the hand, as the battle scene holds them.
+  battle::DeckManager* BuildDeck() {
+    engine::World::BeginBatch();
+    engine::GameObject* root = engine::GameObject::Create("Deck");
+    deck = root->AddComponent<battle::DeckManager>();
+    deck->drawPile = engine::GameObject::Create("DrawPile", &root->transform())->AddComponent<battle::CardPileDisplayer>();
+    deck->discardPile =
+        engine::GameObject::Create("DiscardPile", &root->transform())->AddComponent<battle::CardPileDisplayer>();
+    hand = engine::GameObject::Create("Hand")->AddComponent<battle::HandManager>();
+    deck->handManager = hand;
+    engine::World::EndBatch();
+    return deck;
+  }
+
+  battle::SunManager* BuildSun() {
+    engine::World::BeginBatch();
+    sun = engine::GameObject::Create("Sun")->AddComponent<battle::SunManager>();
+    engine::World::EndBatch();
+    return sun;
+  }
+
+  // The lawn: `rows` x `cols` lawn cells with the last row for enemies.
+  battle::GridManager* BuildGrid(int rows = 5, int cols = 5) {
+    battle::BattleEnvironmentSO so;
+    so.PlantableRowList = {0, 1};
+    so.RowCount = rows;
+    so.ColCount = cols;
+    engine::World::BeginBatch();
+    grid = engine::GameObject::Create("GridManager")->AddComponent<battle::GridManager>();
+    engine::World::EndBatch();
+    grid->Init(so);
+    return grid;
+  }
+
+  // Starts a frame-stepped routine on the game manager and returns its handle.
+  engine::Coroutine Run(engine::Routine routine) {
+    auto* host = engine::FindObjectOfType<Quillmoor::GameManager>();
+    EXPECT_NE(host, nullptr);
+    return host->StartCoroutine(std::move(routine));
+  }
+  template <class Message>
+  engine::Coroutine Raise() {
+    return Run(Quillmoor::Event::EventMgrCoroutine::Trigger<Message>());
+  }
+  // Steps frames until the routine ends; false if it is still running after `limit` seconds.
+  bool StepUntilDone(const engine::Coroutine& running, float limit = 30.0f) {
+    const double until = engine::Time::time + limit;
+    while (running.IsRunning() && engine::Time::time < until) Step();
+    return !running.IsRunning();
+  }
+  bool StepUntilSequenceIdle(float limit = 30.0f) {
+    auto sequence = Quillmoor::Cmd::CmdSequenceManager::GlobalSequence();
+    const double until = engine::Time::time + limit;
+    Step();
+    auto busy = [&] { return sequence->QueuedCount() + sequence->ExecutingCount() > 0; };
+    while (busy() && engine::Time::time < until) Step();
+    StepFrames(2);
+    return !busy();
+  }
+
+  int sunBonus = 0;
+  int extraDraw = 0;
+  int handSizeBonus = 0;
+  int hitCap = 0;
+  int ownedItem = -1;
+  RecordingTweenPanel panel;
+  battle::DeckManager* deck = nullptr;
+  battle::HandManager* hand = nullptr;
+  battle::SunManager* sun = nullptr;
+  battle::GridManager* grid = nullptr;
+};
+
+}  // namespace battletests
