@@ -1,0 +1,36 @@
+#include "ui/UICardDisplayManager.h"
+
+#include <algorithm>
+
+#include "cards/Card.h"
+
+namespace Game::UI {
+
+std::vector<CardPtr> UICardDisplayManager::Sorted(const std::vector<CardPtr>& cards, SortType sortType,
+                                                  const SortResolver& defaultSortResolver) {
+  std::vector<CardPtr> sorted = cards;
+  switch (sortType) {
+    case SortType::Default:
+      if (defaultSortResolver) sorted = defaultSortResolver(cards);
+      break;
+    case SortType::ByType:
+      std::stable_sort(sorted.begin(), sorted.end(), [](const CardPtr& a, const CardPtr& b) {
+        return static_cast<int>(a->cardData->CardType) < static_cast<int>(b->cardData->CardType);
+      });
+      break;
+    case SortType::ByRarity:
+      std::stable_sort(sorted.begin(), sorted.end(), [](const CardPtr& a, const CardPtr& b) {
+        return static_cast<int>(a->cardData->CardRarity) < static_cast<int>(b->cardData->CardRarity);
+      });
+      break;
+  }
+  return sorted;
+}
+
+void UICardDisplayManager::Display(const std::vector<CardPtr>& cards, SortType sortType,
+                                   SortResolver defaultSortResolver) {
+  shownCards = Sorted(cards, sortType, defaultSortResolver);
+  isOpen = true;
+}
+
+}  // namespace Game::UI
