@@ -1,0 +1,21 @@
+#include "run/PlayerData.h"
+
+#include <algorithm>
+
+#include "run/RogueManager.h"
+
+namespace Game::Rogue {
+
+int PlayerData::EffectiveMaxHealth() const {
+  const int multiplier = MaxHealthMultiplier ? MaxHealthMultiplier() : 1;
+  return std::max(1, maxHealth * (multiplier >= 2 ? multiplier : 1));
+}
+
+void PlayerData::SetHealth(int value) {
+  health_ = std::clamp(value, 0, EffectiveMaxHealth());
+  if (health_ == 0)
+    if (auto* manager = RogueManager::Instance()) manager->LoseGame();
+  OnHealthChange.Invoke();
+}
+
+}  // namespace Game::Rogue
