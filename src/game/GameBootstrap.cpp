@@ -1,6 +1,9 @@
 #include "game/GameBootstrap.h"
 
 #include "battle/BattleConfig.h"
+#include "battle/BattleItemFlags.h"
+#include "battle/DeckHandHooks.h"
+#include "battle/IBattleUIServices.h"
 #include "battle/grid/GridBoard.h"
 #include "battle/grid/GridTemplates.h"
 #include "battle/GameBattleState.h"
@@ -26,10 +29,15 @@
 #include "game/GameScenes.h"
 #include "items/GameGloabalState.h"
 #include "items/ItemSO.h"
+#include "run/PlayerData.h"
+#include "run/RogueBattlePlayer.h"
 #include "run/RogueManager.h"
 #include "skills/SkillClassRegistration.h"
+#include "ui/CardTweenPanel.h"
 #include "ui/FloatTextUI.h"
+#include "ui/NextTurnEnemyIndicatorUI.h"
 #include "ui/TransitionUIMgr.h"
+#include "ui/UICardDisplayManager.h"
 
 namespace game {
 
@@ -56,6 +64,24 @@ void GameBootstrap::RegisterAll() {
   Game::Cards::IFloatTextService::Finder = []() -> Game::Cards::IFloatTextService* {
     return Game::UI::FloatTextUI::Instance();
   };
+  {
+    // The battle's deck, hand and sun read the item flags, the run's player and
+    // the heads-up panels, all of which sit above the battle.
+    namespace battle = Game::Scene::Battle;
+    using Game::ITEM::GameGloabalState;
+    battle::DeckHandHooks::Register();
+    Game::Rogue::RogueBattlePlayer::Register();
+    Game::Rogue::PlayerData::MaxHealthMultiplier = [] { return GameGloabalState::PlayerMaxHealthMultiplier; };
+    battle::BattleItemFlags::FriendlySunPerTurnBonus = [] { return GameGloabalState::FriendlySunPerTurnBonus; };
+    battle::BattleItemFlags::FriendlyExtraDrawPerTurn = [] { return GameGloabalState::FriendlyExtraDrawPerTurn; };
+    battle::BattleItemFlags::FriendlyMaxHandSizeBonus = [] { return GameGloabalState::FriendlyMaxHandSizeBonus; };
+    battle::BattleItemFlags::PlayerSingleHitDamageCap = [] { return GameGloabalState::PlayerSingleHitDamageCap; };
+    battle::ICardTweenPanel::Finder = []() -> battle::ICardTweenPanel* { return Game::UI::CardTweenPanel::Instance(); };
+    battle::INextTurnEnemyIndicator::Finder = []() -> battle::INextTurnEnemyIndicator* {
+      return Game::UI::NextTurnEnemyIndicatorUI::Instance();
+    };
+    battle::ICardListView::Finder = []() -> battle::ICardListView* { return Game::UI::UICardDisplayManager::Instance(); };
+  }
   Game::ITEM::ItemSO::RegisterLoader();
   GameScenes::Register();
 }

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "battle/BattleItemFlags.h"
+#include "battle/IBattlePlayer.h"
+#include "battle/IBattleUIServices.h"
+#include "cards/CardPlayHooks.h"
+#include "engine/GameObject.h"
+#include "game/GameBootstrap.h"
+#include "items/GameGloabalState.h"
+#include "run/PlayerData.h"
+#include "run/RogueManager.h"
+#include "support/EngineFixture.h"
+#include "ui/CardTweenPanel.h"
+
+namespace {
+
+namespace battle = Game::Scene::Battle;
+using Game::ITEM::GameGloabalState;
+
+class BattleEconomyHooksTest : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    game::GameBootstrap::RegisterAll();
+    GameGloabalState::ClearState();
+  }
+  void TearDown() override {
+    GameGloabalState::ClearState();
+    EngineTest::TearDown();
+  }
+};
+
+TEST_F(BattleEconomyHooksTest, TheBattleReadsTheItemFlagsAsTheyStandNow) {
+  GameGloabalState::FriendlySunPerTurnBonus = -1;
+  GameGloabalState::FriendlyExtraDrawPerTurn = 1;
+  GameGloabalState::FriendlyMaxHandSizeBonus = -2;
+  GameGloabalState::PlayerSingleHitDamageCap = 10;
+  EXPECT_EQ(battle::BattleItemFlags::Read(battle::BattleItemFlags::FriendlySunPerTurnBonus), -1);
+  EXPECT_EQ(battle::BattleItemFlags::Read(battle::BattleItemFlags::FriendlyExtraDrawPerTurn), 1);
+  EXPECT_EQ(battle::BattleItemFlags::Read(battle::BattleItemFlags::FriendlyMaxHandSizeBonus), -2);
+  EXPECT_EQ(battle::BattleItemFlags::Read(battle::BattleItemFlags::PlayerSingleHitDamageCap), 10);
+
+  Game::Rogue::PlayerData data;
+  data.maxHealth = 10;
+  GameGloabalState::PlayerMaxHealthMultiplier = 2;
+  data.SetHealth(15);
+  EXPECT_EQ(data.Health(), 15);
+  GameGloabalState::ClearState();
+  data.SetHealth(15);
+  EXPECT_EQ(data.Health(), 10) << "after clearing the maximum is the stored base";
+}
+
+TEST_F(BattleEconomyHooksTest, ThePanelsAndThePlayerAreFoundOnlyWhileTheyExist) {
+  EXPECT_EQ(battle::ICardTweenPanel::Find(), nullptr);
+  EXPECT_EQ(battle::IBattlePlayer::Find(), nullptr);
+  EXPECT_FALSE(Game::Cards::CardPlayHooks::Has(Game::Cards::CardPlayHooks::HasDeckManager));
+  engine::World::BeginBatch();
+  auto* panel = engine::GameObject::Create("CardTweenPanel")->AddComponent<Game::UI::CardTweenPanel>();
+  auto* run = engine::GameObject::Create("RogueManager")->AddComponent<Game::Rogue::RogueManager>();
+  engine::World::EndBatch();
+  run->player = std::make_unique<Game::Rogue::Player>();
+  EXPECT_EQ(battle::ICardTweenPanel::Find(), panel);
+  EXPECT_NE(battle::IBattlePlayer::Find(), nullptr);
+}
+
+}  // namespace
