@@ -97,6 +97,8 @@ engine::Routine DeckManager::DrawCards(int count, CardPtr excludedCard) {
 
 engine::Routine DeckManager::DrawSingleCardCoroutine(CardPtr excludedCard) {
   if (!drawPile || !discardPile) co_return;
+  // The draw runs on the global sequence, which may outlive the battle scene.
+  engine::Ref<DeckManager> self(this);
   int attempts = std::max(1, drawPile->CardsCount() + discardPile->CardsCount() + 1);
   CardPtr card;
   while (attempts-- > 0) {
@@ -104,7 +106,10 @@ engine::Routine DeckManager::DrawSingleCardCoroutine(CardPtr excludedCard) {
       engine::Log::Warning("No cards left to draw");
       co_return;
     }
-    if (drawPile->IsEmpty()) co_await ShuffDiscardPileToDrawPile();
+    if (drawPile->IsEmpty()) {
+      co_await ShuffDiscardPileToDrawPile();
+      if (!self.Get()) co_return;
+    }
     card = drawPile->PopCard();
     if (!card) co_return;
     if (excludedCard && card == excludedCard) {
@@ -127,6 +132,7 @@ engine::Routine DeckManager::DrawSingleCardCoroutine(CardPtr excludedCard) {
     if (ICardTweenPanel* panel = ICardTweenPanel::Find()) {
       panel->CardEnterPileTween(card, ICardTweenPanel::OverDrawCardStartPos, ICardTweenPanel::DiscardPilePos, 0.0f);
       co_await engine::WaitSeconds{0.2f};
+      if (!self.Get()) co_return;
     }
     discardPile->PushCardFromBottom(card);
     engine::Log::Info("Hand is full (" + std::to_string(limit) + "). Drawn card discarded.");
@@ -188,7 +194,9 @@ engine::Routine DeckManager::DiscardAllCardInHand(EventDefine_Game::OnBattleStar
   for (auto& card : handManager->GetAllHandsCard())
     if (card && !HasTag(card, RetainTagClass)) cards.push_back(card);
   if (cards.empty()) co_return;
+  engine::Ref<DeckManager> self(this);
   co_await engine::WaitSeconds{0.2f};
+  if (!self.Get()) co_return;
   co_await RemoveCardsToDiscardPileCoroutine(std::move(cards));
   co_await engine::WaitSeconds{0.3f};
 }
@@ -196,8 +204,10 @@ engine::Routine DeckManager::DiscardAllCardInHand(EventDefine_Game::OnBattleStar
 engine::Routine DeckManager::RemoveCardsToDiscardPileCoroutine(std::vector<CardPtr> cardsToDiscard) {
   if (!handManager) co_return;
   engine::Ref<DeckManager> self(this);
+  engine::Ref<HandManager> hand(handManager);
   for (auto it = cardsToDiscard.rbegin(); it != cardsToDiscard.rend(); ++it) {
-    co_await handManager->RemoveCardCoroutine(*it, [self](const CardPtr& card) {
+    if (!self.Get() || !hand.Get()) co_return;
+    co_await hand.Get()->RemoveCardCoroutine(*it, [self](const CardPtr& card) {
       if (auto* deck = self.Get()) deck->PutCardIntoDiscardPile(card);
     });
   }
@@ -209,9 +219,11 @@ engine::Routine DeckManager::DrawsCardPerTurn(EventDefine_Game::OnBattleEndCorou
     if (HandFocusCamera) HandFocusCamera->priority = 200;
     if (handManager) handManager->UpdateLayout(false);
   }
+  engine::Ref<DeckManager> self(this);
   co_await engine::WaitSeconds{0.3f};
+  if (!self.Get()) co_return;
   co_await DrawCards(DrawsPerTurn());
-  if (HandFocusCamera) HandFocusCamera->priority = 0;
+  if (self.Get() && HandFocusCamera) HandFocusCamera->priority = 0;
 }
 
 engine::Routine DeckManager::ShuffDiscardPileToDrawPile() {
@@ -220,12 +232,14 @@ engine::Routine DeckManager::ShuffDiscardPileToDrawPile() {
   while (CardPtr card = discardPile->PopCard()) cards.push_back(std::move(card));
   Quillmoor::ListExtensions::Shuffle(cards);
   ICardTweenPanel* panel = ICardTweenPanel::Find();
+  engine::Ref<DeckManager> self(this);
   if (!cards.empty() && panel) {
     const size_t shown = std::min(static_cast<size_t>(std::max(0, shuffleMaxVisualCardCount)), cards.size());
     std::vector<CardPtr> flying(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(shown));
     co_await panel->CardShuffleFlyTweenRoutine(std::move(flying), ICardTweenPanel::DiscardPilePos,
                                                ICardTweenPanel::DrawPilePos, shuffleFlyDuration, shuffleCardSize, 1.0f,
                                                0.2f);
+    if (!self.Get()) co_return;
   }
   for (auto& card : cards) drawPile->PushCardFromBottom(card);
   if (auto* audio = Quillmoor::Audio::Audio3DManager::Instance())

@@ -118,19 +118,21 @@ bool EnemyGenerator::HasBufferCard() const {
 engine::Routine EnemyGenerator::OnBattleEnd(EventDefine_Game::OnBattleEndCoroutine*) { co_await DisplayNext(); }
 
 engine::Routine EnemyGenerator::DisplayNext() {
-  {
-    CameraPriorityGuard camera(cardDisplayCamera, 200);
-    InputHandleGuard handle(DisplayEnemyHandle);
-    co_await GenerateEnemyCoroutine(nextList);
-    nextList = GetNextList();
-    ShowNextIndicator(nextList);
-  }
+  CameraPriorityGuard camera(cardDisplayCamera, 200);
+  InputHandleGuard handle(DisplayEnemyHandle);
+  engine::Ref<EnemyGenerator> self(this);
+  co_await GenerateEnemyCoroutine(nextList);
+  if (!self.Get()) co_return;
+  nextList = GetNextList();
+  ShowNextIndicator(nextList);
 }
 
 engine::Routine EnemyGenerator::GenerateEnemyCoroutine(Wave datas) {
   if (datas.empty()) co_return;
+  engine::Ref<EnemyGenerator> self(this);
   co_await engine::WaitSeconds{0.2f};
   for (auto& [col, card] : datas) {
+    if (!self.Get()) co_return;
     if (!card) continue;
     Game::Cards::CardDriver* driver = CardFactory::CreateCardAtReadyGrid(card, col, true);
     if (!driver) {

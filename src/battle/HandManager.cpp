@@ -98,7 +98,9 @@ int HandManager::GetCardIndex(CardDriver* driver) const {
 }
 
 engine::Routine HandManager::JoinCardCoroutine(CardPtr card) {
+  engine::Ref<HandManager> self(this);
   co_await engine::NextFrame{};
+  if (!self.Get()) co_return;
   CardDriver* driver = Game::Cards::CardFactory::CreateCardDriver(card);
   if (!driver) co_return;
   driver->transform().SetPosition(DrawnCardStartPosition);
@@ -122,14 +124,18 @@ engine::Routine HandManager::RemoveCardCoroutine(CardPtr card, OnRemove onRemove
     engine::tween::MoveTo(driver->transform(), displayMode->discardPostion->position(), duration);
   engine::Ref<CardDriver> alive(driver);
   co_await engine::WaitSeconds{0.1f};
+  // The card is handed over even if its object went meanwhile.
   if (onRemove) onRemove(card);
   if (auto* still = alive.Get()) engine::Destroy(still->gameObject());
 }
 
 engine::Routine HandManager::RemoveAllCardCoroutine(OnRemove onRemove) {
-  const std::vector<CardDriver*> list = GetCardDrivers();
-  for (auto it = list.rbegin(); it != list.rend(); ++it) {
-    CardPtr card = (*it)->CardPtr();
+  engine::Ref<HandManager> self(this);
+  std::vector<CardPtr> cards;
+  for (CardDriver* driver : GetCardDrivers()) cards.push_back(driver->CardPtr());
+  for (auto it = cards.rbegin(); it != cards.rend(); ++it) {
+    if (!self.Get()) co_return;
+    CardPtr card = *it;
     co_await RemoveCardCoroutine(card, onRemove);
   }
 }

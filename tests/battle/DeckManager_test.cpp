@@ -250,5 +250,16 @@ TEST_F(DeckTest, AReturningCreatureIsStrippedAndHealedButOtherClassesAreLeftAlon
   battle::DeckManager::ResetReturnedUnitCardState(nullptr);
 }
 
+TEST_F(DeckTest, ADrawCutShortByTheBattleEndingTouchesNothingAfterwards) {
+  UsePanel();
+  FillDiscard(5);
+  deck->DrawSingleCard();
+  StepFrames(5);
+  ASSERT_EQ(panel.flights.size(), 1u) << "mid-flight";
+  engine::Destroy(deck->gameObject());
+  StepSeconds(1.0f);
+  EXPECT_TRUE(hand->IsEmpty());
+}
+
 }  // namespace
 }  // namespace battletests
