@@ -22,5 +22,13 @@ struct EventDefine_Dialog {
       Game::Cards::Card* targetCard = nullptr;
       bool IsFirstGraffitiCardThisBattle = false;
     };
+    struct OnCardFrozen : Quillmoor::Event::IValueEventMessage {
+      Game::Cards::CardDriver* CardDriver = nullptr;
+    };
+    struct OnPlayerHurt : Quillmoor::Event::IValueEventMessage {
+      int RestValue = 0;
+    };
+    // Raised with no object when a battle is won.
+    struct OnPlayerWin : Quillmoor::Event::IEventMessage {};
   };
 };
