@@ -1,11 +1,21 @@
-// The buff behind the asset "AntiVenom". For now it carries only what every buff
-// has (layers, the change event, the harmful flag); its own rules come with
-// the buffs that act on hits, turns and attacks.
+// Poison immunity, behind the asset "AntiVenom": a poison tick still runs the
+// rest of the hurt routine (listeners, flash) but deals nothing.
 #pragma once
+#include <memory>
+
+#include "cards/AttackData.h"
 #include "cards/buffs/CardBuff.h"
 
 namespace Game::Cards::Buff {
 
-class Buff_AntiPoisonous : public CardBuff {};
+class Buff_AntiPoisonous : public CardBuff {
+ public:
+  static constexpr int HurtListenerPriority = 0;
+
+  void OnAdd() override;
+  void OnRemove() override;
+
+  engine::Routine OnHurt(std::shared_ptr<AttackData> data, CardDriver* driver);
+};
 
 }  // namespace Game::Cards::Buff

@@ -1,11 +1,17 @@
-// The buff behind the asset "Venom". For now it carries only what every buff
-// has (layers, the change event, the harmful flag); its own rules come with
-// the buffs that act on hits, turns and attacks.
+// Poison, behind the asset "Venom": when its card acts it takes as much health
+// as it has layers, past armour, then loses one layer (unless an item keeps
+// them). Other code may tick it outside the card's action through Trigger.
 #pragma once
 #include "cards/buffs/CardBuff.h"
 
 namespace Game::Cards::Buff {
 
-class Buff_Poisonous : public CardBuff {};
+class Buff_Poisonous : public CardBuff {
+ public:
+  Buff_Poisonous() { SetIsDebuff(true); }
+
+  engine::Routine Execute(std::shared_ptr<SkillExecuteContext> context, CardDriver* driver) override;
+  void Trigger(int incentive, CardDriver* driver, std::function<void(CardDriver*)> OnKill) override;
+};
 
 }  // namespace Game::Cards::Buff

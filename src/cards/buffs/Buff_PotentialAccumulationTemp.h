@@ -1,11 +1,27 @@
-// The buff behind the asset "PotentialAccumulationTemp". For now it carries only what every buff
-// has (layers, the change event, the harmful flag); its own rules come with
-// the buffs that act on hits, turns and attacks.
+// The two-turn surge behind the asset "PotentialAccumulationTemp": after its
+// card's first action it lends the card "Power" equal to its attack, after the
+// second it takes back exactly what it lent and goes. Taking back adds the
+// opposite layers instead of removing layers, so a weakened card keeps its
+// negative "Power" rather than being floored at 0.
 #pragma once
+#include <memory>
+
 #include "cards/buffs/CardBuff.h"
 
 namespace Game::Cards::Buff {
 
-class Buff_PotentialAccumulationTemp : public CardBuff {};
+class Buff_PotentialAccumulationTemp : public CardBuff {
+ public:
+  int turnCount = 0;
+
+  engine::Routine Execute(std::shared_ptr<SkillExecuteContext> context, CardDriver* driver) override;
+
+  void AddAttack();
+  void RemoveAttack();
+
+ private:
+  std::shared_ptr<CardBuff> Self() const;
+  int addedAttack = 0;
+};
 
 }  // namespace Game::Cards::Buff

@@ -1,0 +1,111 @@
+// Shared set-up of the buff tests: card objects off the board (the buffs need
+// no cells, only their card's hurt and action hooks), the buff assets of
+// fixtures/buffs_basic, stand-in effect templates, the frame-stepped message
+// centre, and helpers that hit a card and wait until the hit is resolved.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "cards/CardBoardSupport.h"
+#include "cards/buffs/BuffBoardHooks.h"
+#include "cards/buffs/CardBuff.h"
+#include "engine/Time.h"
+#include "framework/event/EventDefine_Game.h"
+#include "framework/event/EventMgrCoroutine.h"
+
+namespace bufftests {
+
+using boardtests::CardBoardTest;
+using Game::Cards::AttackType;
+using Game::Cards::BuffBoardHooks;
+using Game::Cards::Card;
+using Game::Cards::CardDriver;
+using Game::Cards::CardType;
+
+class BuffTest : public CardBoardTest {
+ protected:
+  void SetUp() override {
+    CardBoardTest::SetUp();
+    Quillmoor::Event::EventMgrCoroutine::Init();
+    engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/buffs_basic");
+    Game::Cards::ConfigLoader::Clear();
+    Game::Cards::ConfigLoader::LoadSkillConfig();
+    Game::Cards::ConfigLoader::LoadCardConfig();
+    engine::Templates::Register("CardEffect/BufferEffect", [](engine::GameObject&) {});
+    engine::Templates::Register("CardEffect/IceEffect", [](engine::GameObject&) {});
+    BuffBoardHooks::Clear();
+  }
+  void TearDown() override {
+    BuffBoardHooks::Clear();
+    Quillmoor::Event::EventMgrCoroutine::Init();
+    CardBoardTest::TearDown();
+  }
+
+  // A creature in play (off the board), with the given health.
+  CardDriver* Creature(int health = 10, bool isEnemy = false) {
+    CardDriver* driver = MakeDriver(CardType::PeaShooter, isEnemy);
+    driver->cardStateType = Game::Cards::CardStateType::Battle;
+    driver->GetCard()->cardData->MaxHealth = std::max(health, 1);
+    driver->GetCard()->cardData->SetHealth(health);
+    return driver;
+  }
+  static Game::Cards::Buff::CardSkillManager& Skills(CardDriver* driver) { return *driver->GetCard()->SkillManager(); }
+  static int Health(CardDriver* driver) { return driver->GetCard()->cardData->Health(); }
+  static std::shared_ptr<Game::Cards::Buff::CardBuff> AddBuff(CardDriver* driver, const std::string& name, int layers) {
+    return Skills(driver).AddCardBuff(name, layers);
+  }
+  template <class T>
+  static int Layer(CardDriver* driver) {
+    return Skills(driver).GetbuffLayer<T>();
+  }
+
+  // Hands one hit to the card and steps until its hurt routine is done.
+  std::shared_ptr<AttackData> Hit(CardDriver* target, int damage, AttackType type = AttackType::Normal,
+                                  Game::Cards::ICardDriver* attacker = nullptr) {
+    auto hit = std::make_shared<AttackData>();
+    hit->attackType = type;
+    hit->Damage = damage;
+    hit->attacker = attacker;
+    target->Hurt(hit);
+    StepWhileResolving({target});
+    return hit;
+  }
+  void StepWhileResolving(std::vector<CardDriver*> drivers, int limit = 600) {
+    auto busy = [&] {
+      for (CardDriver* d : drivers)
+        if (d && d->IsResolvingHurt()) return true;
+      return false;
+    };
+    Step();
+    for (int i = 0; i < limit && busy(); ++i) Step();
+  }
+
+  engine::Coroutine Run(engine::Routine routine) {
+    return Quillmoor::GameManager::Instance()->StartCoroutine(std::move(routine));
+  }
+  bool StepUntilDone(const engine::Coroutine& running, float limit = 30.0f) {
+    const double until = engine::Time::unscaledTime + limit;
+    while (running.IsRunning() && engine::Time::unscaledTime < until) Step();
+    return !running.IsRunning();
+  }
+  // The end of the action phase, as the battle raises it.
+  bool EndPhase() {
+    return StepUntilDone(Run(Quillmoor::Event::EventMgrCoroutine::Trigger<EventDefine_Game::OnBattleEndCoroutine>()));
+  }
+  // One card's action: its skills by priority until one asks to stop.
+  static engine::Routine Act(CardDriver* driver, std::shared_ptr<SkillExecuteContext> context) {
+    engine::Ref<CardDriver> self(driver);
+    for (const auto& skill : driver->GetCard()->SkillManager()->GetSkillList()) {
+      if (!self || self->IsDead()) co_return;
+      co_await skill->Execute(context, self.Get());
+      if (context->ShouldBreak) break;
+    }
+    context->IsExecuteOver = true;
+  }
+  bool ActOnce(CardDriver* driver, std::shared_ptr<SkillExecuteContext> context = nullptr) {
+    if (!context) context = std::make_shared<SkillExecuteContext>();
+    return StepUntilDone(driver->StartCoroutine(Act(driver, context)));
+  }
+};
+
+}  // namespace bufftests

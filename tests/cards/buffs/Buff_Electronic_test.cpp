@@ -1,0 +1,59 @@
+#include "cards/buffs/Buff_Electronic.h"
+
+#include "cards/buffs/BuffTestSupport.h"
+
+namespace bufftests {
+namespace {
+
+using Game::Cards::Buff::Buff_Electronic;
+
+TEST_F(BuffTest, ElectricityStrikesTheHolderAndTwoOfItsSideAtThePhaseEnd) {
+  for (int induction : {0, 3}) {
+    SCOPED_TRACE(induction);
+    BuffBoardHooks::ElectrostaticInductionCount = [induction] { return induction; };
+    CardDriver* holder = Creature(10, true);
+    CardDriver* second = Creature(10, true);
+    CardDriver* third = Creature(10, true);
+    CardDriver* friendly = Creature(10, false);
+    std::vector<CardDriver*> board = {holder, second, third, friendly};
+    BuffBoardHooks::GetAllCardDrivers = [&board] { return board; };
+    AddBuff(holder, "Electricity", 5);
+    ASSERT_TRUE(EndPhase());
+    StepWhileResolving(board);
+    for (CardDriver* enemy : {holder, second, third}) EXPECT_EQ(Health(enemy), 5);
+    EXPECT_EQ(Health(friendly), 10) << "electricity stays on its own side";
+    EXPECT_EQ(Layer<Buff_Electronic>(holder), induction > 0 ? 3 : 0);
+    for (CardDriver* d : board) engine::Destroy(d->gameObject());
+    Step();
+  }
+}
+
+TEST_F(BuffTest, InductionKeepsThreeQuartersOfTheLayersRoundedDown) {
+  const std::pair<int, int> rows[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 3}};
+  for (auto [layers, kept] : rows) {
+    EXPECT_EQ(Buff_Electronic::LayersKept(layers, 3), kept) << layers;
+    EXPECT_EQ(Buff_Electronic::LayersKept(layers, 0), 0) << layers;
+  }
+}
+
+TEST_F(BuffTest, AnElectrifiedCardStrikesOnceUntilItActsAgain) {
+  BuffBoardHooks::ElectrostaticInductionCount = [] { return 1; };
+  CardDriver* holder = Creature(20, true);
+  BuffBoardHooks::GetAllCardDrivers = [holder] { return std::vector<CardDriver*>{holder}; };
+  AddBuff(holder, "Electricity", 4);
+  ASSERT_TRUE(EndPhase());
+  StepWhileResolving({holder});
+  EXPECT_EQ(Health(holder), 16);
+  EXPECT_EQ(Layer<Buff_Electronic>(holder), 3);
+  ASSERT_TRUE(EndPhase());
+  StepWhileResolving({holder});
+  EXPECT_EQ(Health(holder), 16) << "no action in between: no strike";
+  EXPECT_EQ(Layer<Buff_Electronic>(holder), 2) << "but the layers still go";
+  ASSERT_TRUE(ActOnce(holder));
+  ASSERT_TRUE(EndPhase());
+  StepWhileResolving({holder});
+  EXPECT_EQ(Health(holder), 14);
+}
+
+}  // namespace
+}  // namespace bufftests
