@@ -13,10 +13,12 @@
 #include "battle/BattleConfig.h"
 #include "battle/BattleEnvironmentSO.h"
 #include "cards/config/CardPoolMgr.h"
+#include "cards/config/CardSkillSO.h"
 #include "cards/config/ConfigLoader.h"
 #include "cards/config/PlayerInitialDataSO.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Texture.h"
 #include "framework/audio/Audio3DManager.h"
 #include "framework/audio/AudioClipSO.h"
 #include "framework/config/GameSettingSO.h"
@@ -111,6 +113,34 @@ TEST_F(GameAssets, EverySoundFileLoadsAndEveryBattleMusicExists) {
       EXPECT_TRUE(engine::Resources::Exists(battle->OverrideMusicClip)) << battle->OverrideMusicClip;
     }
   }
+  for (auto& [level, line] : log.Lines()) ADD_FAILURE() << line;
+}
+
+// Every card shows its own picture and every shown skill icon is a picture the
+// texture loader reads, at the sizes the card views are laid out for.
+TEST_F(GameAssets, EveryCardArtAndShownSkillIconLoads) {
+  testsupport::LogCapture log;
+  ConfigLoader::LoadResources();
+  std::set<std::string> arts;
+  for (const auto& [type, config] : *ConfigLoader::CardConfigsDic) {
+    ASSERT_FALSE(config->CardArt.empty()) << config->name << " names no art";
+    EXPECT_TRUE(arts.insert(config->CardArt).second) << config->name << " shares its art " << config->CardArt;
+    auto art = engine::Texture::Load(config->CardArt);
+    ASSERT_TRUE(art) << config->name << ": " << config->CardArt;
+    // The world card's window is 560 pixels of art wide (2800 per unit, scaled 4).
+    EXPECT_NEAR(art->width(), 560, 4) << config->CardArt;
+    EXPECT_EQ(art->width(), art->height()) << config->CardArt;
+  }
+  for (const auto& [name, so] : *ConfigLoader::SkillSODic) {
+    if (!so->ShowIcon()) continue;
+    ASSERT_FALSE(so->Icon.empty()) << name << " shows an icon but names none";
+    auto icon = engine::Texture::Load(so->Icon);
+    ASSERT_TRUE(icon) << name << ": " << so->Icon;
+    EXPECT_EQ(icon->width(), 64) << so->Icon;
+  }
+  for (const std::string path : {"Textures/UI/Sun", "Textures/UI/CellOutline", "Textures/Ground/Lawn",
+                                 "Textures/Ground/Pool", "Textures/Desk"})
+    EXPECT_TRUE(engine::Texture::Load(path)) << path;
   for (auto& [level, line] : log.Lines()) ADD_FAILURE() << line;
 }
 

@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Draws the battle scene's textures: the sun token, the cell outline, the grounds
+of the battle environments and the desk.
+
+    assets/Textures/UI/Sun.png          128 x 128 sun token
+    assets/Textures/UI/CellOutline.png  128 x 128 white rounded square ring (tinted in game)
+    assets/Textures/Ground/Lawn.png     the 5 x 5 lawn, 96 pixels a cell, mown stripes by row
+    assets/Textures/Ground/Pool.png     the 6 x 5 pool ground, rows 1 and 2 water
+    assets/Textures/Desk.png            256 x 256 wood grain, tiles both ways
+
+Row 0 of a ground is its top pixel row. Deterministic, standard library only:
+    python3 tools/gen_scene_textures.py
+"""
+import json
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from paint import Canvas, circle, ellipse, polygon, rect, shade, stable_hash, star  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.path.join(HERE, "..", "assets")
+TEXTURES = os.path.join(ASSETS, "Textures")
+CELL = 96
+
+
+def sun_token():
+    c = Canvas(128)
+    c.fill(circle(50, 50, 48), "#fff3a0", alpha=0.25)
+    c.fill(star(50, 50, 44, 33, 14), "#ffb52e", line="#b86a00", lw=1.6)
+    c.fill(circle(50, 50, 30), "#ffd83b", line="#c98a00", lw=1.4, shadow=4, light="#fff0a0")
+    c.fill(ellipse(40, 46, 3.2, 4.5), "#5a3200")
+    c.fill(ellipse(60, 46, 3.2, 4.5), "#5a3200")
+    c.fill(ellipse(50, 60, 8, 3.5) - ellipse(50, 57, 9, 3.5), "#5a3200")
+    c.fill(circle(36, 58, 4), "#ff8c5a", alpha=0.5)
+    c.fill(circle(64, 58, 4), "#ff8c5a", alpha=0.5)
+    return c
+
+
+def cell_outline():
+    c = Canvas(128)
+    ring = rect(50, 50, 45, 45, 10).ring(3.0)
+    c.fill(rect(50, 50, 47, 47, 12).ring(7.0), "#ffffff", alpha=0.25)
+    c.fill(ring, "#ffffff")
+    return c
+
+
+def noise(i, j, salt):
+    return (stable_hash("%d,%d,%d" % (i, j, salt)) & 0xFFFF) / 0xFFFF
+
+
+def ground(rows, cols, water_rows, salt):
+    c = Canvas(cols * CELL, rows * CELL, units=cols * 100)
+    unit = 100
+
+    def colour(x, y):
+        row, col = int(y // unit), int(x // unit)
+        if row in water_rows:
+            # Water rows: bands of ripples that do not depend on the column.
+            wave = math.sin((x * 0.09) + row * 1.7 + math.sin(y * 0.21) * 1.5)
+            base = "#3a8fc0" if (row + col) % 2 == 0 else "#3585b5"
+            return shade(base, 1.12) if wave > 0.75 else base
+        light = row % 2 == 0
+        base = ("#76c043" if light else "#62ad36") if col % 2 == 0 else ("#6fba3e" if light else "#5ca632")
+        # Mower lines run along the row.
+        if int(y) % 25 == 12:
+            return shade(base, 0.94)
+        return base
+
+    c.paint(rect(cols * 50, rows * 50, cols * 50, rows * 50), colour)
+    for row in range(rows):
+        if row in water_rows:
+            # The pool's tiled rim above and below the water.
+            for edge in (row * unit, (row + 1) * unit):
+                if (edge == row * unit and row - 1 in water_rows) or (edge != row * unit and row + 1 in water_rows):
+                    continue
+                c.fill(rect(cols * 50, edge, cols * 50, 2.5), "#d9d4c0")
+            for k in range(cols * 3):
+                h = noise(row, k, salt)
+                x = k * 33 + 10 + h * 15
+                y = row * unit + 20 + noise(k, row, salt) * 60
+                c.fill(ellipse(x, y, 7, 1.4), "#bfe9ff", alpha=0.55)
+            continue
+        for k in range(cols * 5):
+            h = noise(row, k, salt)
+            x = k * 20 + h * 16
+            y = row * unit + 10 + noise(k, row, salt + 1) * 80
+            for dx, ht in ((-2, 5), (0, 8), (2, 6)):
+                c.fill(polygon([(x + dx - 1.2, y), (x + dx + 0.3, y - ht), (x + dx + 1.2, y)]), "#86d05a", alpha=0.8)
+    return c
+
+
+def desk():
+    c = Canvas(256)
+    knot_x, knot_y = 68.0, 30.0
+
+    def grain(x, y):
+        # Rings bent around a knot; both sine terms repeat over the tile.
+        d = math.hypot((x - knot_x) * 0.6, y - knot_y)
+        bend = 6.0 * math.exp(-d / 14.0)
+        v = y + math.sin(x / 100 * 2 * math.pi) * 2.0 + bend
+        t = (math.sin(v * 2 * math.pi / 12.5) + 1) / 2
+        plank = int(y // 25)
+        base = ("#8a5a32", "#83552f", "#8f5e35", "#7f522d")[plank % 4]
+        if abs(y % 25) < 0.6:
+            return "#4a2e16"
+        return shade(base, 0.86) if t > 0.8 else (shade(base, 0.93) if t > 0.55 else base)
+
+    c.paint(rect(50, 50, 50, 50), grain)
+    c.fill(ellipse(knot_x, knot_y, 3.2, 1.8), "#5a3820")
+    return c
+
+
+def main():
+    ui = os.path.join(TEXTURES, "UI")
+    sun_token().save(os.path.join(ui, "Sun.png"))
+    cell_outline().save(os.path.join(ui, "CellOutline.png"))
+    for name in ("Lawn", "Pool"):
+        with open(os.path.join(ASSETS, "BattleEnvironment", name + ".json"), encoding="utf-8") as f:
+            env = json.load(f)
+        g = ground(env["RowCount"], env["ColCount"], set(env.get("WaterRowList", [])), stable_hash(name))
+        g.save(os.path.join(TEXTURES, "Ground", name + ".png"))
+    desk().save(os.path.join(TEXTURES, "Desk.png"))
+    print("scene textures in %s" % os.path.relpath(TEXTURES))
+
+
+if __name__ == "__main__":
+    main()
