@@ -19,6 +19,13 @@ OUT = os.path.join(HERE, "..", "assets", "Textures", "SkillIcon")
 # Asset path under SkillConfig (without .json) -> symbol.
 ICONS = {
     "Attack": "pea",
+    "ArmorBreak": "armor_break",
+    "AttackIndiscriminate": "burst",
+    "Move": "walk",
+    "Moveable": "drag",
+    "RepeatAttack": "two_peas",
+    "SnowPeaShooter": "snow_pea",
+    "ThreeAttack": "three_peas",
     "Buff/AntiVenom": "antivenom",
     "Buff/BuffSunBean": "bean_sun",
     "Buff/Buffer": "buffer",

@@ -727,6 +727,48 @@ def s_heart(c, p, r):
     put(c, heart_shape(p), "#e74c3c", r)
 
 
+def s_armor_break(c, p, r):
+    left = shield_shape(p) & p.poly([(-1, -1), (0.1, -1), (-0.15, -0.2), (0.1, 0.2), (-0.1, 1), (-1, 1)])
+    right = shield_shape(p) - p.poly([(-1, -1), (0.1, -1), (-0.15, -0.2), (0.1, 0.2), (-0.1, 1), (-1, 1)])
+    put(c, left.moved(-p.d(0.12), 0), "#9fb4c7", r)
+    put(c, right.moved(p.d(0.12), 0), "#9fb4c7", r)
+    put(c, p.poly([(0.25, -0.95), (0.4, -0.85), (-0.35, 0.9), (-0.5, 0.8)]), "#e74c3c", r)
+
+
+def s_burst(c, p, r):
+    put(c, p.star(0, 0, 0.95, 0.5, 8), "#ff9f43", r)
+    put(c, p.circle(0, 0, 0.36), "#7ed957", r)
+
+
+def s_walk(c, p, r):
+    for u, v, deg in ((-0.35, 0.35, -15), (0.3, -0.3, 15)):
+        put(c, p.ellipse(u, v, 0.22, 0.34, deg) | p.circle(u + 0.02, v - 0.48, 0.12), "#c8b090", r)
+    put(c, arrow_shape(p, 0.9, 0.65, -0.9, 0.65, 0.12), "#ffffff", r)
+
+
+def s_drag(c, p, r):
+    for u0, v0, u1, v1 in ((0, 0, 0, -0.95), (0, 0, 0, 0.95), (0, 0, -0.95, 0), (0, 0, 0.95, 0)):
+        put(c, arrow_shape(p, u0, v0, u1, v1, 0.13), "#ffe14d", r)
+    put(c, p.circle(0, 0, 0.25), "#ffffff", r)
+
+
+def s_two_peas(c, p, r):
+    for u, v in ((-0.42, 0.22), (0.38, -0.22)):
+        put(c, p.circle(u, v, 0.42), "#7ed957", r)
+        c.fill(p.circle(u - 0.14, v - 0.15, 0.12), "#ffffff", alpha=0.7)
+
+
+def s_snow_pea(c, p, r):
+    put(c, p.circle(0, 0, 0.7), "#a8e4ff", r)
+    c.fill(snowflake_shape(p, 0, 0, 0.48), "#ffffff")
+
+
+def s_three_peas(c, p, r):
+    for u, v in ((-0.55, 0.35), (0, -0.4), (0.55, 0.35)):
+        put(c, p.circle(u, v, 0.33), "#7ed957", r)
+        c.fill(p.circle(u - 0.1, v - 0.12, 0.09), "#ffffff", alpha=0.7)
+
+
 SYMBOLS = {name[2:]: fn for name, fn in globals().items() if name.startswith("s_")}
 
 
