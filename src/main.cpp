@@ -4,7 +4,8 @@
 int main() {
   if (!engine::App::Init(engine::AppConfig{.headless = false})) return 1;
   game::GameBootstrap::RegisterAll();
-  if (!game::GameBootstrap::Start()) {
+  // The menu is not built yet: the game opens on the battle.
+  if (!game::GameBootstrap::Start("Main")) {
     engine::App::Shutdown();
     return 1;
   }

@@ -32,6 +32,7 @@ struct CardPlayHooks {
   // when the next action phase has ended.
   static inline std::function<bool()> HasBattleManager;
   static inline std::function<bool(int)> IsSunCountEnough;
+  static inline std::function<void(int)> AddSunCount;
   static inline std::function<void(std::function<void()>)> AddTodoInTheNextTurnOfStart;
 
   // The flight of a card's picture from a world point to the discard pile.
@@ -52,6 +53,7 @@ struct CardPlayHooks {
     RemoveFromDiscardPile = nullptr;
     HasBattleManager = nullptr;
     IsSunCountEnough = nullptr;
+    AddSunCount = nullptr;
     AddTodoInTheNextTurnOfStart = nullptr;
     CardEnterDiscardPileTween = nullptr;
     HasFormula = nullptr;

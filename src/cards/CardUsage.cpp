@@ -1,6 +1,13 @@
 #include "cards/CardUsage.h"
 
+#include "cards/Card.h"
+#include "cards/CardData.h"
+#include "cards/CardDriver.h"
+#include "cards/CardPlayHooks.h"
 #include "cards/CardSkillInfo.h"
+#include "engine/Routine.h"
+#include "framework/event/EventMgr.h"
+#include "framework/event/GameEventMessage.h"
 
 namespace Game::Cards::Usage {
 
@@ -15,5 +22,21 @@ void CardUsage::Init(Card* owner, std::shared_ptr<CardUsageSO> so) {
 }
 
 void CardUsage::SetDriver(CardDriver* newDriver) { driver = newDriver; }
+
+engine::Routine CardUsage::ExecuteAtTargetGrid(CardGrid*, std::function<void(bool)> OnExecuteEnd) {
+  if (OnExecuteEnd) OnExecuteEnd(false);
+  co_return;
+}
+
+void CardUsage::HandleCost() {
+  if (driver && driver->cardStateType == CardStateType::Battle) return;
+  if (card && CardPlayHooks::Has(CardPlayHooks::HasBattleManager) && CardPlayHooks::AddSunCount)
+    CardPlayHooks::AddSunCount(-card->cardData->SunCost);
+  using Used = Events::GameEvent::GameEventMessage::OnCardUsed;
+  Used message;
+  message.usedCard = card;
+  message.usedDriver = driver;
+  Quillmoor::Event::EventMgr::Trigger<Used>(&message);
+}
 
 }  // namespace Game::Cards::Usage

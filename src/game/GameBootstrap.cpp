@@ -11,6 +11,7 @@
 #include "cards/CardData.h"
 #include "cards/CardFactory.h"
 #include "cards/IFloatTextService.h"
+#include "cards/buffs/BuffBoardHooks.h"
 #include "cards/CardSkillManager.h"
 #include "cards/config/ConfigLoader.h"
 #include "cards/view/CardTemplates.h"
@@ -26,7 +27,12 @@
 #include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
 #include "framework/input/MyInput.h"
+#include "game/BattleSceneBuilder.h"
 #include "game/GameScenes.h"
+#include "battle/BattleManager.h"
+#include "battle/BattleTemplates.h"
+#include "battle/states/StateBattle.h"
+#include "usages/UsageClassRegistration.h"
 #include "items/GameGloabalState.h"
 #include "items/ItemSO.h"
 #include "run/PlayerData.h"
@@ -55,8 +61,11 @@ void GameBootstrap::RegisterAll() {
   Game::Cards::Buff::CardSkillManager::GlobalExtraVenomLayerOnGain = [] {
     return Game::ITEM::GameGloabalState::GlobalExtraVenomLayerOnGain;
   };
+  // The real usage classes first, so the cards' stand-ins never take their names.
+  Game::Cards::Usage::RegisterUsageClasses();
   Game::Cards::RegisterCardClasses();
   Game::Cards::CardTemplates::Register();
+  Game::Scene::Battle::BattleTemplates::Register();
   Game::Cards::Skill::RegisterSkillClasses();
   Game::Scene::Battle::BattleConfig::RegisterLoader();
   Game::Scene::Battle::GridBoard::Register();
@@ -76,12 +85,24 @@ void GameBootstrap::RegisterAll() {
     battle::BattleItemFlags::FriendlyExtraDrawPerTurn = [] { return GameGloabalState::FriendlyExtraDrawPerTurn; };
     battle::BattleItemFlags::FriendlyMaxHandSizeBonus = [] { return GameGloabalState::FriendlyMaxHandSizeBonus; };
     battle::BattleItemFlags::PlayerSingleHitDamageCap = [] { return GameGloabalState::PlayerSingleHitDamageCap; };
+    Game::Cards::BuffBoardHooks::FriendlyVenomLayerPersist = [] { return GameGloabalState::FriendlyVenomLayerPersist; };
+    Game::Cards::BuffBoardHooks::FriendlyElectricitySpreadBonus = [] {
+      return GameGloabalState::FriendlyElectricitySpreadBonus;
+    };
     battle::ICardTweenPanel::Finder = []() -> battle::ICardTweenPanel* { return Game::UI::CardTweenPanel::Instance(); };
     battle::INextTurnEnemyIndicator::Finder = []() -> battle::INextTurnEnemyIndicator* {
       return Game::UI::NextTurnEnemyIndicatorUI::Instance();
     };
     battle::ICardListView::Finder = []() -> battle::ICardListView* { return Game::UI::UICardDisplayManager::Instance(); };
   }
+  Game::Scene::Battle::BattleManager::RegisterCardHooks();
+  Game::Scene::Battle::StateBattle::FriendlyCardFirstTurnExtraActionEnabled = [] {
+    return Game::ITEM::GameGloabalState::FriendlyCardFirstTurnExtraActionEnabled;
+  };
+  Game::Scene::Battle::BattleRunHooks::CardRewardOptionBonus = [] {
+    return Game::ITEM::GameGloabalState::CardRewardOptionBonus;
+  };
+  BattleSceneBuilder::RegisterRunHooks();
   Game::ITEM::ItemSO::RegisterLoader();
   GameScenes::Register();
 }

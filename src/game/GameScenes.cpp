@@ -17,6 +17,7 @@
 #include "framework/audio/Audio3DManager.h"
 #include "framework/audio/MusicManager.h"
 #include "framework/cmd/CmdSequenceManager.h"
+#include "game/BattleSceneBuilder.h"
 #include "ui/FloatTextUI.h"
 #include "ui/TransitionUIMgr.h"
 
@@ -82,6 +83,7 @@ void BuildMain() {
   AddFrameworkObjects();
   AddDesk();
   engine::GameObject::Create("FloatTextUI")->AddComponent<Game::UI::FloatTextUI>();
+  BattleSceneBuilder::Build();
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Tag of a skill card that leaves play for the rest of the battle once used.
-// Other code tests for it by type; its own behaviour comes with the skills.
+// Marks a non-creature card that is gone for the rest of the battle once
+// played, instead of going to the discard pile. Tested by class name.
 #pragma once
 #include "cards/CardSkillBase.h"
 

@@ -1,5 +1,5 @@
-// Tag whose description explains merging: mergeable skills point to it.
-// Other code tests for it by type; its own behaviour comes with the skills.
+// Named by the ",{Inherit}" that every mergeable skill's description gets, so
+// the description explains what passes on in a merge.
 #pragma once
 #include "cards/CardSkillBase.h"
 

@@ -1,5 +1,5 @@
-// Tag of a skill card that comes back to the hand the turn after it is used.
-// Other code tests for it by type; its own behaviour comes with the skills.
+// Marks a non-creature card that, once played, goes to the discard pile and
+// comes back to the hand at the start of the next turn.
 #pragma once
 #include "cards/CardSkillBase.h"
 

@@ -1,0 +1,177 @@
+#include "battle/BattleManager.h"
+
+#include "battle/BattleConfig.h"
+#include "battle/BattleEnvironmentSO.h"
+#include "battle/BattleUImanager.h"
+#include "battle/DeckManager.h"
+#include "battle/EnvironmentMgr.h"
+#include "battle/HandManager.h"
+#include "battle/IBattlePlayer.h"
+#include "battle/PlayerInput.h"
+#include "battle/SunManager.h"
+#include "battle/states/StateBattle.h"
+#include "battle/states/StateDefault.h"
+#include "battle/states/StateDisplay.h"
+#include "battle/states/StateObserve.h"
+#include "cards/CardDriver.h"
+#include "cards/CardFactory.h"
+#include "cards/CardPlayHooks.h"
+#include "engine/Log.h"
+#include "engine/audio/AudioClip.h"
+#include "framework/audio/MusicManager.h"
+#include "framework/event/EventMgr.h"
+#include "framework/event/EventMgrCoroutine.h"
+#include "framework/event/GameEventMessage.h"
+#include "framework/input/MyInput.h"
+
+namespace Game::Scene::Battle {
+
+using Quillmoor::Bind;
+using Quillmoor::Event::EventMgrCoroutine;
+using BattleStart = EventDefine_Game::OnBattleStartCoroutine;
+using BattleEnd = EventDefine_Game::OnBattleEndCoroutine;
+using GameWin = EventDefine_Game::OnGameWinCoroutine;
+
+void BattleManager::RegisterCardHooks() {
+  using Game::Cards::CardPlayHooks;
+  CardPlayHooks::HasBattleManager = [] { return BattleManager::Instance() != nullptr; };
+  CardPlayHooks::IsSunCountEnough = [](int cost) {
+    BattleManager* manager = BattleManager::Instance();
+    return manager && manager->IsSunCountEnough(cost);
+  };
+  CardPlayHooks::AddSunCount = [](int count) {
+    if (BattleManager* manager = BattleManager::Instance()) manager->AddSunCount(count);
+  };
+  CardPlayHooks::AddTodoInTheNextTurnOfStart = [](std::function<void()> todo) {
+    if (BattleManager* manager = BattleManager::Instance()) manager->TodoInTheNextTurnOfStart.push_back(std::move(todo));
+  };
+}
+
+void BattleManager::Update() { fsm.Update(); }
+
+void BattleManager::OnEnable() {
+  if (winListening_) return;
+  EventMgrCoroutine::AddListener<GameWin>(Bind<&BattleManager::OnGameWin>(this), 0);
+  winListening_ = true;
+}
+
+void BattleManager::OnDisable() {
+  if (!winListening_) return;
+  EventMgrCoroutine::RemoveListener<GameWin>(Bind<&BattleManager::OnGameWin>(this));
+  winListening_ = false;
+}
+
+void BattleManager::OnDestroy() {
+  OnDisable();
+  UnregisterEvents();
+  if (_progressMgr) _progressMgr->RemoveListeners();
+}
+
+void BattleManager::InitEnvironment(std::shared_ptr<const BattleConfig> config) {
+  battleConfig = std::move(config);
+  if (!battleConfig) {
+    engine::Log::Error("[BattleManager] no battle config");
+    return;
+  }
+  if (environmentMgr && battleConfig->EnvironmentSO) environmentMgr->InitEnvironment(*battleConfig->EnvironmentSO);
+  std::string clip = battleConfig->OverrideMusic ? battleConfig->OverrideMusicClip
+                                                 : (battleConfig->EnvironmentSO ? battleConfig->EnvironmentSO->Music : "");
+  if (!clip.empty())
+    if (auto* music = Quillmoor::Audio::MusicManager::Instance())
+      if (auto loaded = engine::AudioClip::Load(clip)) music->PlayMusic(loaded, true);
+}
+
+engine::Routine BattleManager::InitAsync() {
+  fsm.InitDefaultState<StateDefault>();
+  fsm.AddTransition<StateDefault, StateBattle>([] { return PlayerInput::EndMyTurn(); });
+  fsm.AddTransition<StateObserve, StateBattle>([] { return PlayerInput::EndMyTurn(); });
+  fsm.AddTransition<StateDisplay, StateBattle>([] { return PlayerInput::EndMyTurn(); });
+
+  IBattlePlayer* player = IBattlePlayer::Find();
+  CardInventory* inventory = player ? player->GetPlayerCardInventory() : nullptr;
+  if (DeckMgr) co_await DeckMgr->PutCardAsync(inventory);
+
+  if (_sunMgr) _sunMgr->Init(uiManager);
+  _progressMgr = std::make_unique<GameProgressManager>(battleConfig);
+  RegisterEvents();
+  if (DeckMgr) DeckMgr->Init();
+  Quillmoor::Event::EventMgr::Trigger<Game::Events::GameEvent::GameEventMessage::OnInitialTurnStart>();
+}
+
+void BattleManager::RegisterEvents() {
+  if (eventsRegistered_ || !_progressMgr) return;
+  eventsRegistered_ = true;
+  EventMgrCoroutine::AddListener<BattleEnd>(Bind<&BattleManager::ExecuteTodoInTheNextTurnOfStart>(this), 0);
+  EventMgrCoroutine::AddListener<BattleStart>(Bind<&GameProgressManager::OnBattleStart>(_progressMgr.get()), 0);
+  EventMgrCoroutine::AddListener<BattleEnd>(Bind<&GameProgressManager::OnBattleEnd>(_progressMgr.get()), 0);
+}
+
+void BattleManager::UnregisterEvents() {
+  if (!eventsRegistered_) return;
+  eventsRegistered_ = false;
+  EventMgrCoroutine::RemoveListener<BattleEnd>(Bind<&BattleManager::ExecuteTodoInTheNextTurnOfStart>(this));
+  if (_progressMgr) {
+    EventMgrCoroutine::RemoveListener<BattleStart>(Bind<&GameProgressManager::OnBattleStart>(_progressMgr.get()));
+    EventMgrCoroutine::RemoveListener<BattleEnd>(Bind<&GameProgressManager::OnBattleEnd>(_progressMgr.get()));
+  }
+}
+
+engine::Routine BattleManager::ExecuteTodoInTheNextTurnOfStart(BattleEnd*) {
+  // Taken out first: a callback that adds another waits for the next turn end.
+  auto todo = std::move(TodoInTheNextTurnOfStart);
+  TodoInTheNextTurnOfStart.clear();
+  for (auto& callback : todo) {
+    if (!callback) continue;
+    try {
+      callback();
+    } catch (...) {
+      engine::Log::Error("[BattleManager] next-turn callback failed");
+    }
+  }
+  co_return;
+}
+
+void BattleManager::EndMyTurn() {
+  if (!MyInput::IsEnabled()) return;
+  EndMyTurnForce();
+  if (uiManager) uiManager->ShowEnemyTurnStartUI();
+}
+
+void BattleManager::EndMyTurnForce() { fsm.SwitchState<StateBattle>(true); }
+
+void BattleManager::WinTheGame() {
+  if (_progressMgr) _progressMgr->WinCurrentGame();
+}
+
+void BattleManager::AddSunCount(int count) {
+  if (_sunMgr) _sunMgr->SetSun(_sunMgr->CurrentSunCount + count);
+}
+
+void BattleManager::AddSunCount(int count, const glm::vec3& pos) {
+  if (_sunMgr) _sunMgr->AddSun(count, pos);
+}
+
+int BattleManager::GetSunCount() const { return _sunMgr ? _sunMgr->CurrentSunCount : 0; }
+
+void BattleManager::ClearSunCount() {
+  if (_sunMgr) _sunMgr->SetSun(0);
+}
+
+bool BattleManager::IsSunCountEnough(int cost) const { return GetSunCount() >= cost; }
+
+void BattleManager::JoinCardInHand(Game::Cards::CardType type) {
+  auto card = Game::Cards::CardFactory::CreateCard(type, false);
+  if (!card) return;
+  Game::Cards::CardDriver* driver = Game::Cards::CardFactory::CreateCardDriver(card);
+  if (driver && handCardManager) handCardManager->Join(driver);
+}
+
+void BattleManager::DrawInitialCard() {
+  if (DeckMgr) DeckMgr->DrawInitialCard();
+}
+
+void BattleManager::UIFadeInOrOut(bool isIn) {
+  if (uiManager) uiManager->FadeEnterOrQuit(isIn);
+}
+
+}  // namespace Game::Scene::Battle

@@ -1,0 +1,68 @@
+#include "battle/BattleTemplates.h"
+
+#include <functional>
+
+#include "battle/BattleGround.h"
+#include "battle/CardClickReceiver.h"
+#include "cards/CardDriver.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace Game::Scene::Battle {
+
+namespace {
+
+constexpr const char* kCardTemplate = "Card";
+
+// A ground is a tinted slab under a 5 x 5 lawn, its grid corner centring the cells.
+void BuildGround(engine::GameObject& root, const engine::Color& color) {
+  root.AddComponent<BattleGround>();
+  engine::GameObject* slab = engine::GameObject::Create("Slab", &root.transform());
+  slab->transform().SetLocalPosition(glm::vec3(0.0f, 0.002f, 0.0f));
+  slab->transform().SetLocalEulerAngles(glm::vec3(90.0f, 0.0f, 0.0f));
+  slab->transform().SetLocalScale(glm::vec3(5.4f, 5.4f, 1.0f));
+  auto* surface = slab->AddComponent<engine::MeshRenderer>();
+  surface->mesh = engine::Mesh::Quad();
+  surface->SetMaterial(engine::Material::Create("Lit"));
+  surface->material()->SetColor(color);
+  engine::GameObject* start = engine::GameObject::Create("GridStartRoot", &root.transform());
+  start->transform().SetLocalPosition(glm::vec3(-2.5f, 0.01f, -2.5f));
+  root.GetComponent<BattleGround>()->GridStartRoot = &start->transform();
+}
+
+void AddBattleParts(engine::GameObject& root) {
+  if (root.GetComponent<CardClickReceiver>()) return;  // wrapped twice
+  root.SetLayer(engine::LayerMask::Define("Card"));
+  auto* driver = root.GetComponent<Game::Cards::CardDriver>();
+  // The card's face looks along the root's up, its top along the root's forward,
+  // so a card set on a cell with no rotation lies face up, readable from the player.
+  engine::GameObject* tilt = engine::GameObject::Create("Tilt", &root.transform());
+  tilt->transform().SetLocalEulerAngles(glm::vec3(90.0f, 0.0f, 0.0f));
+  if (driver && driver->ViewTransform()) driver->ViewTransform()->SetParent(&tilt->transform(), false);
+  root.AddComponent<engine::BoxCollider>()->size = glm::vec3(1.1f, 0.02f, 1.5f);
+  root.AddComponent<CardClickReceiver>()->driver = driver;
+}
+
+}  // namespace
+
+void BattleTemplates::Register() {
+  engine::Templates::Register("Ground/Lawn", [](engine::GameObject& root) {
+    BuildGround(root, engine::Color(0.30f, 0.52f, 0.24f, 1.0f));
+  });
+  engine::Templates::Register("Ground/Pool", [](engine::GameObject& root) {
+    BuildGround(root, engine::Color(0.22f, 0.45f, 0.55f, 1.0f));
+  });
+  const engine::Template* card = engine::Templates::TryLoad(kCardTemplate);
+  if (!card) return;
+  std::function<void(engine::GameObject&)> inner = card->build;
+  engine::Templates::Register(kCardTemplate, [inner](engine::GameObject& root) {
+    if (inner) inner(root);
+    AddBattleParts(root);
+  });
+}
+
+}  // namespace Game::Scene::Battle

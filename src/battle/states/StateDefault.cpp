@@ -1,0 +1,58 @@
+#include "battle/states/StateDefault.h"
+
+#include "battle/CardClickReceiver.h"
+#include "battle/HandManager.h"
+#include "battle/IBattleUIServices.h"
+#include "battle/MobileBattleInput.h"
+#include "battle/PlayerInput.h"
+#include "battle/states/StateDisplay.h"
+#include "engine/GameObject.h"
+#include "framework/fsm/MonoFSM.h"
+
+namespace Game::Scene::Battle {
+
+namespace {
+CardClickReceiver* ReceiverOf(engine::GameObject* object) {
+  return object ? object->GetComponent<CardClickReceiver>() : nullptr;
+}
+}  // namespace
+
+void StateDefault::Awake() {
+  // The card template defines the layer too; whichever runs first names it.
+  engine::LayerMask::Define("Card");
+  if (targetLayer.IsEmpty()) targetLayer = engine::LayerMask::GetMask({"Card"});
+  detector = Quillmoor::RayDetector(targetLayer);
+}
+
+void StateDefault::OnEnter() {
+  if (!BattleUISettings::IsViewSwitchEnabled()) {
+    if (fsm) fsm->SwitchState<StateDisplay>(true);
+    return;
+  }
+  SetCameraPriority(DefaultCamera, 100);
+  if (HandManager* hand = HandManager::Instance()) hand->UpdateLayout(false);
+}
+
+void StateDefault::OnUpdate() {
+  detector.RaycastHoverDetect(
+      [](engine::GameObject* o) {
+        if (auto* receiver = ReceiverOf(o)) receiver->OnPointerEnter(1.2f);
+      },
+      [](engine::GameObject* o) {
+        if (auto* receiver = ReceiverOf(o)) receiver->OnPointerExit();
+      });
+  detector.OnMouseClick(
+      [](engine::GameObject* o) {
+        if (auto* receiver = ReceiverOf(o)) receiver->OnLeftClick();
+      },
+      0, Quillmoor::RayDetector::ClickType::ButtonDown);
+  if (!fsm || fsm->GetCurrentState() != this) return;
+  if (PlayerInput::Forward() || MobileBattleInput::Forward()) fsm->SwitchState<StateDisplay>(false);
+}
+
+void StateDefault::OnExit(Quillmoor::FSM::MonoBaseState*) {
+  SetCameraPriority(DefaultCamera, 0);
+  SetCameraPriority(ObserveHandCamera, 0);
+}
+
+}  // namespace Game::Scene::Battle

@@ -1,0 +1,107 @@
+// The game as `scripts/play` opens it: the tutorial battle in "Main", played
+// with scripted mouse and keys on SDL's offscreen driver. It picks a hand card,
+// places it on a marked cell and ends the turn, and saves battle-hand.png,
+// battle-picked.png and battle-action.png for people to look at. Skipped where
+// no GL 3.3 context can be made.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <dlfcn.h>
+
+#include "battle/BattleManager.h"
+#include "battle/HandManager.h"
+#include "battle/grid/CardGrid.h"
+#include "battle/grid/GridManager.h"
+#include "battle/states/StateBattle.h"
+#include "battle/states/StateDisplay.h"
+#include "cards/CardDriver.h"
+#include "engine/App.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screenshot.h"
+#include "game/GameBootstrap.h"
+#include "framework/input/MyInput.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+namespace battle = Game::Scene::Battle;
+using engine::App;
+using engine::AppConfig;
+using engine::Input;
+
+class PlayableBattle : public testsupport::EngineTest {
+ protected:
+  void TearDown() override {
+    if (windowed_) {
+      App::Shutdown();
+      App::Init(AppConfig{});
+    }
+    EngineTest::TearDown();
+  }
+  bool OpenOffscreenWindow() {
+    for (const char* lib : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+      dlopen(lib, RTLD_NOW | RTLD_NODELETE);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    App::Shutdown();
+    windowed_ = true;
+    return App::Init(AppConfig{.headless = false, .width = 1280, .height = 720}) &&
+           std::string(engine::RenderPipeline::BackendName()) == "gl";
+  }
+  void Shoot(const std::string& name) {
+    engine::RenderPipeline::Render();
+    EXPECT_FALSE(engine::Screenshot::Save(name).empty());
+  }
+  void ClickAt(const glm::vec3& world) {
+    Input::MoveMouse(glm::vec2(engine::Camera::main()->WorldToScreenPoint(world)));
+    Step();
+    Input::PressMouseButton(0);
+    Step();
+    Input::ReleaseMouseButton(0);
+    Step();
+  }
+
+ private:
+  bool windowed_ = false;
+};
+
+TEST_F(PlayableBattle, PickPlaceAndEndTheTurn) {
+  if (!OpenOffscreenWindow()) GTEST_SKIP() << "no OpenGL 3.3 context on the offscreen video driver";
+  game::GameBootstrap::RegisterAll();
+  ASSERT_TRUE(game::GameBootstrap::Start("Main"));
+  StepSeconds(3.0f);
+  auto* manager = battle::BattleManager::Instance();
+  auto* hand = battle::HandManager::Instance();
+  ASSERT_TRUE(manager && hand);
+  ASSERT_GT(hand->GetCurrentCardCount(), 0);
+  Shoot("battle-hand");
+
+  // The cheapest card, so the opening sun covers it.
+  Game::Cards::CardDriver* pick = nullptr;
+  for (auto* driver : hand->GetCardDrivers())
+    if (driver->IsAbleToDisplay()) pick = driver;
+  ASSERT_TRUE(pick);
+  ClickAt(pick->transform().position());
+  StepSeconds(0.6f);
+  auto* display = dynamic_cast<battle::StateDisplay*>(manager->GetFSM().GetCurrentState());
+  ASSERT_TRUE(display) << "handles held: " << MyInput::HandleList().size()
+                       << " current " << typeid(*manager->GetFSM().GetCurrentState()).name();
+  EXPECT_EQ(display->target.Get(), pick);
+  Shoot("battle-picked");
+
+  battle::CardGrid* cell = battle::GridManager::Instance()->GetGrid(0, 2);
+  ClickAt(cell->transform().position());
+  StepSeconds(0.8f);
+  EXPECT_EQ(cell->GetCardDriver(), pick);
+
+  Input::TapKey(engine::KeyCode::Space);
+  Step();
+  EXPECT_TRUE(dynamic_cast<battle::StateBattle*>(manager->GetFSM().GetCurrentState()));
+  StepSeconds(0.9f);
+  Shoot("battle-action");
+}
+
+}  // namespace
