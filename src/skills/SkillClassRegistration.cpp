@@ -4,6 +4,7 @@
 
 #include "cards/config/CardSkillSO.h"
 #include "engine/ClassRegistry.h"
+#include "skills/CardSkillClassRegistration.h"
 #include "skills/CS_ArmorBreak.h"
 #include "skills/CS_Attack.h"
 #include "skills/CS_AttackIndiscriminate.h"
@@ -34,6 +35,7 @@ void RegisterSkill(const char* name, const char* base = nullptr) {
 
 void RegisterSkillClasses() {
   RegisterSkillBattleHooks();
+  RegisterCardSkillClasses();
   RegisterSkill<CS_Attack>("CS_Attack");
   RegisterSkill<CS_AttackIndiscriminate>("CS_AttackIndiscriminate", "CS_Attack");
   RegisterSkill<CS_Loop>("CS_Loop");

@@ -1,0 +1,14 @@
+// Pays 1 health (armour ignored) for one layer of Power every action.
+#pragma once
+#include <memory>
+
+#include "cards/CardSkillBase.h"
+
+namespace Game::Cards::Skill {
+
+class CS_BurnBlood : public CardSkillBase {
+ public:
+  engine::Routine Execute(std::shared_ptr<SkillExecuteContext> context, CardDriver* driver) override;
+};
+
+}  // namespace Game::Cards::Skill

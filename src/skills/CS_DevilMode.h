@@ -1,0 +1,14 @@
+// Gains "value" layers of Power every action.
+#pragma once
+#include <memory>
+
+#include "cards/CardSkillBase.h"
+
+namespace Game::Cards::Skill {
+
+class CS_DevilMode : public CardSkillBase {
+ public:
+  engine::Routine Execute(std::shared_ptr<SkillExecuteContext> context, CardDriver* driver) override;
+};
+
+}  // namespace Game::Cards::Skill

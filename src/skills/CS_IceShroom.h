@@ -1,0 +1,15 @@
+// Freezes every enemy on the board once when shown, then dies.
+#pragma once
+#include <memory>
+
+#include "cards/CardSkillBase.h"
+
+namespace Game::Cards::Skill {
+
+class CS_IceShroom : public CardSkillBase {
+ public:
+  engine::Routine Execute(std::shared_ptr<SkillExecuteContext> context, CardDriver* driver) override;
+  engine::Routine OnCardDisplay(CardDriver* driver) override;
+};
+
+}  // namespace Game::Cards::Skill

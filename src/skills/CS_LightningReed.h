@@ -1,0 +1,14 @@
+// Electrifies the opponent with the most health by "value" layers every action.
+#pragma once
+#include <memory>
+
+#include "cards/CardSkillBase.h"
+
+namespace Game::Cards::Skill {
+
+class CS_LightningReed : public CardSkillBase {
+ public:
+  engine::Routine Execute(std::shared_ptr<SkillExecuteContext> context, CardDriver* driver) override;
+};
+
+}  // namespace Game::Cards::Skill
