@@ -1,14 +1,14 @@
 // Shared set-up of the fight tests: the battle fixture's lawn with the real
 // skill classes and the small content set of fixtures/skills_fight (a shooter,
 // a wall and a walker), a stand-in player behind the player-hurt receiver, and
-// a helper that runs one card's action: its skills by descending priority until
-// one asks to stop, as the action phase does.
+// a helper that runs one card's action through the action phase's own routine.
 #pragma once
 #include <memory>
 #include <vector>
 
 #include "battle/BattleTestSupport.h"
 #include "battle/PlayerHurtReceiver.h"
+#include "battle/states/StateBattle.h"
 #include "cards/CardSkillUtils.h"
 #include "cards/SkillExecuteContext.h"
 #include "cards/buffs/BuffBoardHooks.h"
@@ -75,18 +75,10 @@ class SkillFightTest : public BattleEconomyTest {
   static Game::Cards::Buff::CardSkillManager& Skills(CardDriver* driver) { return *driver->GetCard()->SkillManager(); }
   battle::CardGrid* Cell(int row, int col) const { return grid->GetGrid(row, col); }
 
-  static engine::Routine Act(CardDriver* driver, std::shared_ptr<SkillExecuteContext> context) {
-    engine::Ref<CardDriver> self(driver);
-    for (const auto& skill : driver->GetCard()->SkillManager()->GetSkillList()) {
-      if (!self || self->IsDead()) co_return;
-      co_await skill->Execute(context, self.Get());
-      if (context->ShouldBreak) break;
-    }
-    context->IsExecuteOver = true;
-  }
   // One action of the card, then until every hit it made is resolved.
   bool ActOnce(CardDriver* driver) {
-    const bool done = StepUntilDone(driver->StartCoroutine(Act(driver, std::make_shared<SkillExecuteContext>())), 60.0f);
+    const bool done = StepUntilDone(driver->StartCoroutine(
+        battle::StateBattle::ExecuteOneCardSkill(engine::Ref<CardDriver>(driver), std::make_shared<SkillExecuteContext>())), 60.0f);
     StepSeconds(2.0f);
     return done;
   }

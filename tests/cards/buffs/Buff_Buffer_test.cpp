@@ -1,5 +1,6 @@
 #include "cards/buffs/Buff_Buffer.h"
 
+#include "cards/buffs/Buff_Buffer_Temp.h"
 #include "cards/buffs/Buff_HardSkin.h"
 #include "cards/buffs/Buff_Thron.h"
 #include "cards/buffs/BuffTestSupport.h"
@@ -61,6 +62,18 @@ TEST_F(BuffTest, HardSkinActsBeforeTheShieldAndThornsBeforeBoth) {
   EXPECT_EQ(Health(attacker), 8) << "the thorns still hurt the attacker";
   EXPECT_EQ(seen, std::vector<AttackType>{AttackType::Nail});
   EXPECT_EQ(Layer<Game::Cards::Buff::Buff_Thron>(thorny), 2) << "thorns are never spent";
+}
+
+TEST_F(BuffTest, TheOneTurnShieldGoesAtThePhaseEndWhateverIsLeft) {
+  CardDriver* card = Creature(10);
+  AddBuff(card, "BufferTemp", 3);
+  Hit(card, 4);
+  EXPECT_EQ(Health(card), 10);
+  EXPECT_EQ(Layer<Game::Cards::Buff::Buff_Buffer_Temp>(card), 2);
+  ASSERT_TRUE(EndPhase());
+  EXPECT_FALSE(Skills(card).IsContainsSkill<Game::Cards::Buff::Buff_Buffer_Temp>());
+  Hit(card, 4);
+  EXPECT_EQ(Health(card), 6);
 }
 
 }  // namespace
