@@ -35,7 +35,10 @@ void CS_HoloProtect::OnAdd() { guid = NewGuid(); }
 
 void CS_HoloProtect::OnDriverBind(CardDriver* driver) {
   thisDriver = driver;
-  if (driver) driver->OnCardGridChange.AddListener(Quillmoor::Bind<&CS_HoloProtect::OnCardGridChange>(this));
+  if (!driver) return;
+  driver->OnCardGridChange.AddListener(Quillmoor::Bind<&CS_HoloProtect::OnCardGridChange>(this));
+  // Granted to a card already standing on the board: its row is protected at once.
+  if (driver->TargetGrid()) OnCardGridChange(nullptr, driver->TargetGrid());
 }
 
 void CS_HoloProtect::OnDriverDisBind(CardDriver* driver) {
@@ -83,8 +86,10 @@ void CS_HoloProtect::OnCardExit(CardDriver* driver) {
   driver->GetCard()->OnHurt().RemoveListener(Quillmoor::Bind<&CS_HoloProtect::BeforeHurt>(this));
 }
 
-engine::Routine CS_HoloProtect::BeforeHurt(std::shared_ptr<AttackData> data, CardDriver*) {
+engine::Routine CS_HoloProtect::BeforeHurt(std::shared_ptr<AttackData> data, CardDriver* hurt) {
   if (!thisDriver || !data || data->Damage == 0) return {};
+  // Asked again at the hit: the card may have become a protector or changed side since it entered.
+  if (!hurt || !IsTargetCard(hurt->GetCard())) return {};
   if (!thisDriver->IsDead()) thisDriver->Hurt(std::make_shared<AttackData>(*data));
   data->Damage = 0;
   return {};
