@@ -207,9 +207,12 @@ engine::Routine DeckManager::RemoveCardsToDiscardPileCoroutine(std::vector<CardP
   engine::Ref<HandManager> hand(handManager);
   for (auto it = cardsToDiscard.rbegin(); it != cardsToDiscard.rend(); ++it) {
     if (!self.Get() || !hand.Get()) co_return;
-    co_await hand.Get()->RemoveCardCoroutine(*it, [self](const CardPtr& card) {
+    // Named, not written inside the co_await: GCC 12 destroys the captures of a
+    // lambda written there twice.
+    auto intoDiscardPile = [self](const CardPtr& card) {
       if (auto* deck = self.Get()) deck->PutCardIntoDiscardPile(card);
-    });
+    };
+    co_await hand.Get()->RemoveCardCoroutine(*it, intoDiscardPile);
   }
 }
 
