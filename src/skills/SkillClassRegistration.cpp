@@ -15,6 +15,26 @@
 #include "skills/CS_SnowPeaShooter.h"
 #include "skills/CS_ThreeAttack.h"
 #include "skills/SkillBattleHooks.h"
+#include "skills/CS_Attack_Poisonous.h"
+#include "skills/CS_BigShroom.h"
+#include "skills/CS_BruteForce.h"
+#include "skills/CS_Crazy.h"
+#include "skills/CS_Dead.h"
+#include "skills/CS_Dirty.h"
+#include "skills/CS_ElectricPumeShroom.h"
+#include "skills/CS_ElectronicAttack.h"
+#include "skills/CS_FisherZombie.h"
+#include "skills/CS_GhostMove.h"
+#include "skills/CS_Hunger.h"
+#include "skills/CS_Hunter.h"
+#include "skills/CS_HyponMove.h"
+#include "skills/CS_JuJi.h"
+#include "skills/CS_MoveSwap.h"
+#include "skills/CS_PenetrateAttack.h"
+#include "skills/CS_SunAttack.h"
+#include "skills/CS_WaterMelon.h"
+#include "skills/CS_WinterMelon.h"
+#include "skills/CS_ScaredyShroom.h"
 #include "skills/TAG_AttackRange.h"
 #include "skills/TAG_Exhaust.h"
 #include "skills/TAG_Inherit.h"
@@ -45,6 +65,26 @@ void RegisterSkillClasses() {
   RegisterSkill<CS_RepeatAttack>("CS_RepeatAttack");
   RegisterSkill<CS_SnowPeaShooter>("CS_SnowPeaShooter");
   RegisterSkill<CS_ThreeAttack>("CS_ThreeAttack");
+  RegisterSkill<CS_Attack_Poisonous>("CS_Attack_Poisonous");
+  RegisterSkill<CS_BigShroom>("CS_BigShroom");
+  RegisterSkill<CS_BruteForce>("CS_BruteForce");
+  RegisterSkill<CS_Crazy>("CS_Crazy");
+  RegisterSkill<CS_Dead>("CS_Dead");
+  RegisterSkill<CS_Dirty>("CS_Dirty");
+  RegisterSkill<CS_ElectricPumeShroom>("CS_ElectricPumeShroom");
+  RegisterSkill<CS_ElectronicAttack>("CS_ElectronicAttack");
+  RegisterSkill<CS_FisherZombie>("CS_FisherZombie");
+  RegisterSkill<CS_GhostMove>("CS_GhostMove");
+  RegisterSkill<CS_Hunger>("CS_Hunger");
+  RegisterSkill<CS_Hunter>("CS_Hunter");
+  RegisterSkill<CS_HyponMove>("CS_HyponMove");
+  RegisterSkill<CS_JuJi>("CS_JuJi");
+  RegisterSkill<CS_MoveSwap>("CS_MoveSwap");
+  RegisterSkill<CS_PenetrateAttack>("CS_PenetrateAttack");
+  RegisterSkill<CS_SunAttack>("CS_SunAttack");
+  RegisterSkill<CS_WaterMelon>("CS_WaterMelon");
+  RegisterSkill<CS_WinterMelon>("CS_WinterMelon");
+  RegisterSkill<CS_ScaredyShroom>("CS_ScaredyShroom", "CS_Attack");
   RegisterSkill<TAG_AttackRange>("TAG_AttackRange");
   RegisterSkill<TAG_Exhaust>("TAG_Exhaust");
   RegisterSkill<TAG_Inherit>("TAG_Inherit");

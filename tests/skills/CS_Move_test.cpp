@@ -86,3 +86,94 @@ TEST_F(MoveTest, AVetoedMoveKeepsTheCardInPlace) {
 
 }  // namespace
 }  // namespace skilltests
+
+namespace skilltests {
+namespace {
+
+TEST_F(MoveTest, BlockListenersSwapVanishOrConvert) {
+  // BruteForce: the walker and the blocking enemy trade cells.
+  {
+    CardDriver* brute = Place(CardType::NormalZombie, 3, 0, true);
+    Data(brute).ActualDamage = 0;
+    Skills(brute).AddSkill("BruteForce", false);
+    CardDriver* blocker = Place(CardType::NormalZombie, 2, 0, true);
+    Settle();
+    ASSERT_TRUE(ActOnce(brute));
+    EXPECT_EQ(brute->TargetGrid(), Cell(2, 0));
+    EXPECT_EQ(blocker->TargetGrid(), Cell(3, 0));
+  }
+  // GhostMove: blocked by its own side, the ghost dies.
+  {
+    CardDriver* ghost = Place(CardType::NormalZombie, 3, 1, true);
+    Skills(ghost).AddSkill("GhostMove", false);
+    Place(CardType::NormalZombie, 2, 1, true);
+    Settle();
+    engine::Ref<CardDriver> alive(ghost);
+    ASSERT_TRUE(ActOnce(ghost));
+    EXPECT_FALSE(alive);
+  }
+  // HyponMove: an opposing blocker changes side and walks; the hypnotist dies.
+  {
+    CardDriver* hypno = Place(CardType::NormalZombie, 1, 2, true);
+    Data(hypno).ActualDamage = 0;
+    Skills(hypno).AddSkill("HyponMove", false);
+    CardDriver* wall = Place(CardType::NutsWall, 0, 2, false);
+    Settle();
+    engine::Ref<CardDriver> alive(hypno);
+    ASSERT_TRUE(ActOnce(hypno));
+    EXPECT_FALSE(alive);
+    EXPECT_TRUE(Data(wall).IsEnemy);
+    EXPECT_TRUE(Skills(wall).IsContainsSkill(typeid(Game::Cards::Skill::CS_Move)));
+  }
+}
+
+TEST_F(MoveTest, AFisherPullsTheFirstOpposingCardOneCellCloser) {
+  CardDriver* fisher = Place(CardType::NormalZombie, 4, 3, true);
+  Data(fisher).ActualDamage = 0;
+  Skills(fisher).RemoveSkill(typeid(Game::Cards::Skill::CS_Move));
+  Skills(fisher).AddSkill("FisherZombie", false);
+  CardDriver* plant = Place(CardType::NutsWall, 1, 3, false);
+  Settle();
+  ASSERT_TRUE(ActOnce(fisher));
+  EXPECT_EQ(plant->TargetGrid(), Cell(2, 3));
+}
+
+TEST_F(MoveTest, ACrazyWalkerMovesAgainOnlyAfterBothABlockAndAKill) {
+  struct Row {
+    int plantHealth;
+    int endRow;
+  };
+  for (Row row : {Row{5, 1}, Row{20, 2}}) {
+    SCOPED_TRACE(row.plantHealth);
+    // Its strike flies over the blocking enemy to the plant behind it.
+    CardDriver* crazy = Place(CardType::NormalZombie, 3, 4, true);
+    Data(crazy).ActualDamage = 5;
+    Data(crazy).ActualAttackRange = 2;
+    Skills(crazy).AddSkill("Crazy", false);
+    CardDriver* blocker = Place(CardType::NormalZombie, 2, 4, true);
+    Place(CardType::NutsWall, 1, 4, false, row.plantHealth);
+    Settle();
+    ASSERT_TRUE(ActOnce(crazy));
+    EXPECT_EQ(crazy->TargetGrid(), Cell(3, 4));
+    engine::Destroy(blocker->gameObject());
+    Data(crazy).ActualDamage = 0;
+    Settle();
+    ASSERT_TRUE(ActOnce(crazy));
+    EXPECT_EQ(crazy->TargetGrid(), Cell(row.endRow, 4));
+    grid->CleanAllCards();
+    StepSeconds(2.0f);
+  }
+}
+
+TEST_F(MoveTest, ACardWithDeadDiesWhenItActs) {
+  CardDriver* doomed = Place(CardType::NutsWall, 0, 0, false);
+  Skills(doomed).AddSkill("Dead", false);
+  Settle();
+  engine::Ref<CardDriver> alive(doomed);
+  ASSERT_TRUE(ActOnce(doomed));
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(killed, 1);
+}
+
+}  // namespace
+}  // namespace skilltests

@@ -1,0 +1,40 @@
+#include "skills/CS_BruteForce.h"
+
+#include "battle/grid/CardGrid.h"
+#include "cards/Card.h"
+#include "cards/CardData.h"
+#include "cards/CardDriver.h"
+#include "cards/CardSkillManager.h"
+#include "framework/audio/Audio3DManager.h"
+#include "skills/CS_Move.h"
+
+namespace Game::Cards::Skill {
+
+using Placement = Events::GameEvent::OnCardDisplayPlacementType;
+
+void CS_BruteForce::OnAdd() {
+  if (!card || !card->SkillManager() || !card->SkillManager()->TryGetSkill(move_)) return;
+  move_->OnCardBlock.AddListener(Quillmoor::Bind<&CS_BruteForce::OnBlock>(this));
+}
+
+void CS_BruteForce::OnRemove() {
+  if (!move_) return;
+  move_->OnCardBlock.RemoveListener(Quillmoor::Bind<&CS_BruteForce::OnBlock>(this));
+  move_.reset();
+}
+
+engine::Routine CS_BruteForce::OnBlock(CardGrid* blockgrid, CardDriver* driver) {
+  ICardBoard* board = ICardBoard::Current();
+  engine::Ref<CardDriver> mover(driver);
+  CardDriver* blocker = board && blockgrid ? board->GetCardDriver(*blockgrid) : nullptr;
+  if (!board || !mover || !blocker || !blocker->GetCard() || !mover->GetCard()) co_return;
+  CardGrid* moverCell = mover->TargetGrid();
+  if (!moverCell) co_return;
+  board->SetCard(*blockgrid, mover.Get(), false, false, Placement::Normal);
+  board->SetCard(*moverCell, blocker, false, false, Placement::Normal);
+  if (auto* audio = Quillmoor::Audio::Audio3DManager::Instance())
+    audio->PlayAtPosition("move", mover->Position(), 0.5f, 1.0f);
+  co_await engine::WaitSeconds{0.4f};
+}
+
+}  // namespace Game::Cards::Skill

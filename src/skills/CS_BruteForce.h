@@ -1,0 +1,24 @@
+// Brute force: a walker blocked by any card trades cells with it and walks on
+// through next time.
+#pragma once
+#include <memory>
+
+#include "cards/CardSkillBase.h"
+#include "cards/ICardBoard.h"
+
+namespace Game::Cards::Skill {
+
+class CS_Move;
+
+class CS_BruteForce : public CardSkillBase {
+ public:
+  engine::Routine Execute(std::shared_ptr<SkillExecuteContext> context, CardDriver* driver) override { return {}; }
+  void OnAdd() override;
+  void OnRemove() override;
+  engine::Routine OnBlock(CardGrid* blockgrid, CardDriver* driver);
+
+ private:
+  std::shared_ptr<CS_Move> move_;
+};
+
+}  // namespace Game::Cards::Skill

@@ -1,0 +1,19 @@
+// Electric shots: every strike that lands gives its target "value" layers of
+// "Electricity". The card strikes even with 0 damage, so the charge still lands.
+#pragma once
+#include <memory>
+
+#include "skills/AttackVariant.h"
+
+namespace Game::Cards::Skill {
+
+class CS_ElectronicAttack : public AttackVariant {
+ public:
+  void OnAdd() override;
+  void OnRemove() override;
+
+ private:
+  void OnHit(CardDriver* target);
+};
+
+}  // namespace Game::Cards::Skill

@@ -1,0 +1,42 @@
+#include "skills/CS_MoveSwap.h"
+
+#include "battle/grid/CardGrid.h"
+#include "cards/Card.h"
+#include "cards/CardData.h"
+#include "cards/CardDriver.h"
+#include "cards/CardSkillManager.h"
+#include "framework/audio/Audio3DManager.h"
+#include "skills/CS_Move.h"
+
+namespace Game::Cards::Skill {
+
+using Placement = Events::GameEvent::OnCardDisplayPlacementType;
+
+void CS_MoveSwap::OnAdd() {
+  if (!card || !card->SkillManager() || !card->SkillManager()->TryGetSkill(move_)) return;
+  move_->SetStep(move_->Step() + 1);
+  move_->OnCardBlock.AddListener(Quillmoor::Bind<&CS_MoveSwap::OnBlock>(this));
+}
+
+void CS_MoveSwap::OnRemove() {
+  if (!move_) return;
+  move_->SetStep(move_->Step() - 1);
+  move_->OnCardBlock.RemoveListener(Quillmoor::Bind<&CS_MoveSwap::OnBlock>(this));
+  move_.reset();
+}
+
+engine::Routine CS_MoveSwap::OnBlock(CardGrid* blockgrid, CardDriver* driver) {
+  ICardBoard* board = ICardBoard::Current();
+  engine::Ref<CardDriver> mover(driver);
+  CardDriver* blocker = board && blockgrid ? board->GetCardDriver(*blockgrid) : nullptr;
+  if (!board || !mover || !blocker || !blocker->GetCard() || !mover->GetCard()) co_return;
+  if (mover->GetCard()->IsTheSameForce(*blocker->GetCard())) co_return;
+  CardGrid* moverCell = mover->TargetGrid();
+  if (!moverCell) co_return;
+  board->SetCard(*blockgrid, mover.Get(), false, false, Placement::Normal);
+  board->SetCard(*moverCell, blocker, false, false, Placement::Normal);
+  if (auto* skills = card ? card->SkillManager() : nullptr) skills->RemoveSkill(typeid(CS_MoveSwap));
+  co_await engine::WaitSeconds{0.4f};
+}
+
+}  // namespace Game::Cards::Skill

@@ -1,0 +1,13 @@
+// Piercing shots, as far as a card's description goes: the skill is shown on
+// the card, and nothing in the game asks for it.
+#pragma once
+#include "cards/CardSkillBase.h"
+
+namespace Game::Cards::Skill {
+
+class CS_PenetrateAttack : public CardSkillBase {
+ public:
+  engine::Routine Execute(std::shared_ptr<SkillExecuteContext> context, CardDriver* driver) override { return {}; }
+};
+
+}  // namespace Game::Cards::Skill
