@@ -72,6 +72,15 @@ TEST_F(ActionPhaseTest, ACardKilledBeforeItsCommandDoesNotActAndTheOthersStillDo
   EXPECT_EQ(Phase(), (Log{"Q", "E2", "E1", "E3", "A", "S"}));
 }
 
+TEST_F(ActionPhaseTest, TheTagsReorderFriendlyCardsOnlyAndACardWithBothActsTwice) {
+  Place("F", CardType::PeaShooter, 0, 0, false, {"QuickAttack", "SlowAttack"});
+  Place("EQ", CardType::NormalZombie, 4, 1, true, {"QuickAttack"});
+  Place("ES", CardType::NormalZombie, 3, 1, true, {"SlowAttack"});
+  Place("P", CardType::PeaShooter, 1, 2, false);
+  Step();
+  EXPECT_EQ(Phase(), (Log{"F", "ES", "EQ", "P", "F"}));
+}
+
 TEST_F(ActionPhaseTest, ACardPlacedDuringThePhaseWaitsForTheNextOne) {
   PlaceTheBoard();
   bool placed = false;

@@ -1,0 +1,219 @@
+// A whole battle played headless through the "Main" scene over the content set
+// in fixtures/battle_game: two shooters placed with mouse clicks, turns ended
+// with Space until the battle is won. Listeners recording the board on the
+// turn events, at priorities around the battle's own, check that the battle's
+// listeners ran in their fixed order in every turn.
+#include <gtest/gtest.h>
+
+#include <glm/glm.hpp>
+
+#include "battle/BattleManager.h"
+#include "battle/BattleRunHooks.h"
+#include "battle/GameBattleState.h"
+#include "battle/HandManager.h"
+#include "battle/SunManager.h"
+#include "battle/grid/CardGrid.h"
+#include "battle/grid/GridManager.h"
+#include "battle/states/StateBattle.h"
+#include "battle/states/StateDefault.h"
+#include "battle/states/StateDisplay.h"
+#include "cards/Card.h"
+#include "cards/CardData.h"
+#include "cards/CardDriver.h"
+#include "cards/config/CardPoolMgr.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Paths.h"
+#include "engine/render/Camera.h"
+#include "framework/cmd/CmdSequenceManager.h"
+#include "framework/event/EventDefine_Game.h"
+#include "framework/event/EventMgrCoroutine.h"
+#include "framework/input/MyInput.h"
+#include "game/GameBootstrap.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+namespace battle = Game::Scene::Battle;
+using BattleStart = EventDefine_Game::OnBattleStartCoroutine;
+using BattleEnd = EventDefine_Game::OnBattleEndCoroutine;
+using Game::Cards::CardDriver;
+using Quillmoor::Event::EventMgrCoroutine;
+using engine::Input;
+
+// What the board looked like when one recording listener ran.
+struct Seen {
+  int hand = 0;
+  int sun = 0;
+  int turn = 0;
+  int enemies = 0;
+  int todoRan = 0;
+};
+
+class ScriptedBattle : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    previousRoot_ = engine::Paths::AssetRoot();
+    engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/battle_game");
+    Game::Cards::CardPoolMgr::Clear();
+    game::GameBootstrap::RegisterAll();
+    // The run's side of the win, recorded instead of taken.
+    battle::BattleRunHooks::AddMoney = [this](int value) { money.push_back(value); };
+    battle::BattleRunHooks::LeadOn = [this](battle::BattleType type, const battle::RewardGroups& groups) {
+      ledOn.push_back(type);
+      rewards = groups;
+    };
+  }
+  void TearDown() override {
+    battle::BattleRunHooks::Clear();
+    Game::Cards::CardPoolMgr::Clear();
+    engine::Paths::SetAssetRoot(previousRoot_);
+    EngineTest::TearDown();
+  }
+
+  void ClickAt(const glm::vec3& world) {
+    Input::MoveMouse(glm::vec2(engine::Camera::main()->WorldToScreenPoint(world)));
+    Step();
+    Input::PressMouseButton(0);
+    Step();
+    Input::ReleaseMouseButton(0);
+    Step();
+  }
+  // The state machine back in the overview with nothing left on the global sequence.
+  bool StepUntilPlayersTurn(float limit) {
+    auto sequence = Quillmoor::Cmd::CmdSequenceManager::GlobalSequence();
+    const double until = engine::Time::time + limit;
+    auto busy = [&] {
+      return sequence->QueuedCount() + sequence->ExecutingCount() > 0 ||
+             !dynamic_cast<battle::StateDefault*>(manager->GetFSM().GetCurrentState());
+    };
+    do Step();
+    while (busy() && engine::Time::time < until);
+    return !busy();
+  }
+  int Enemies() const {
+    int count = 0;
+    for (const auto& cell : battle::GridManager::Instance()->grids)
+      if (CardDriver* driver = cell ? cell->GetCardDriver() : nullptr)
+        if (driver->GetCard()->cardData->IsEnemy && !driver->IsDead()) ++count;
+    return count;
+  }
+  Seen Look() const {
+    return {battle::HandManager::Instance()->GetCurrentCardCount(), manager->GetSunCount(),
+            battle::GameBattleState::CurrentBattleTurnCount, Enemies(), todoRan};
+  }
+  // A recorder on the event at `priority`, registered now (after the battle's set-up).
+  template <class Message>
+  void Record(std::vector<Seen>& into, int priority) {
+    EventMgrCoroutine::AddListener<Message>(
+        [this, &into](Message*) -> engine::Routine {
+          into.push_back(Look());
+          co_return;
+        },
+        priority);
+  }
+
+  battle::BattleManager* manager = nullptr;
+  std::vector<int> money;
+  std::vector<battle::BattleType> ledOn;
+  battle::RewardGroups rewards;
+  int todoRan = 0;
+  std::vector<Seen> todoSeen;
+
+ private:
+  std::filesystem::path previousRoot_;
+};
+
+TEST_F(ScriptedBattle, TwoShootersHoldTheLawnAndEveryTurnListenerRunsInItsPlace) {
+  ASSERT_TRUE(game::GameBootstrap::Start("Main"));
+  StepSeconds(3.0f);
+  manager = battle::BattleManager::Instance();
+  auto* hand = battle::HandManager::Instance();
+  ASSERT_TRUE(manager && hand);
+  ASSERT_EQ(hand->GetCurrentCardCount(), 2) << "the opening hand";
+  ASSERT_EQ(manager->GetSunCount(), 2);
+
+  // Start: before the discard (100), between it and the sun clearing (0), after all.
+  std::vector<Seen> startBefore, startBetween, startAfter;
+  Record<BattleStart>(startBefore, 101);
+  Record<BattleStart>(startBetween, 50);
+  Record<BattleStart>(startAfter, -100);
+  // End: before every listener of priority 0, after them (same priority, later
+  // registration), and after the draw (-1).
+  std::vector<Seen> endBefore, endAfterZero, endAfterDraw;
+  Record<BattleEnd>(endBefore, 1);
+  Record<BattleEnd>(endAfterZero, 0);
+  Record<BattleEnd>(endAfterDraw, -100);
+
+  for (int col : {1, 3}) {
+    SCOPED_TRACE(col);
+    CardDriver* card = hand->GetCardDrivers().front();
+    ClickAt(card->transform().position());
+    StepSeconds(0.6f);
+    auto* display = dynamic_cast<battle::StateDisplay*>(manager->GetFSM().GetCurrentState());
+    ASSERT_TRUE(display);
+    ASSERT_EQ(display->target.Get(), card);
+    battle::CardGrid* cell = battle::GridManager::Instance()->GetGrid(0, col);
+    ClickAt(cell->transform().position());
+    StepSeconds(0.8f);
+    ASSERT_EQ(cell->GetCardDriver(), card);
+    // Back to the overview for the next pick.
+    Input::PressMouseButton(1);
+    Step();
+    Input::ReleaseMouseButton(1);
+    StepSeconds(0.5f);
+  }
+  EXPECT_EQ(manager->GetSunCount(), 0);
+  EXPECT_EQ(hand->GetCurrentCardCount(), 0);
+
+  int turns = 0;
+  while (ledOn.empty() && turns < 6) {
+    // The next-turn list, filled during the player's turn, runs at this turn's end.
+    manager->TodoInTheNextTurnOfStart.push_back([this] {
+      ++todoRan;
+      todoSeen.push_back(Look());
+    });
+    Input::TapKey(engine::KeyCode::Space);
+    Step();
+    ASSERT_TRUE(dynamic_cast<battle::StateBattle*>(manager->GetFSM().GetCurrentState()));
+    ASSERT_TRUE(StepUntilPlayersTurn(60.0f)) << "turn " << turns;
+    ++turns;
+  }
+
+  // The outcome: the wave came and went, the battle is won and paid once.
+  ASSERT_EQ(ledOn, (std::vector<battle::BattleType>{battle::BattleType::Normal}));
+  EXPECT_EQ(turns, 3) << "the zombie enters after the first phase, the win follows the last wave";
+  ASSERT_EQ(money.size(), 1u);
+  EXPECT_GE(money[0], 15);
+  EXPECT_LE(money[0], 24);
+  ASSERT_EQ(rewards.size(), 2u);
+  EXPECT_EQ(rewards[0].size(), 2u);
+  EXPECT_EQ(rewards[1].size(), 2u);
+  EXPECT_TRUE(battle::GameBattleState::IsGameEnd);
+
+  ASSERT_EQ(startBefore.size(), 3u);
+  ASSERT_EQ(endAfterDraw.size(), 3u);
+  ASSERT_EQ(todoSeen.size(), 3u);
+  for (int t = 0; t < turns; ++t) {
+    SCOPED_TRACE("turn " + std::to_string(t));
+    const bool last = t == turns - 1;
+    // Turn start: the hand goes first (100), the sun is cleared after it (0).
+    EXPECT_EQ(startBetween[t].hand, 0);
+    EXPECT_EQ(startBetween[t].sun, startBefore[t].sun);
+    EXPECT_EQ(startAfter[t].sun, 0);
+    // Turn end, all at 0 in this order: the wave enters, the sun comes, the next-turn
+    // list runs, the win test counts the turn; the draw (-1) comes last.
+    EXPECT_EQ(endBefore[t].turn, t);
+    EXPECT_EQ(todoSeen[t].enemies, t == 0 ? 1 : endBefore[t].enemies) << "the wave is already in";
+    EXPECT_EQ(todoSeen[t].sun, endBefore[t].sun + 1) << "after the sun income";
+    EXPECT_EQ(todoSeen[t].turn, t) << "before the win test";
+    EXPECT_EQ(endAfterZero[t].turn, t + 1);
+    EXPECT_EQ(endAfterZero[t].todoRan, t + 1);
+    EXPECT_EQ(endAfterZero[t].hand, endBefore[t].hand) << "no draw yet";
+    EXPECT_EQ(endAfterDraw[t].hand, endBefore[t].hand + (last ? 0 : 1)) << "no draw after the win";
+  }
+  EXPECT_EQ(endBefore[0].enemies, 0);
+}
+
+}  // namespace
