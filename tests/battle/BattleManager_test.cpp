@@ -130,6 +130,31 @@ TEST_F(BattleManagerTest, TheRewardOptionBonusNeverLeavesFewerThanOneCard) {
   }
 }
 
+TEST_F(BattleManagerTest, TheNextTurnListRunsOnceInOrderAndWhatIsAddedAfterItWaitsAnotherTurn) {
+  StartBattle(ConfigWithWaves({Config::Turn{}, Config::Turn{}, Config::Turn{}}));
+  std::vector<std::string> ran;
+  manager->TodoInTheNextTurnOfStart.push_back([&] { ran.push_back("first"); });
+  manager->TodoInTheNextTurnOfStart.push_back([&] {
+    ran.push_back("second");
+    manager->TodoInTheNextTurnOfStart.push_back([&] { ran.push_back("added while running"); });
+  });
+  // After the list's own listener: added during this turn's end, run at the next.
+  bool once = false;
+  Quillmoor::Event::EventMgrCoroutine::AddListener<EventDefine_Game::OnBattleEndCoroutine>(
+      [&](EventDefine_Game::OnBattleEndCoroutine*) -> engine::Routine {
+        if (!once) manager->TodoInTheNextTurnOfStart.push_back([&] { ran.push_back("added after"); });
+        once = true;
+        co_return;
+      },
+      -5);
+  EndTurn();
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+  EndTurn();
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "added while running", "added after"}));
+  EndTurn();
+  EXPECT_EQ(ran.size(), 4u) << "each callback runs once";
+}
+
 TEST_F(BattleManagerTest, SpaceAndTheButtonAreBothRefusedWhileAHandleIsHeld) {
   StartBattle(ConfigWithWaves({Config::Turn{}, Config::Turn{}}));
   MyInput::Handle("Dialog");
