@@ -13,7 +13,7 @@ engine::Routine CS_Medic::Execute(std::shared_ptr<SkillExecuteContext>, CardDriv
   if (!grid || !card) co_return;
   std::vector<CardDriver*> side;
   for (CardDriver* other : grid->GetAllCardDrivers())
-    if (other && other->GetCard() && other->GetCard()->IsTheSameForce(*card)) side.push_back(other);
+    if (other && !other->IsDead() && other->GetCard() && other->GetCard()->IsTheSameForce(*card)) side.push_back(other);
   if (side.empty()) co_return;
   Effects::PickRandom(side)->GetCard()->SkillManager()->AddCardBuff("Buffer", 1);
   Effects::Shake(driver);
