@@ -37,9 +37,14 @@
 #include "skills/CS_ScaredyShroom.h"
 #include "skills/TAG_AttackRange.h"
 #include "skills/TAG_Exhaust.h"
+#include "skills/TAG_Inherent.h"
 #include "skills/TAG_Inherit.h"
 #include "skills/TAG_Loyalty.h"
 #include "skills/TAG_NoLawnPlanting.h"
+#include "skills/TAG_OverLap.h"
+#include "skills/TAG_QuickAttack.h"
+#include "skills/TAG_Retain.h"
+#include "skills/TAG_SlowAttack.h"
 
 namespace Game::Cards::Skill {
 namespace {
@@ -87,9 +92,14 @@ void RegisterSkillClasses() {
   RegisterSkill<CS_ScaredyShroom>("CS_ScaredyShroom", "CS_Attack");
   RegisterSkill<TAG_AttackRange>("TAG_AttackRange");
   RegisterSkill<TAG_Exhaust>("TAG_Exhaust");
+  RegisterSkill<TAG_Inherent>("TAG_Inherent");
   RegisterSkill<TAG_Inherit>("TAG_Inherit");
   RegisterSkill<TAG_Loyalty>("TAG_Loyalty");
   RegisterSkill<TAG_NoLawnPlanting>("TAG_NoLawnPlanting");
+  RegisterSkill<TAG_OverLap>("TAG_OverLap");
+  RegisterSkill<TAG_QuickAttack>("TAG_QuickAttack");
+  RegisterSkill<TAG_Retain>("TAG_Retain");
+  RegisterSkill<TAG_SlowAttack>("TAG_SlowAttack");
 }
 
 }  // namespace Game::Cards::Skill
