@@ -7,6 +7,7 @@
 // the selection calls the display state makes.
 #pragma once
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,22 @@ class ActSkill : public Game::Cards::Skill::CardSkillBase {
     co_await engine::NextFrame{};
   }
 };
+// Acts before "Act" (a higher priority): stops the card's turn, as a freeze does.
+class BreakSkill : public Game::Cards::Skill::CardSkillBase {
+ public:
+  engine::Routine Execute(std::shared_ptr<SkillExecuteContext> context, CardDriver*) override {
+    context->ShouldBreak = true;
+    co_return;
+  }
+};
+// Acts before "Act" and fails half-way, as a faulty skill would.
+class ThrowSkill : public Game::Cards::Skill::CardSkillBase {
+ public:
+  engine::Routine Execute(std::shared_ptr<SkillExecuteContext>, CardDriver*) override {
+    co_await engine::NextFrame{};
+    throw std::runtime_error("broken skill");
+  }
+};
 class QuickTag : public Game::Cards::Skill::CardSkillBase {};
 class SlowTag : public Game::Cards::Skill::CardSkillBase {};
 
@@ -75,6 +92,8 @@ class BattleStatesTest : public BattleEconomyTest {
   void SetUp() override {
     BattleEconomyTest::SetUp();
     RegisterSkill<ActSkill>("CS_Act");
+    RegisterSkill<BreakSkill>("CS_Break");
+    RegisterSkill<ThrowSkill>("CS_Throw");
     RegisterSkill<QuickTag>("TAG_QuickAttack");
     RegisterSkill<SlowTag>("TAG_SlowAttack");
     engine::ClassRegistry::Register<RecordingUsage, Game::Cards::Usage::CardUsage>("Game.Cards.Usage.Usage_Display");

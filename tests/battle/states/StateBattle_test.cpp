@@ -1,6 +1,7 @@
 #include "battle/states/StateBattle.h"
 
 #include "battle/states/BattleStatesSupport.h"
+#include "support/LogCapture.h"
 
 namespace battletests {
 namespace {
@@ -79,6 +80,29 @@ TEST_F(ActionPhaseTest, TheTagsReorderFriendlyCardsOnlyAndACardWithBothActsTwice
   Place("P", CardType::PeaShooter, 1, 2, false);
   Step();
   EXPECT_EQ(Phase(), (Log{"F", "ES", "EQ", "P", "F"}));
+}
+
+// A skill of higher priority runs first; what it does ends that card's turn only.
+TEST_F(ActionPhaseTest, ABreakOrAFailingSkillEndsOnlyThatCardsTurn) {
+  struct Row {
+    const char* skill;
+    Log acted;
+    int errors;
+  };
+  const std::vector<Row> rows = {{"Break", {"A"}, 0}, {"Throw", {"B", "A"}, 1}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.skill);
+    TearDown();
+    SetUp();
+    Place("A", CardType::PeaShooter, 1, 0, false);
+    CardDriver* b = Place("B", CardType::PeaShooter, 3, 0, false, {row.skill});
+    Step();
+    testsupport::LogCapture logs;
+    EXPECT_EQ(Phase(), row.acted);
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), row.errors);
+    EXPECT_EQ(Current(), stateDefault) << "the phase still ends";
+    EXPECT_FALSE(b->IsDead());
+  }
 }
 
 TEST_F(ActionPhaseTest, ACardPlacedDuringThePhaseWaitsForTheNextOne) {
