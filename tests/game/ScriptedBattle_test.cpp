@@ -13,6 +13,7 @@
 #include "battle/HandManager.h"
 #include "battle/SunManager.h"
 #include "battle/grid/CardGrid.h"
+#include "engine/render/SpriteRenderer.h"
 #include "battle/grid/GridManager.h"
 #include "battle/states/StateBattle.h"
 #include "battle/states/StateDefault.h"
@@ -48,6 +49,7 @@ struct Seen {
   int turn = 0;
   int enemies = 0;
   int todoRan = 0;
+  int marks = 0;
 };
 
 class ScriptedBattle : public testsupport::EngineTest {
@@ -99,9 +101,16 @@ class ScriptedBattle : public testsupport::EngineTest {
         if (driver->GetCard()->cardData->IsEnemy && !driver->IsDead()) ++count;
     return count;
   }
+  // Cells showing the placement outline.
+  static int Marks() {
+    int count = 0;
+    for (const auto& cell : battle::GridManager::Instance()->grids)
+      if (cell && cell->outline && cell->outline->gameObject()->activeSelf()) ++count;
+    return count;
+  }
   Seen Look() const {
     return {battle::HandManager::Instance()->GetCurrentCardCount(), manager->GetSunCount(),
-            battle::GameBattleState::CurrentBattleTurnCount, Enemies(), todoRan};
+            battle::GameBattleState::CurrentBattleTurnCount, Enemies(), todoRan, Marks()};
   }
   // A recorder on the event at `priority`, registered now (after the battle's set-up).
   template <class Message>
@@ -174,6 +183,14 @@ TEST_F(ScriptedBattle, TwoShootersHoldTheLawnAndEveryTurnListenerRunsInItsPlace)
       ++todoRan;
       todoSeen.push_back(Look());
     });
+    if (turns == 1) {
+      // The turn ends with the drawn card picked and its cells marked.
+      ASSERT_EQ(hand->GetCurrentCardCount(), 1);
+      ClickAt(hand->GetCardDrivers().front()->transform().position());
+      StepSeconds(0.6f);
+      ASSERT_TRUE(dynamic_cast<battle::StateDisplay*>(manager->GetFSM().GetCurrentState()));
+      ASSERT_GT(Marks(), 0);
+    }
     Input::TapKey(engine::KeyCode::Space);
     Step();
     ASSERT_TRUE(dynamic_cast<battle::StateBattle*>(manager->GetFSM().GetCurrentState()));
@@ -214,6 +231,9 @@ TEST_F(ScriptedBattle, TwoShootersHoldTheLawnAndEveryTurnListenerRunsInItsPlace)
     EXPECT_EQ(endAfterDraw[t].hand, endBefore[t].hand + (last ? 0 : 1)) << "no draw after the win";
   }
   EXPECT_EQ(endBefore[0].enemies, 0);
+  // The card picked at the second turn's end went back, its marks cleared.
+  EXPECT_EQ(startBefore[1].hand, 1);
+  for (int t = 0; t < turns; ++t) EXPECT_EQ(startBefore[t].marks, 0) << "turn " << t;
 }
 
 }  // namespace
