@@ -32,6 +32,7 @@ void CS_EscapeRoot::TryInstantGrowPotatoMine(CardType chosen, CardDriver* spawne
   Buff::CardSkillManager* manager = spawnedDriver->GetCard()->SkillManager();
   std::shared_ptr<CS_Grow> grow;
   if (!manager->TryGetSkill(grow)) return;
+  grow->SetArt(spawnedDriver, "AfterSprite");
   const std::string newSkill = grow->GetVal<std::string>("NewSkill");
   if (!newSkill.empty()) manager->AddCardSkill(newSkill, false);
   manager->RemoveSkill(typeid(CS_Grow));

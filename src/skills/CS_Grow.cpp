@@ -4,11 +4,21 @@
 #include "cards/CardDriver.h"
 #include "cards/CardSkillManager.h"
 
+#include "cards/view/CardViewUtils.h"
+#include "cards/view/ICardView.h"
 #include "skills/SkillEffects.h"
 
 namespace Game::Cards::Skill {
 
-engine::Routine CS_Grow::OnCardDisplay(CardDriver*) {
+void CS_Grow::SetArt(CardDriver* driver, const std::string& key) const {
+  if (!driver || !driver->CardView) return;
+  // An empty path keeps the card's own picture.
+  if (auto sprite = CardViewUtils::LoadSprite(GetVal<std::string>(key), CardViewUtils::CardPixelsPerUnit))
+    driver->CardView->SetCardArt(sprite);
+}
+
+engine::Routine CS_Grow::OnCardDisplay(CardDriver* driver) {
+  SetArt(driver, "ReadySprite");
   delayCounter = GetVal<int>("Delay");
   IsGrownUp = false;
   return {};
@@ -18,6 +28,7 @@ engine::Routine CS_Grow::Execute(std::shared_ptr<SkillExecuteContext>, CardDrive
   delayCounter -= 1;
   if (delayCounter > 0 || IsGrownUp || !card) return {};
   IsGrownUp = true;
+  SetArt(driver, "AfterSprite");
   const std::string newSkill = GetVal<std::string>("NewSkill");
   Buff::CardSkillManager* manager = card->SkillManager();
   if (!newSkill.empty()) manager->AddCardSkill(newSkill, false);

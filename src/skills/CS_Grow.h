@@ -2,6 +2,7 @@
 // "NewSkill" and drops this one.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "cards/CardSkillBase.h"
 
@@ -14,6 +15,8 @@ class CS_Grow : public CardSkillBase {
 
   engine::Routine Execute(std::shared_ptr<SkillExecuteContext> context, CardDriver* driver) override;
   engine::Routine OnCardDisplay(CardDriver* driver) override;
+  // The card's picture from the sprite path held under `key`.
+  void SetArt(CardDriver* driver, const std::string& key) const;
 };
 
 }  // namespace Game::Cards::Skill
