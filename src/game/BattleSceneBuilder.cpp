@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "battle/AttackRangeRender.h"
 #include "battle/BattleConfig.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRunHooks.h"
@@ -229,12 +230,17 @@ void BattleSceneBuilder::Build() {
   scene->m_battleManager = manager;
   scene->handManager = hand;
 
+  auto* range = GameObject::Create("AttackRangeRender")->AddComponent<battle::AttackRangeRender>();
+  range->gridManager = grid;
+
   GameObject* states = GameObject::Create("BattleStates");
   auto* stateDefault = states->AddComponent<battle::StateDefault>();
   stateDefault->DefaultCamera = MakeCamera("BoardCamera", kEye, glm::vec3(0, 0, 0.5f));
   auto* stateDisplay = states->AddComponent<battle::StateDisplay>();
   stateDisplay->Camera1 = MakeCamera("HandCamera", kEye + glm::vec3(0, -0.6f, 0.4f), glm::vec3(0, 0.4f, -0.5f));
+  stateDefault->rangeRender = range;
   stateDisplay->dragMgr = states->AddComponent<battle::CardDraggerMgr>();
+  stateDisplay->rangeRender = range;
   const glm::vec3 readyAt(0.0f, 3.9f, -3.3f);
   GameObject* ready = GameObject::Create("CardReadyPosition");
   ready->transform().SetPosition(readyAt);
@@ -243,8 +249,10 @@ void BattleSceneBuilder::Build() {
   auto* stateBattle = states->AddComponent<battle::StateBattle>();
   stateBattle->virtualCamera = MakeCamera("BattleCamera", glm::vec3(0, 8.0f, -5.0f), glm::vec3(0, 0, 0.8f));
   stateBattle->battleUImgr = manager->uiManager;
+  stateBattle->rangeRender = range;
   auto* observe = states->AddComponent<battle::StateObserve>();
   observe->virtualCamera = MakeCamera("ObserveCamera", kEye, glm::vec3(0, 0, 1.5f));
+  observe->rangeRender = range;
   auto* draw = states->AddComponent<battle::StateDraw>();
   draw->drawPile = deck->drawPile;
   draw->discardPile = deck->discardPile;

@@ -50,6 +50,7 @@ struct Seen {
   int enemies = 0;
   int todoRan = 0;
   int marks = 0;
+  int ranges = 0;
 };
 
 class ScriptedBattle : public testsupport::EngineTest {
@@ -108,9 +109,16 @@ class ScriptedBattle : public testsupport::EngineTest {
       if (cell && cell->outline && cell->outline->gameObject()->activeSelf()) ++count;
     return count;
   }
+  // Cells showing a card's attack range.
+  static int Ranges() {
+    int count = 0;
+    for (const auto& cell : battle::GridManager::Instance()->grids)
+      if (cell && cell->attackRange && cell->attackRange->activeSelf()) ++count;
+    return count;
+  }
   Seen Look() const {
     return {battle::HandManager::Instance()->GetCurrentCardCount(), manager->GetSunCount(),
-            battle::GameBattleState::CurrentBattleTurnCount, Enemies(), todoRan, Marks()};
+            battle::GameBattleState::CurrentBattleTurnCount, Enemies(), todoRan, Marks(), Ranges()};
   }
   // A recorder on the event at `priority`, registered now (after the battle's set-up).
   template <class Message>
@@ -175,6 +183,12 @@ TEST_F(ScriptedBattle, TwoShootersHoldTheLawnAndEveryTurnListenerRunsInItsPlace)
   }
   EXPECT_EQ(manager->GetSunCount(), 0);
   EXPECT_EQ(hand->GetCurrentCardCount(), 0);
+  // Pointing at a placed shooter shows the cells it reaches.
+  ASSERT_TRUE(dynamic_cast<battle::StateDefault*>(manager->GetFSM().GetCurrentState()));
+  Input::MoveMouse(glm::vec2(engine::Camera::main()->WorldToScreenPoint(
+      battle::GridManager::Instance()->GetGrid(0, 1)->GetCardDriver()->transform().position())));
+  StepFrames(3);
+  EXPECT_GT(Ranges(), 0);
 
   int turns = 0;
   while (ledOn.empty() && turns < 6) {
@@ -233,7 +247,10 @@ TEST_F(ScriptedBattle, TwoShootersHoldTheLawnAndEveryTurnListenerRunsInItsPlace)
   EXPECT_EQ(endBefore[0].enemies, 0);
   // The card picked at the second turn's end went back, its marks cleared.
   EXPECT_EQ(startBefore[1].hand, 1);
-  for (int t = 0; t < turns; ++t) EXPECT_EQ(startBefore[t].marks, 0) << "turn " << t;
+  for (int t = 0; t < turns; ++t) {
+    EXPECT_EQ(startBefore[t].marks, 0) << "turn " << t;
+    EXPECT_EQ(startBefore[t].ranges, 0) << "turn " << t;
+  }
 }
 
 }  // namespace

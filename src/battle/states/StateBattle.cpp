@@ -4,6 +4,7 @@
 #include <exception>
 #include <limits>
 
+#include "battle/AttackRangeRender.h"
 #include "battle/BattleUImanager.h"
 #include "battle/GameBattleState.h"
 #include "battle/HandManager.h"
@@ -73,6 +74,8 @@ bool IsGoneOrDead(const engine::Ref<CardDriver>& card) { return !card || card->I
 void StateBattle::SetBattleTimeScale(float value) { BattleTimeScale = std::max(0.01f, value); }
 
 void StateBattle::OnEnter() {
+  // A range left showing from the player's turn would stand through the whole phase.
+  if (AttackRangeRender* range = rangeRender.Get()) range->Clear();
   engine::Time::timeScale = BattleTimeScale;
   Execute();
 }

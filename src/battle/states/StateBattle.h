@@ -21,6 +21,7 @@ class CardDriver;
 
 namespace Game::Scene::Battle {
 
+class AttackRangeRender;
 class BattleUImanager;
 
 class StateBattle : public Quillmoor::FSM::MonoBaseState {
@@ -33,6 +34,7 @@ class StateBattle : public Quillmoor::FSM::MonoBaseState {
 
   engine::Ref<engine::VirtualCamera> virtualCamera;
   BattleUImanager* battleUImgr = nullptr;
+  engine::Ref<AttackRangeRender> rangeRender;
   static inline float BattleTimeScale = 1.0f;
   // The item flag that gives friendly cards a second action in a battle's first
   // phase; the items live above the battle and fill it in.

@@ -1,5 +1,6 @@
 #include "battle/states/StateDefault.h"
 
+#include "battle/AttackRangeRender.h"
 #include "battle/CardClickReceiver.h"
 #include "battle/HandManager.h"
 #include "battle/IBattleUIServices.h"
@@ -46,11 +47,13 @@ void StateDefault::OnUpdate() {
         if (auto* receiver = ReceiverOf(o)) receiver->OnLeftClick();
       },
       0, Quillmoor::RayDetector::ClickType::ButtonDown);
+  if (AttackRangeRender* range = rangeRender.Get()) range->ShowCardAttackRange();
   if (!fsm || fsm->GetCurrentState() != this) return;
   if (PlayerInput::Forward() || MobileBattleInput::Forward()) fsm->SwitchState<StateDisplay>(false);
 }
 
 void StateDefault::OnExit(Quillmoor::FSM::MonoBaseState*) {
+  if (AttackRangeRender* range = rangeRender.Get()) range->Clear();
   SetCameraPriority(DefaultCamera, 0);
   SetCameraPriority(ObserveHandCamera, 0);
 }

@@ -9,10 +9,14 @@
 
 namespace Game::Scene::Battle {
 
+class AttackRangeRender;
+
 class StateDefault : public Quillmoor::FSM::MonoBaseState {
  public:
   engine::Ref<engine::VirtualCamera> DefaultCamera;
   engine::Ref<engine::VirtualCamera> ObserveHandCamera;
+  // The range of the board card under the pointer; none in a scene without one.
+  engine::Ref<AttackRangeRender> rangeRender;
   engine::LayerMask targetLayer;
   Quillmoor::RayDetector detector;
 

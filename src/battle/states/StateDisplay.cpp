@@ -1,5 +1,6 @@
 #include "battle/states/StateDisplay.h"
 
+#include "battle/AttackRangeRender.h"
 #include "battle/CardClickReceiver.h"
 #include "battle/CardDraggerMgr.h"
 #include "battle/HandManager.h"
@@ -64,6 +65,7 @@ void StateDisplay::Set(CardDriver* card) {
 void StateDisplay::OnUpdate() {
   HandleInput();
   if (!fsm || fsm->GetCurrentState() != this) return;
+  if (AttackRangeRender* range = rangeRender.Get()) range->ShowCardAttackRange();
   if (CardDriver* picked = target.Get()) UpdatePicked(*picked);
   else UpdateUnpicked();
 }

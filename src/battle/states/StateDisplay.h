@@ -20,6 +20,7 @@ class CardUsage;
 
 namespace Game::Scene::Battle {
 
+class AttackRangeRender;
 class CardDraggerMgr;
 
 class StateDisplay : public Quillmoor::FSM::MonoBaseState {
@@ -28,6 +29,7 @@ class StateDisplay : public Quillmoor::FSM::MonoBaseState {
   static constexpr float ClickCoolDownSeconds = 0.2f;
 
   CardDraggerMgr* dragMgr = nullptr;
+  engine::Ref<AttackRangeRender> rangeRender;
   engine::Ref<engine::VirtualCamera> Camera1;
   engine::Ref<engine::VirtualCamera> Camera2;
   engine::Ref<Game::Cards::CardDriver> target;

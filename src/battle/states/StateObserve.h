@@ -6,13 +6,16 @@
 
 namespace Game::Scene::Battle {
 
+class AttackRangeRender;
+
 class StateObserve : public Quillmoor::FSM::MonoBaseState {
  public:
   engine::Ref<engine::VirtualCamera> virtualCamera;
+  engine::Ref<AttackRangeRender> rangeRender;
 
   void OnEnter() override { SetCameraPriority(virtualCamera, 100); }
-  void OnUpdate() override {}
-  void OnExit(Quillmoor::FSM::MonoBaseState*) override { SetCameraPriority(virtualCamera, 0); }
+  void OnUpdate() override;
+  void OnExit(Quillmoor::FSM::MonoBaseState* nextState) override;
 };
 
 }  // namespace Game::Scene::Battle

@@ -1,5 +1,6 @@
 #include "battle/states/StateDefault.h"
 
+#include "battle/AttackRangeRender.h"
 #include "battle/BattleUImanager.h"
 #include "battle/states/BattleStatesSupport.h"
 
@@ -15,7 +16,12 @@ class BattleModesTest : public BattleStatesTest {
     ui = engine::GameObject::Create("HUD")->AddComponent<battle::BattleUImanager>();
     ui->EndTurnButton = engine::GameObject::Create("EndTurnButton", &ui->transform());
     ui->EnemyTurnStartUI = engine::GameObject::Create("EnemyTurnStartUI", &ui->transform());
+    range = engine::GameObject::Create("AttackRangeRender")->AddComponent<battle::AttackRangeRender>();
     engine::World::EndBatch();
+    range->gridManager = grid;
+    stateDefault->rangeRender = range;
+    display->rangeRender = range;
+    stateBattle->rangeRender = range;
     ui->EnemyTurnStartUI->SetActive(false);
     manager->uiManager = ui;
     stateBattle->battleUImgr = ui;
@@ -31,7 +37,19 @@ class BattleModesTest : public BattleStatesTest {
   bool ButtonShown() const { return ui->EndTurnButton->activeSelf(); }
   bool BannerShown() const { return ui->EnemyTurnStartUI->activeSelf(); }
 
+  // A range shown on two cells, as a hovered board card leaves it.
+  void ShowRange() {
+    range->Show(std::vector<battle::CardGrid*>{grid->GetGrid(1, 1), grid->GetGrid(2, 1)}, 1);
+    ASSERT_TRUE(grid->GetGrid(1, 1)->attackRange && grid->GetGrid(1, 1)->attackRange->activeSelf());
+  }
+  bool RangeShown() const {
+    for (const auto& cell : grid->grids)
+      if (cell && cell->attackRange && cell->attackRange->activeSelf()) return true;
+    return false;
+  }
+
   battle::BattleUImanager* ui = nullptr;
+  battle::AttackRangeRender* range = nullptr;
 };
 
 TEST_F(BattleModesTest, ForwardAndBackKeysMoveBetweenTheViewsOnlyWhileNoHandleIsHeld) {
@@ -71,6 +89,20 @@ TEST_F(BattleModesTest, TheButtonHidesThroughThePhaseAndOnlyItShowsTheEnemyBanne
   EXPECT_FALSE(BannerShown());
   ASSERT_TRUE(StepUntilSequenceIdle(60.0f));
   EXPECT_TRUE(ButtonShown());
+}
+
+TEST_F(BattleModesTest, LeavingTheOverviewAndEnteringThePhaseClearTheShownRange) {
+  StartBattle(ConfigWithWaves({battle::BattleConfig::Turn{}, battle::BattleConfig::Turn{}}));
+  ShowRange();
+  Tap(engine::KeyCode::W);
+  ASSERT_EQ(Current(), display);
+  EXPECT_FALSE(RangeShown()) << "the overview takes its range with it";
+  ShowRange();
+  Tap(engine::KeyCode::Space);
+  ASSERT_EQ(Current(), stateBattle);
+  EXPECT_FALSE(RangeShown()) << "no range through the action phase";
+  EXPECT_TRUE(range->buffer.empty());
+  ASSERT_TRUE(StepUntilSequenceIdle(60.0f));
 }
 
 TEST_F(BattleModesTest, WithViewSwitchingOffEveryReturnToTheOverviewGoesOnToTheCloseUp) {
