@@ -3,6 +3,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "battle/states/BattleStatesSupport.h"
+#include "battle/IDraggable.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 
 namespace battletests {
@@ -10,6 +13,18 @@ namespace {
 
 using BattleStart = EventDefine_Game::OnBattleStartCoroutine;
 using Log = std::vector<std::string>;
+
+// A board object the player may drag, as the drag receivers of cards will be.
+class RecordingDraggable : public engine::Behaviour, public battle::IDraggable {
+ public:
+  Log calls;
+  bool draggable = true;
+  engine::GameObject* GetObject() override { return gameObject(); }
+  void OnBeginDrag() override { calls.push_back("begin"); }
+  void OnDrag() override { calls.push_back("drag"); }
+  void OnEndDrag() override { calls.push_back("end"); }
+  bool IsDraggable() override { return draggable; }
+};
 
 class DisplayStateTest : public BattleStatesTest {
  protected:
@@ -119,6 +134,38 @@ TEST_F(DisplayStateTest, ARightClickPutsThePickedCardBackAtItsIndexAndASecondOne
   }
   Click(1);
   EXPECT_EQ(Current(), stateDefault);
+}
+
+TEST_F(DisplayStateTest, BoardCardsAreDraggedOnlyWhenDraggableAndOnlyWithNoCardPicked) {
+  engine::World::BeginBatch();
+  engine::GameObject* object = engine::GameObject::Create("Draggable");
+  object->SetLayer(engine::LayerMask::Define("Card"));
+  object->AddComponent<engine::BoxCollider>()->size = glm::vec3(0.8f, 0.1f, 0.8f);
+  auto* draggable = object->AddComponent<RecordingDraggable>();
+  engine::World::EndBatch();
+  object->transform().SetPosition(grid->GetGrid(1, 1)->transform().position() + glm::vec3(0, 0.2f, 0));
+  engine::Input::TapKey(engine::KeyCode::W);
+  Step();
+  ASSERT_EQ(Current(), display);
+  auto drag = [&] {
+    PointAt(object->transform().position());
+    engine::Input::PressMouseButton(0);
+    StepFrames(3);
+    engine::Input::ReleaseMouseButton(0);
+    StepFrames(2);
+  };
+
+  drag();
+  EXPECT_EQ(draggable->calls, (Log{"begin", "drag", "drag", "end"}));
+  draggable->calls.clear();
+  draggable->draggable = false;
+  drag();
+  EXPECT_TRUE(draggable->calls.empty()) << "not draggable now";
+  draggable->draggable = true;
+  Pick(0);
+  StepSeconds(0.3f);
+  drag();
+  EXPECT_TRUE(draggable->calls.empty()) << "a picked card takes the clicks";
 }
 
 TEST_F(DisplayStateTest, EndingTheTurnWithACardPickedCancelsItFullyBeforeThePhaseBegins) {
