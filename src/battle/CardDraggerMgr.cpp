@@ -20,6 +20,10 @@ void CardDraggerMgr::OnUpdate() {
 
 IDraggable* CardDraggerMgr::Captured() const { return capturedObject_ ? capturedTarget : nullptr; }
 
+void CardDraggerMgr::EndDrag() {
+  if (detector && detector->IsDragging()) detector->EndDrag();
+}
+
 void CardDraggerMgr::OnBeginDrag(engine::GameObject* object) {
   IDraggable* draggable = object ? object->GetComponent<IDraggable>() : nullptr;
   if (!draggable || !draggable->IsDraggable()) return;

@@ -24,6 +24,9 @@ class CardDraggerMgr : public engine::Behaviour {
   void OnBeginDrag(engine::GameObject* object);
   void OnDrag(engine::GameObject* object);
   void OnEndDrag(engine::GameObject* object);
+  // Ends a drag in progress as if the button had been released; for the
+  // display state when it is left, since it stops stepping the detector then.
+  void EndDrag();
 
  private:
   // The captured card's object; the pointer is trusted only while it lives.

@@ -170,6 +170,9 @@ void StateDisplay::OnExit(Quillmoor::FSM::MonoBaseState*) {
   // The full cancel, not only the return: leaving for the action phase with a
   // card picked must also clear the usage's target marks.
   CancelCurrentUsageAndReturnToHand();
+  // Nothing steps the drag once this state is left: end it now, or the card
+  // stays lifted and the next press continues the old drag.
+  if (dragMgr) dragMgr->EndDrag();
   SetCameraPriority(Camera1, 0);
   SetCameraPriority(Camera2, 0);
 }

@@ -168,6 +168,43 @@ TEST_F(DisplayStateTest, BoardCardsAreDraggedOnlyWhenDraggableAndOnlyWithNoCardP
   EXPECT_TRUE(draggable->calls.empty()) << "a picked card takes the clicks";
 }
 
+// The close-up stops stepping the drag when it is left; a drag still held
+// then would keep its card lifted through the action phase.
+TEST_F(DisplayStateTest, EndingTheTurnMidDragEndsTheDrag) {
+  engine::World::BeginBatch();
+  engine::GameObject* object = engine::GameObject::Create("Draggable");
+  object->SetLayer(engine::LayerMask::Define("Card"));
+  object->AddComponent<engine::BoxCollider>()->size = glm::vec3(0.8f, 0.1f, 0.8f);
+  auto* draggable = object->AddComponent<RecordingDraggable>();
+  engine::World::EndBatch();
+  object->transform().SetPosition(grid->GetGrid(1, 1)->transform().position() + glm::vec3(0, 0.2f, 0));
+  engine::Input::TapKey(engine::KeyCode::W);
+  Step();
+  ASSERT_EQ(Current(), display);
+  PointAt(object->transform().position());
+  engine::Input::PressMouseButton(0);
+  StepFrames(2);
+  ASSERT_EQ(draggable->calls, (Log{"begin", "drag"}));
+  engine::Input::TapKey(engine::KeyCode::Space);
+  Step();
+  ASSERT_EQ(Current(), stateBattle);
+  EXPECT_EQ(draggable->calls.back(), "end");
+  engine::Input::ReleaseMouseButton(0);
+  ASSERT_TRUE(StepUntilSequenceIdle(60.0f));
+  const auto ends = std::count(draggable->calls.begin(), draggable->calls.end(), "end");
+  EXPECT_EQ(ends, 1);
+  // The next press starts a new drag rather than finishing a stale one.
+  engine::Input::TapKey(engine::KeyCode::W);
+  Step();
+  draggable->calls.clear();
+  PointAt(object->transform().position());
+  engine::Input::PressMouseButton(0);
+  Step();
+  EXPECT_EQ(draggable->calls, (Log{"begin"}));
+  engine::Input::ReleaseMouseButton(0);
+  StepFrames(2);
+}
+
 TEST_F(DisplayStateTest, EndingTheTurnWithACardPickedCancelsItFullyBeforeThePhaseBegins) {
   CardDriver* card = Pick(2);
   Log usageAtStart;
