@@ -105,6 +105,16 @@ TEST_F(ActionPhaseTest, ABreakOrAFailingSkillEndsOnlyThatCardsTurn) {
   }
 }
 
+TEST_F(ActionPhaseTest, ACardRemovedDuringItsOwnTurnEndsItsCommandAndThePhaseGoesOn) {
+  PlaceTheBoard();
+  ActSkill::onAct = [](CardDriver* acting) {
+    if (ActSkill::labels[acting] == "E1") engine::Destroy(acting->gameObject());
+  };
+  EXPECT_EQ(Phase(), (Log{"Q", "E2", "E1", "E3", "B", "A", "S"}));
+  EXPECT_EQ(Current(), stateDefault);
+  EXPECT_EQ(At(4, 0), nullptr);
+}
+
 TEST_F(ActionPhaseTest, ACardPlacedDuringThePhaseWaitsForTheNextOne) {
   PlaceTheBoard();
   bool placed = false;
