@@ -9,6 +9,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BattleRunHooks.h"
+#include "battle/CardClickReceiver.h"
 #include "battle/GameBattleState.h"
 #include "battle/HandManager.h"
 #include "battle/SunManager.h"
@@ -251,6 +252,34 @@ TEST_F(ScriptedBattle, TwoShootersHoldTheLawnAndEveryTurnListenerRunsInItsPlace)
     EXPECT_EQ(startBefore[t].marks, 0) << "turn " << t;
     EXPECT_EQ(startBefore[t].ranges, 0) << "turn " << t;
   }
+}
+
+// A hovered hand card slides out 1.2 times its offset in the overview and once
+// in the close-up, and back when the pointer leaves.
+TEST_F(ScriptedBattle, AHoveredHandCardSlidesOutFurtherInTheOverview) {
+  ASSERT_TRUE(game::GameBootstrap::Start("Main"));
+  StepSeconds(3.0f);
+  manager = battle::BattleManager::Instance();
+  auto* hand = battle::HandManager::Instance();
+  ASSERT_TRUE(manager && hand && hand->GetCurrentCardCount() > 0);
+  CardDriver* card = hand->GetCardDrivers().front();
+  auto* receiver = card->GetComponent<battle::CardClickReceiver>();
+  ASSERT_TRUE(receiver);
+  auto hoverAndRead = [&] {
+    Input::MoveMouse(glm::vec2(2.0f, 2.0f));
+    StepSeconds(0.5f);
+    EXPECT_NEAR(glm::length(card->ViewTransform()->localPosition()), 0.0f, 1e-3f) << "back when left";
+    Input::MoveMouse(glm::vec2(engine::Camera::main()->WorldToScreenPoint(card->transform().position())));
+    StepSeconds(0.5f);
+    return card->ViewTransform()->localPosition();
+  };
+  const glm::vec3 overview = hoverAndRead();
+  EXPECT_NEAR(glm::length(overview - receiver->PointerEnterLocalMoveDir * 1.2f), 0.0f, 1e-3f);
+  Input::TapKey(engine::KeyCode::W);
+  StepSeconds(0.6f);
+  ASSERT_TRUE(dynamic_cast<battle::StateDisplay*>(manager->GetFSM().GetCurrentState()));
+  const glm::vec3 closeUp = hoverAndRead();
+  EXPECT_NEAR(glm::length(closeUp - receiver->PointerEnterLocalMoveDir), 0.0f, 1e-3f);
 }
 
 }  // namespace
