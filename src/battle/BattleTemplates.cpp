@@ -6,11 +6,13 @@
 #include "battle/CardClickReceiver.h"
 #include "cards/CardDriver.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 
 namespace Game::Scene::Battle {
 
@@ -18,8 +20,9 @@ namespace {
 
 constexpr const char* kCardTemplate = "Card";
 
-// A ground is a tinted slab under a 5 x 5 lawn, its grid corner centring the cells.
-void BuildGround(engine::GameObject& root, const engine::Color& color) {
+// A ground is a slab under a 5 x 5 lawn, its grid corner centring the cells:
+// its picture when the assets have one, else a flat tint.
+void BuildGround(engine::GameObject& root, const engine::Color& color, const char* picture) {
   root.AddComponent<BattleGround>();
   engine::GameObject* slab = engine::GameObject::Create("Slab", &root.transform());
   slab->transform().SetLocalPosition(glm::vec3(0.0f, 0.002f, 0.0f));
@@ -28,7 +31,11 @@ void BuildGround(engine::GameObject& root, const engine::Color& color) {
   auto* surface = slab->AddComponent<engine::MeshRenderer>();
   surface->mesh = engine::Mesh::Quad();
   surface->SetMaterial(engine::Material::Create("Lit"));
-  surface->material()->SetColor(color);
+  if (engine::Resources::Exists(picture)) {
+    surface->material()->SetMainTexture(engine::Texture::Load(picture));
+  } else {
+    surface->material()->SetColor(color);
+  }
   engine::GameObject* start = engine::GameObject::Create("GridStartRoot", &root.transform());
   start->transform().SetLocalPosition(glm::vec3(-2.5f, 0.01f, -2.5f));
   root.GetComponent<BattleGround>()->GridStartRoot = &start->transform();
@@ -51,10 +58,10 @@ void AddBattleParts(engine::GameObject& root) {
 
 void BattleTemplates::Register() {
   engine::Templates::Register("Ground/Lawn", [](engine::GameObject& root) {
-    BuildGround(root, engine::Color(0.30f, 0.52f, 0.24f, 1.0f));
+    BuildGround(root, engine::Color(0.30f, 0.52f, 0.24f, 1.0f), "Textures/Ground/Lawn");
   });
   engine::Templates::Register("Ground/Pool", [](engine::GameObject& root) {
-    BuildGround(root, engine::Color(0.22f, 0.45f, 0.55f, 1.0f));
+    BuildGround(root, engine::Color(0.22f, 0.45f, 0.55f, 1.0f), "Textures/Ground/Pool");
   });
   const engine::Template* card = engine::Templates::TryLoad(kCardTemplate);
   if (!card) return;
