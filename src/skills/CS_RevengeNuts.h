@@ -2,18 +2,14 @@
 #pragma once
 #include <memory>
 
-#include "cards/CardSkillBase.h"
-#include "framework/event/GameEventMessage.h"
+#include "skills/AllyDeathReaction.h"
 
 namespace Game::Cards::Skill {
 
-class CS_RevengeNuts : public CardSkillBase {
+class CS_RevengeNuts : public AllyDeathReaction {
  public:
-  CardDriver* driver = nullptr;
-
-  void OnDriverBind(CardDriver* driver) override;
-  void OnDriverDisBind(CardDriver* driver) override;
-  void OnPlantsKilled(Game::Events::GameEvent::GameEventMessage::OnCardKilled* message);
+ protected:
+  void OnAllyKilled(KilledMessage* message) override;
 };
 
 }  // namespace Game::Cards::Skill

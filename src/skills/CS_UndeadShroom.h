@@ -2,19 +2,16 @@
 #pragma once
 #include <memory>
 
-#include "cards/CardSkillBase.h"
-#include "framework/event/GameEventMessage.h"
+#include "skills/AllyDeathReaction.h"
 
 namespace Game::Cards::Skill {
 
-class CS_UndeadShroom : public CardSkillBase {
+class CS_UndeadShroom : public AllyDeathReaction {
  public:
-  CardDriver* driver = nullptr;
-
   engine::Routine Execute(std::shared_ptr<SkillExecuteContext> context, CardDriver* driver) override;
-  void OnDriverBind(CardDriver* driver) override;
-  void OnDriverDisBind(CardDriver* driver) override;
-  void OnPlantsKilled(Game::Events::GameEvent::GameEventMessage::OnCardKilled* message);
+
+ protected:
+  void OnAllyKilled(KilledMessage* message) override;
 };
 
 }  // namespace Game::Cards::Skill
