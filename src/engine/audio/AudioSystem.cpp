@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioCapture.h"
 #include "engine/audio/AudioSource.h"
 
 namespace engine {
@@ -183,6 +184,7 @@ void AudioSystem::OnStop(AudioSource& source) { Current()->Stop(source); }
 void AudioSystem::Update() {
   const float dt = Time::unscaledDeltaTime;
   auto sources = AudioSource::All();
+  AudioCapture::Record(sources, dt);
   for (AudioSource* source : sources) {
     if (!source->isPlaying()) continue;
     if (source->restartRequested) {
