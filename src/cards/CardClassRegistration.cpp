@@ -10,6 +10,8 @@
 #include "cards/buffs/Buff_Freeze.h"
 #include "cards/buffs/Buff_HardSkin.h"
 #include "cards/buffs/Buff_Ice.h"
+#include "cards/buffs/Buff_Mirror.h"
+#include "cards/buffs/Buff_Overload.h"
 #include "cards/buffs/Buff_Poisonous.h"
 #include "cards/buffs/Buff_PotentialAccumulationTemp.h"
 #include "cards/buffs/Buff_Power.h"
@@ -48,6 +50,8 @@ void RegisterCardClasses() {
   RegisterBuff<Buff_AntiPoisonous>("Buff_AntiPoisonous");
   RegisterBuff<Buff_PotentialAccumulationTemp>("Buff_PotentialAccumulationTemp");
   RegisterBuff<Buff_SunBean>("Buff_SunBean");
+  RegisterBuff<Buff_Mirror>("Buff_Mirror");
+  RegisterBuff<Buff_Overload>("Buff_Overload");
 
   for (const char* usage : kStandInUsages) {
     const std::string fullName = std::string(CardUsageSO::UsageNamespace) + usage;

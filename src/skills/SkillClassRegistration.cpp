@@ -17,6 +17,7 @@
 #include "skills/SkillBattleHooks.h"
 #include "skills/CS_Attack_Poisonous.h"
 #include "skills/CS_BigShroom.h"
+#include "skills/CS_BloodDrink.h"
 #include "skills/CS_BruteForce.h"
 #include "skills/CS_Crazy.h"
 #include "skills/CS_Dead.h"
@@ -24,6 +25,7 @@
 #include "skills/CS_ElectricPumeShroom.h"
 #include "skills/CS_ElectronicAttack.h"
 #include "skills/CS_FisherZombie.h"
+#include "skills/CS_Fragile.h"
 #include "skills/CS_GhostMove.h"
 #include "skills/CS_Hunger.h"
 #include "skills/CS_Hunter.h"
@@ -35,6 +37,7 @@
 #include "skills/CS_WaterMelon.h"
 #include "skills/CS_WinterMelon.h"
 #include "skills/CS_ScaredyShroom.h"
+#include "skills/CS_Scissor.h"
 #include "skills/TAG_AttackRange.h"
 #include "skills/TAG_Exhaust.h"
 #include "skills/TAG_Inherent.h"
@@ -72,6 +75,7 @@ void RegisterSkillClasses() {
   RegisterSkill<CS_ThreeAttack>("CS_ThreeAttack");
   RegisterSkill<CS_Attack_Poisonous>("CS_Attack_Poisonous");
   RegisterSkill<CS_BigShroom>("CS_BigShroom");
+  RegisterSkill<CS_BloodDrink>("CS_BloodDrink");
   RegisterSkill<CS_BruteForce>("CS_BruteForce");
   RegisterSkill<CS_Crazy>("CS_Crazy");
   RegisterSkill<CS_Dead>("CS_Dead");
@@ -79,6 +83,7 @@ void RegisterSkillClasses() {
   RegisterSkill<CS_ElectricPumeShroom>("CS_ElectricPumeShroom");
   RegisterSkill<CS_ElectronicAttack>("CS_ElectronicAttack");
   RegisterSkill<CS_FisherZombie>("CS_FisherZombie");
+  RegisterSkill<CS_Fragile>("CS_Fragile");
   RegisterSkill<CS_GhostMove>("CS_GhostMove");
   RegisterSkill<CS_Hunger>("CS_Hunger");
   RegisterSkill<CS_Hunter>("CS_Hunter");
@@ -90,6 +95,7 @@ void RegisterSkillClasses() {
   RegisterSkill<CS_WaterMelon>("CS_WaterMelon");
   RegisterSkill<CS_WinterMelon>("CS_WinterMelon");
   RegisterSkill<CS_ScaredyShroom>("CS_ScaredyShroom", "CS_Attack");
+  RegisterSkill<CS_Scissor>("CS_Scissor");
   RegisterSkill<TAG_AttackRange>("TAG_AttackRange");
   RegisterSkill<TAG_Exhaust>("TAG_Exhaust");
   RegisterSkill<TAG_Inherent>("TAG_Inherent");
