@@ -4,14 +4,13 @@
 #pragma once
 #include <memory>
 
+#include "battle/IDraggable.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/physics/LayerMask.h"
 #include "framework/input/RayDragDetector.h"
 
 namespace Game::Scene::Battle {
-
-class IDraggable;
 
 class CardDraggerMgr : public engine::Behaviour {
  public:

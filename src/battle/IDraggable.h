@@ -1,22 +1,10 @@
-// A card object the player can drag on the board. The drag router and the swipe
-// reader find it on a card's object by this interface, so the drag receivers
-// decide for themselves when a drag is allowed.
+// The drag interface of card objects, under the battle's name for it; the
+// interface itself lives with the cards, whose drag receivers implement it.
 #pragma once
-
-namespace engine {
-class GameObject;
-}
+#include "cards/drag/IDraggable.h"
 
 namespace Game::Scene::Battle {
 
-class IDraggable {
- public:
-  virtual ~IDraggable() = default;
-  virtual engine::GameObject* GetObject() = 0;
-  virtual void OnBeginDrag() = 0;
-  virtual void OnDrag() = 0;
-  virtual void OnEndDrag() = 0;
-  virtual bool IsDraggable() = 0;
-};
+using Game::Cards::IDraggable;
 
 }  // namespace Game::Scene::Battle

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cards/CardDriver.h"
+#include "cards/drag/CardDragReceiver.h"
 #include "cards/view/CardBuffIcon.h"
 #include "cards/view/CardIconRenderer.h"
 #include "cards/view/CardIconRendererUI.h"
@@ -167,7 +168,11 @@ void CardTemplates::BuildCard(GameObject& root) {
   GameObject* viewObject = GameObject::Create("CardView", &root.transform());
   Transform& v = viewObject->transform();
   auto* view = viewObject->AddComponent<CardView>();
-  root.AddComponent<CardDriver>()->CardView = view;
+  auto* driver = root.AddComponent<CardDriver>();
+  driver->CardView = view;
+  auto* drag = root.AddComponent<CardDragReceiver>();
+  drag->driver = driver;
+  drag->animationStrength = 1.0f;
 
   view->cardBack = SpritePart(v, "CardBack", "", kPpu, {0, 0, 0.004f}, true, 0);
   view->cardBack->gameObject()->transform().SetLocalEulerAngles({0, 180, 0});

@@ -1,4 +1,4 @@
-// The card objects as templates: "Card" (the world card: its driver on the root,
+// The card objects as templates: "Card" (the world card: its driver and drag receiver on the root,
 // and the view with badges, texts, icon strip, outlines and death timeline),
 // "UI_Card" (the canvas card with its driver, button and view) and
 // "CardEffect/ArmorEffect".

@@ -1,0 +1,76 @@
+#include "usages/Usage_Merge.h"
+
+#include <memory>
+
+#include "battle/AttackRangeRender.h"
+#include "battle/grid/CardGrid.h"
+#include "battle/grid/GridManager.h"
+#include "cards/Card.h"
+#include "cards/CardDriver.h"
+#include "cards/CardPlayHooks.h"
+#include "cards/view/ICardView.h"
+#include "engine/GameObject.h"
+#include "framework/audio/Audio3DManager.h"
+#include "framework/event/EventMgr.h"
+#include "framework/event/GameEventMessage.h"
+#include "usages/merge/FormulaManager.h"
+
+namespace Game::Cards::Usage {
+
+using Game::Scene::Battle::AttackRangeRender;
+using Game::Scene::Battle::GridManager;
+
+void Usage_Merge::ShowPartnerOutlines(bool show) {
+  GridManager* manager = GridManager::Instance();
+  if (!manager) return;
+  FormulaManager* formulas = show ? FormulaManager::Player() : nullptr;
+  for (const auto& cell : manager->grids) {
+    CardGrid* live = cell.Get();
+    CardDriver* onCell = live ? live->GetCardDriver() : nullptr;
+    if (!onCell || !onCell->CardView) continue;
+    if (!show) {
+      onCell->CardView->SetDottedOutlineActive(false);
+    } else if (formulas && formulas->IsMergeable(onCell->GetCard(), card)) {
+      onCell->CardView->SetDottedOutlineColor(unSelectedColor);
+      onCell->CardView->SetDottedOutlineActive(true);
+    }
+  }
+}
+
+void Usage_Merge::OnEnterSelect() { ShowPartnerOutlines(true); }
+
+void Usage_Merge::OnExit() {
+  ShowPartnerOutlines(false);
+  if (AttackRangeRender* range = AttackRangeRender::Instance()) range->OnCardExit(nullptr);
+}
+
+engine::Routine Usage_Merge::ExecuteAtTargetGrid(CardGrid* grid, std::function<void(bool)> OnExecuteEnd) {
+  CardDriver* target = grid ? grid->GetCardDriver() : nullptr;
+  FormulaManager* formulas = FormulaManager::Player();
+  std::shared_ptr<Card> merged;
+  if (!driver || !target || !formulas || !formulas->TryGetMergedCard(target->GetCard(), card, merged)) {
+    if (OnExecuteEnd) OnExecuteEnd(false);
+    co_return;
+  }
+  HandleCost();
+  if (auto* audio = Quillmoor::Audio::Audio3DManager::Instance())
+    audio->PlayAtPosition(PlantSound, grid->transform().position(), 1.0f, 1.0f);
+  // Held so the message can name both sources after their objects are gone.
+  std::shared_ptr<Card> sourceA = target->CardPtr();
+  std::shared_ptr<Card> sourceB = driver->CardPtr();
+  target->ReplaceAs(merged);
+
+  using Merged = Events::GameEvent::GameEventMessage::OnCardMerged;
+  Merged message;
+  message.sourceCardA = sourceA.get();
+  message.sourceCardB = sourceB.get();
+  message.mergedCard = merged.get();
+  message.isInBattle = true;
+  Quillmoor::Event::EventMgr::Trigger<Merged>(&message);
+
+  if (CardPlayHooks::DepartCard) CardPlayHooks::DepartCard(sourceB, true);
+  engine::Destroy(driver->gameObject());
+  if (OnExecuteEnd) OnExecuteEnd(true);
+}
+
+}  // namespace Game::Cards::Usage

@@ -1,0 +1,28 @@
+// The usage of a card already on the board that the player drags onto another
+// board card: when an unlocked formula of the run's player joins the two, the
+// card on the target cell is replaced by the merged card and the dragged card
+// goes. While the drag lasts every card it can merge with is outlined. It has
+// no usage asset; the drag receiver makes one per card by its class name.
+#pragma once
+#include "cards/CardUsage.h"
+#include "engine/render/Color.h"
+
+namespace Game::Cards::Usage {
+
+class Usage_Merge : public CardUsage {
+ public:
+  static constexpr const char* PlantSound = "plant";
+
+  engine::Color unSelectedColor{1.0f, 0.62352943f, 0.0f, 1.0f};
+
+  void OnEnterSelect() override;
+  engine::Routine ExecuteAtTargetGrid(CardGrid* grid, std::function<void(bool)> OnExecuteEnd) override;
+  void OnExit() override;
+
+ private:
+  // Every card on the board with its dotted outline set: shown for the dragged
+  // card's partners when `show`, hidden on all otherwise.
+  void ShowPartnerOutlines(bool show);
+};
+
+}  // namespace Game::Cards::Usage
