@@ -33,6 +33,7 @@
 #include "battle/BattleTemplates.h"
 #include "battle/states/StateBattle.h"
 #include "usages/UsageClassRegistration.h"
+#include "usages/merge/FormulaManager.h"
 #include "items/GameGloabalState.h"
 #include "items/ItemSO.h"
 #include "run/PlayerData.h"
@@ -63,6 +64,10 @@ void GameBootstrap::RegisterAll() {
   };
   // The real usage classes first, so the cards' stand-ins never take their names.
   Game::Cards::Usage::RegisterUsageClasses();
+  Game::Cards::Usage::FormulaManager::PlayerFormulaManager = []() -> Game::Cards::Usage::FormulaManager* {
+    auto* run = Game::Rogue::RogueManager::Instance();
+    return run && run->player ? run->player->FormulaManager() : nullptr;
+  };
   Game::Cards::RegisterCardClasses();
   Game::Cards::CardTemplates::Register();
   Game::Scene::Battle::BattleTemplates::Register();
