@@ -1,6 +1,7 @@
 #include "framework/UserSetting.h"
 
 #include "engine/Resources.h"
+#include "engine/SettingsStore.h"
 
 namespace Quillmoor {
 
@@ -11,6 +12,7 @@ std::vector<std::pair<int, UserSetting::CameraFixedListener>> UserSetting::OnCam
 
 void UserSetting::Init() {
   SO.reset();
+  ApplyBossScreenEffect(engine::SettingsStore::GetInt(BossScreenEffectKey, 0) == 0);
   if (!engine::Resources::Exists(GameSettingSO::LoadPath)) return;
   auto loaded = GameSettingSO::Load(GameSettingSO::LoadPath);
   if (!loaded) return;
@@ -23,6 +25,17 @@ void UserSetting::SetIsCameraFixed(bool value) {
   isCameraFixed = value;
   auto listeners = OnCameraFixedChange;
   for (auto& [id, listener] : listeners) listener(value);
+}
+
+void UserSetting::SetBossScreenEffectEnabled(bool value) {
+  engine::SettingsStore::SetInt(BossScreenEffectKey, value ? 0 : 1);
+  engine::SettingsStore::Save();
+  ApplyBossScreenEffect(value);
+}
+
+void UserSetting::ApplyBossScreenEffect(bool value) {
+  bossScreenEffectEnabled = value;
+  if (OnBossScreenEffectApplied) OnBossScreenEffectApplied();
 }
 
 int UserSetting::AddCameraFixedChangeListener(CameraFixedListener listener) {

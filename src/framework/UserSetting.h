@@ -1,5 +1,7 @@
 // The user settings read once from the "GameUserConfig" asset before the first
-// scene: whether the battle camera is fixed and whether scene switches animate.
+// scene: whether the battle camera is fixed and whether scene switches animate;
+// and the player's own switches kept in the engine's settings store, such as
+// whether the first boss may show its screen effect.
 #pragma once
 #include <functional>
 #include <memory>
@@ -26,8 +28,21 @@ class UserSetting {
   static int AddCameraFixedChangeListener(CameraFixedListener listener);
   static void RemoveCameraFixedChangeListener(int id);
 
+  // Stored as an int, 0 meaning on, under the settings panel's own key.
+  static constexpr const char* BossScreenEffectKey = "game_setting_boss_screen_effect";
+  // Whether the player allows the boss screen effect; on until a stored value says otherwise.
+  static bool BossScreenEffectEnabled() { return bossScreenEffectEnabled; }
+  // Stores and saves the value, then applies it.
+  static void SetBossScreenEffectEnabled(bool value);
+  // Sets the switch and calls OnBossScreenEffectApplied, so a boss on the board
+  // shows or drops its effect at once.
+  static void ApplyBossScreenEffect(bool value);
+  // Filled at start-up by the boss skill, which sits above the framework.
+  static inline std::function<void()> OnBossScreenEffectApplied;
+
  private:
   static bool isCameraFixed;
+  static inline bool bossScreenEffectEnabled = true;
   static std::vector<std::pair<int, CameraFixedListener>> OnCameraFixedChange;
 };
 

@@ -1,0 +1,84 @@
+#include "effects/UIRtGrayscaleOverlay.h"
+
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/render/DrawItem.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/ShaderLibrary.h"
+#include "framework/UserSetting.h"
+
+namespace Game::UI {
+namespace {
+
+// The unlit sprite shader with its result turned to luminance.
+const char* kGrayscale = R"(
+uniform float _FillValue;
+uniform vec4 _MainColor;
+void main() {
+  if (vLocalUv.y > _FillValue) discard;
+  vec4 c = texture(_MainTex, vUv) * _BaseColor * _MainColor * uTint * vVertexColor;
+  if (c.a <= 0.003) discard;
+  c.rgb += _EmissionColor.rgb * c.a;
+  float lum = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+  fragColor = vec4(vec3(lum), c.a);
+}
+)";
+
+engine::Color GreyOf(const engine::Color& c) {
+  const float lum = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+  return engine::Color(lum, lum, lum, c.a);
+}
+
+}  // namespace
+
+void UIRtGrayscaleOverlay::SetEnabled(bool enabled) {
+  const bool on = enabled && Quillmoor::UserSetting::BossScreenEffectEnabled();
+  if (!instance) {
+    engine::GameObject* object = engine::GameObject::Create("UIRtGrayscaleOverlay");
+    engine::DontDestroyOnLoad(object);
+    instance = object->AddComponent<UIRtGrayscaleOverlay>();
+  }
+  instance->Apply(on);
+}
+
+void UIRtGrayscaleOverlay::ResetState() {
+  if (instance) instance->Apply(false);
+}
+
+bool UIRtGrayscaleOverlay::IsEnabled() { return instance && instance->isEnabledOverlay; }
+
+void UIRtGrayscaleOverlay::Apply(bool on) { isEnabledOverlay = on; }
+
+void UIRtGrayscaleOverlay::OnEnable() {
+  if (!engine::ShaderLibrary::Has(GrayscaleShader)) engine::ShaderLibrary::Register(GrayscaleShader, kGrayscale);
+  if (drawerId_) return;
+  engine::Ref<UIRtGrayscaleOverlay> self(this);
+  drawerId_ = engine::RenderPipeline::AddScreenDrawer(DrawOrder, [self](engine::ScreenDrawList& list) {
+    if (UIRtGrayscaleOverlay* live = self.Get(); live && live->isEnabledOverlay) live->Grey(list.items);
+  });
+}
+
+void UIRtGrayscaleOverlay::OnDisable() {
+  if (drawerId_) engine::RenderPipeline::RemoveScreenDrawer(drawerId_);
+  drawerId_ = 0;
+}
+
+void UIRtGrayscaleOverlay::Grey(std::vector<engine::DrawItem>& items) {
+  // Copied afresh each frame, so a material changed since the last one is seen.
+  std::map<const engine::Material*, std::shared_ptr<engine::Material>> copies;
+  for (engine::DrawItem& item : items) {
+    item.tint = GreyOf(item.tint);
+    // Effect shaders of their own keep their look; only their tint is greyed.
+    if (!item.material || item.material->shader() != "Unlit") continue;
+    std::shared_ptr<engine::Material>& grey = copies[item.material.get()];
+    if (!grey) {
+      grey = item.material->Clone();
+      grey->SetShader(GrayscaleShader);
+    }
+    item.material = grey;
+  }
+}
+
+}  // namespace Game::UI

@@ -1,0 +1,35 @@
+// One full-screen effect switched by where its object stands: at local height 0
+// the effect is in full force, at 1 (or above) it is gone, in between it blends.
+// The main camera's manager moves the object; this keeps the render pipeline's
+// pass of that name in step once a frame, and removes the pass when it goes.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/Behaviour.h"
+
+namespace engine {
+class Material;
+}
+
+namespace Game {
+
+class PostProcessVolume : public engine::Behaviour {
+ public:
+  // The shader float the strength (0 to 1) is written to.
+  static constexpr const char* StrengthProperty = "_Strength";
+
+  std::string passName;
+  std::shared_ptr<engine::Material> material;
+  int order = 0;
+
+  // 1 - local height, held within 0 and 1.
+  float Strength() const;
+  void LateUpdate() override { Apply(); }
+  void OnEnable() override { Apply(); }
+  void OnDisable() override;
+  void OnDestroy() override;
+  void Apply();
+};
+
+}  // namespace Game
