@@ -6,6 +6,7 @@
 #include "engine/ClassRegistry.h"
 #include "skills/CS_BankShroom.h"
 #include "skills/CS_Bless.h"
+#include "skills/CS_Boss1.h"
 #include "skills/CS_BurnBlood.h"
 #include "skills/CS_Charge.h"
 #include "skills/CS_CherryBomb.h"
@@ -126,6 +127,7 @@ void RegisterCardSkillClasses() {
   RegisterSkill<CS_SeaweedZombie>("CS_SeaweedZombie");
   RegisterSkill<CS_Slime>("CS_Slime");
   RegisterSkill<CS_WeedkillerZombie>("CS_WeedkillerZombie");
+  RegisterSkill<CS_Boss1>("CS_Boss1");
 }
 
 }  // namespace Game::Cards::Skill

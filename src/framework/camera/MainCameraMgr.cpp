@@ -19,7 +19,7 @@ uniform float _Strength;
 void main() {
   vec4 c = texture(_MainTex, vUv);
   float lum = dot(c.rgb, vec3(0.299, 0.587, 0.114));
-  vec3 pale = vec3(mix(lum, 1.0, 0.35));
+  vec3 pale = vec3(mix(lum, 1.0, 0.2));
   fragColor = vec4(mix(c.rgb, pale, clamp(_Strength, 0.0, 1.0)), 1.0);
 }
 )";
