@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/view/Indicator.h"
 #include "engine/ClassRegistry.h"
 #include "framework/event/EventDefine_Game.h"
 #include "framework/event/EventMgr.h"
@@ -27,6 +28,8 @@ class EverySkill : public CardSkillsTest {
   void SetUp() override {
     CardSkillsTest::SetUp();
     Game::Cards::Usage::RegisterUsageClasses();
+    // The line the move previews draw with.
+    Indicator::RegisterTemplate();
     sun->Init(nullptr);
   }
 
