@@ -42,6 +42,7 @@
 #include "engine/ui/Text.h"
 #include "framework/GameManager.h"
 #include "framework/GameSceneManager.h"
+#include "framework/camera/MainCameraMgr.h"
 #include "run/RogueManager.h"
 #include "ui/AnimatedText.h"
 
@@ -50,6 +51,22 @@ namespace {
 
 namespace battle = Game::Scene::Battle;
 using engine::GameObject;
+
+std::string& ChosenBattle() {
+  static std::string name = battle::BattleManager::TutorialBattleName;
+  return name;
+}
+
+// The chosen battle, or the tutorial when no battle has that name.
+std::shared_ptr<const battle::BattleConfig> FindChosenBattle() {
+  const std::string& name = ChosenBattle();
+  if (auto config = Game::Cards::ConfigLoader::FindBattleAsset(name)) return config;
+  const std::string tutorial = battle::BattleManager::TutorialBattleName;
+  if (name != tutorial) engine::Log::Error("[BattleSceneBuilder] no battle named \"" + name + "\"; playing " + tutorial);
+  auto config = Game::Cards::ConfigLoader::FindBattleAsset(tutorial);
+  if (!config) engine::Log::Error("[BattleSceneBuilder] no battle named " + tutorial);
+  return config;
+}
 
 // The player's eye over the near edge of the lawn.
 const glm::vec3 kEye(0.0f, 7.0f, -6.5f);
@@ -163,6 +180,9 @@ void BuildRunPlayer() {
 
 }  // namespace
 
+void BattleSceneBuilder::SetBattleName(std::string name) { ChosenBattle() = std::move(name); }
+const std::string& BattleSceneBuilder::BattleName() { return ChosenBattle(); }
+
 void BattleSceneBuilder::RegisterRunHooks() {
   battle::BattleRunHooks::GetRandomCardDatas = [](Game::Cards::CardAccess access,
                                                   int count) -> std::optional<battle::CardConfigList> {
@@ -262,8 +282,10 @@ void BattleSceneBuilder::Build() {
     manager->fsm.stateList.push_back(engine::Ref<Quillmoor::FSM::MonoBaseState>(state));
   }
 
-  auto config = Game::Cards::ConfigLoader::FindBattleAsset(battle::BattleManager::TutorialBattleName);
-  if (!config) engine::Log::Error("[BattleSceneBuilder] no battle named tutorial");
+  // Camera shakes and the full-screen effects of the battle.
+  GameObject::Create("MainCameraMgr")->AddComponent<Game::MainCameraMgr>()->AddWhiteOnly();
+
+  auto config = FindChosenBattle();
   // The scene switcher would do this; the battle is the whole game for now.
   scene->Init(config);
   engine::Ref<battle::SceneBattle> live(scene);

@@ -15,12 +15,14 @@
 #include "cards/CardSkillManager.h"
 #include "cards/config/ConfigLoader.h"
 #include "cards/view/CardTemplates.h"
+#include "cards/view/Indicator.h"
 #include "console/BattleCmds.h"
 #include "effects/MonitorController.h"
 #include "effects/UIRtGrayscaleOverlay.h"
 #include "engine/Scenes.h"
 #include "events/dialogue/DialogDataBase.h"
 #include "events/dialogue/NPCDefineLoader.h"
+#include "events/dialogue/OpponentAI.h"
 #include "framework/GameGlobalConfigSet.h"
 #include "framework/SceneLoadHooks.h"
 #include "framework/UserSetting.h"
@@ -39,6 +41,7 @@
 #include "run/PlayerData.h"
 #include "run/RogueBattlePlayer.h"
 #include "run/RogueManager.h"
+#include "skills/CS_Boss1.h"
 #include "skills/SkillClassRegistration.h"
 #include "ui/CardTweenPanel.h"
 #include "ui/FloatTextUI.h"
@@ -70,6 +73,7 @@ void GameBootstrap::RegisterAll() {
   };
   Game::Cards::RegisterCardClasses();
   Game::Cards::CardTemplates::Register();
+  Indicator::RegisterTemplate();
   Game::Scene::Battle::BattleTemplates::Register();
   Game::Cards::Skill::RegisterSkillClasses();
   Game::Scene::Battle::BattleConfig::RegisterLoader();
@@ -101,6 +105,11 @@ void GameBootstrap::RegisterAll() {
     battle::ICardListView::Finder = []() -> battle::ICardListView* { return Game::UI::UICardDisplayManager::Instance(); };
   }
   Game::Scene::Battle::BattleManager::RegisterCardHooks();
+  // The first boss's screen effect reaches the interface overlay and the
+  // opponent above it, and the boss-effect setting reaches back into the boss.
+  Game::Cards::Skill::CS_Boss1::GrayOverlaySetEnabled = &Game::UI::UIRtGrayscaleOverlay::SetEnabled;
+  Game::Cards::Skill::CS_Boss1::ClearOpponentTurnCountMap = &Game::Dialog::OpponentAI::ClearTurnCountMap;
+  Quillmoor::UserSetting::OnBossScreenEffectApplied = &Game::Cards::Skill::CS_Boss1::RefreshBossScreenEffect;
   Game::Scene::Battle::StateBattle::FriendlyCardFirstTurnExtraActionEnabled = [] {
     return Game::ITEM::GameGloabalState::FriendlyCardFirstTurnExtraActionEnabled;
   };

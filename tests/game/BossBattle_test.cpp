@@ -1,0 +1,148 @@
+// The first boss's battle as `scripts/play --battle Boss1` opens it: "Main" built
+// by the game's own start-up with the boss standing on the lawn. Headless it
+// checks the boss screen effect against the player's setting; on SDL's
+// offscreen driver it saves boss-battle.png with the effect on and checks that
+// the board is drawn in greys. The offscreen case is skipped where no GL 3.3
+// context can be made.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <dlfcn.h>
+
+#include "battle/grid/GridManager.h"
+#include "cards/Card.h"
+#include "cards/CardDriver.h"
+#include "effects/UIRtGrayscaleOverlay.h"
+#include "engine/App.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Texture.h"
+#include "framework/UserSetting.h"
+#include "framework/camera/MainCameraMgr.h"
+#include "framework/camera/PostProcessVolume.h"
+#include "game/BattleSceneBuilder.h"
+#include "game/GameBootstrap.h"
+#include "skills/CS_Boss1.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+namespace battle = Game::Scene::Battle;
+using Game::UI::UIRtGrayscaleOverlay;
+using Quillmoor::UserSetting;
+
+class BossBattle : public testsupport::EngineTest {
+ protected:
+  void TearDown() override {
+    game::BattleSceneBuilder::SetBattleName(battle_tutorial);
+    UserSetting::SetBossScreenEffectEnabled(true);
+    Game::Cards::Skill::CS_Boss1::bossScreenEffectRequested = false;
+    if (windowed_) {
+      engine::App::Shutdown();
+      engine::App::Init(engine::AppConfig{});
+    }
+    engine::RenderPipeline::Reset();
+    EngineTest::TearDown();
+  }
+  void StartBattle(const std::string& name) {
+    game::BattleSceneBuilder::SetBattleName(name);
+    game::GameBootstrap::RegisterAll();
+    ASSERT_TRUE(game::GameBootstrap::Start("Main"));
+    StepSeconds(3.0f);
+  }
+  static Game::Cards::CardDriver* Boss() {
+    auto* grid = battle::GridManager::Instance();
+    if (!grid) return nullptr;
+    for (auto* driver : grid->GetAllEnemyCardDriver())
+      if (driver->GetCard() && driver->GetCard()->IsBoss()) return driver;
+    return nullptr;
+  }
+  static bool WhiteOnlyOn() {
+    const auto* pass = engine::RenderPipeline::FindFullScreenPass(Game::MainCameraMgr::WhiteOnlyPass);
+    return pass && pass->enabled && pass->material->GetFloat(Game::PostProcessVolume::StrengthProperty) > 0.99f;
+  }
+  static bool WhiteOnlyOff() {
+    const auto* pass = engine::RenderPipeline::FindFullScreenPass(Game::MainCameraMgr::WhiteOnlyPass);
+    return pass && !pass->enabled;
+  }
+  bool OpenOffscreenWindow() {
+    for (const char* lib : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+      dlopen(lib, RTLD_NOW | RTLD_NODELETE);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::App::Shutdown();
+    windowed_ = true;
+    return engine::App::Init(engine::AppConfig{.headless = false, .width = 1280, .height = 720}) &&
+           std::string(engine::RenderPipeline::BackendName()) == "gl";
+  }
+
+  static constexpr const char* battle_tutorial = "tutorial";
+  bool windowed_ = false;
+};
+
+TEST_F(BossBattle, TheSettingDecidesTheScreenEffectWhileTheBossStands) {
+  UserSetting::SetBossScreenEffectEnabled(false);
+  StartBattle("Boss1");
+  Game::Cards::CardDriver* boss = Boss();
+  ASSERT_NE(boss, nullptr);
+  EXPECT_EQ(boss->TargetGrid(), battle::GridManager::Instance()->GetGrid(3, 2));
+  EXPECT_NE(engine::GameObject::Find("BossDashedGrid"), nullptr) << "its first move is shown from the start";
+  EXPECT_TRUE(WhiteOnlyOff());
+  EXPECT_FALSE(UIRtGrayscaleOverlay::IsEnabled());
+
+  UserSetting::SetBossScreenEffectEnabled(true);
+  StepSeconds(0.25f);
+  EXPECT_TRUE(WhiteOnlyOn());
+  EXPECT_TRUE(UIRtGrayscaleOverlay::IsEnabled());
+  // Every unlit canvas draw of the frame is greyed.
+  engine::RenderPipeline::Render();
+  int grey = 0;
+  for (const auto& item : engine::RenderPipeline::LastFrame().screen) {
+    ASSERT_TRUE(item.material);
+    EXPECT_NE(item.material->shader(), "Unlit");
+    grey += item.material->shader() == UIRtGrayscaleOverlay::GrayscaleShader;
+    EXPECT_NEAR(item.tint.r, item.tint.g, 1e-4f);
+  }
+  EXPECT_GT(grey, 0);
+
+  UserSetting::SetBossScreenEffectEnabled(false);
+  StepSeconds(0.25f);
+  EXPECT_TRUE(WhiteOnlyOff());
+  EXPECT_FALSE(UIRtGrayscaleOverlay::IsEnabled());
+}
+
+TEST_F(BossBattle, AnUnknownBattleNameIsReportedAndTheTutorialIsPlayed) {
+  testsupport::LogCapture log;
+  StartBattle("../BattleConfig/Boss1");
+  EXPECT_EQ(Boss(), nullptr);
+  bool reported = false;
+  for (const auto& [level, line] : log.Lines())
+    reported |= level == engine::LogLevel::Error && line.find("no battle named \"../BattleConfig/Boss1\"") != std::string::npos;
+  EXPECT_TRUE(reported);
+  EXPECT_NE(battle::GridManager::Instance(), nullptr) << "the tutorial is played instead";
+}
+
+TEST_F(BossBattle, OffscreenTheBoardIsDrawnInGreysWithTheEffectOn) {
+  if (!OpenOffscreenWindow()) GTEST_SKIP() << "no OpenGL 3.3 context on the offscreen video driver";
+  StartBattle("Boss1");
+  ASSERT_NE(Boss(), nullptr);
+  StepSeconds(1.0f);
+  ASSERT_TRUE(WhiteOnlyOn());
+  engine::RenderPipeline::Render();
+  EXPECT_FALSE(engine::Screenshot::Save("boss-battle").empty());
+  auto picture = engine::RenderPipeline::ReadPixels();
+  ASSERT_TRUE(picture);
+  // The lawn's middle, where the grass would be green.
+  const glm::vec3 at = engine::Camera::main()->WorldToScreenPoint(
+      battle::GridManager::Instance()->GetGrid(1, 1)->transform().position());
+  const engine::Color c = picture->GetPixel(static_cast<int>(at.x), picture->height() - 1 - static_cast<int>(at.y));
+  EXPECT_NEAR(c.r, c.g, 0.02f);
+  EXPECT_NEAR(c.g, c.b, 0.02f);
+}
+
+}  // namespace
