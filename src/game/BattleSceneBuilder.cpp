@@ -31,7 +31,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -45,6 +47,7 @@
 #include "framework/camera/MainCameraMgr.h"
 #include "run/RogueManager.h"
 #include "ui/AnimatedText.h"
+#include "ui/NextTurnEnemyIndicatorUI.h"
 
 namespace game {
 namespace {
@@ -128,9 +131,17 @@ battle::BattleUImanager* BuildHud(battle::BattleManager* manager) {
   hud->canvasGroup = root->AddComponent<engine::ui::CanvasGroup>();
   GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
 
-  auto* sunBox = Panel(root->transform(), "Sun", {0, 1}, {24, -24}, {190, 64});
+  auto* sunBox = Panel(root->transform(), "Sun", {0, 1}, {16, -16}, {210, 64});
   sunBox->gameObject()->AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.1f, 0.08f, 0.02f, 0.75f));
-  auto* sunText = Label(sunBox->transform(), "SunCountText", "阳光 0/0", 34);
+  auto* sunIcon = Panel(sunBox->transform(), "SunIcon", {0, 0.5f}, {4, 0}, {58, 58});
+  if (engine::Resources::Exists("Textures/UI/Sun")) {
+    auto* sunPicture = sunIcon->gameObject()->AddComponent<engine::ui::Image>();
+    sunPicture->SetSprite(engine::Sprite::Create(engine::Texture::Load("Textures/UI/Sun")));
+    sunPicture->preserveAspect = true;
+    sunPicture->raycastTarget = false;
+  }
+  auto* sunText = Label(sunBox->transform(), "SunCountText", "阳光 0/0", 30);
+  sunText->rectTransform()->SetOffsetMin({62, 0});
   sunText->SetColor(engine::Color(1.0f, 0.86f, 0.25f, 1.0f));
   auto* animated = sunText->gameObject()->AddComponent<Game::UI::AnimatedText>();
   animated->text = sunText;
@@ -157,9 +168,13 @@ battle::BattleUImanager* BuildHud(battle::BattleManager* manager) {
   hud->EnemyTurnStartUI = banner->gameObject();
   banner->gameObject()->SetActive(false);
 
-  auto* hint = Panel(root->transform(), "Hint", {0.5f, 1}, {0, -16}, {760, 36});
-  Label(hint->transform(), "Label", "点击手牌选中 · 点击发光格子放置 · 右键取消 · W/S 切换视角", 20)
-      ->SetColor(engine::Color(0.95f, 0.95f, 0.9f, 0.85f));
+  // Top right, clear of the sun counter and of the next-wave preview in the middle.
+  auto* hint = Panel(root->transform(), "Hint", {1, 1}, {-16, -12}, {250, 40});
+  auto* hintText = Label(hint->transform(), "Label", "点击手牌选中 · 点击发光格子放置\n右键取消 · W/S 切换视角", 14);
+  hintText->SetColor(engine::Color(0.95f, 0.95f, 0.9f, 0.85f));
+  hintText->alignment = engine::ui::TextAnchor::UpperRight;
+
+  Game::UI::NextTurnEnemyIndicatorUI::CreateOnCanvas(root->transform());
   return hud;
 }
 

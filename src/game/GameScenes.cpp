@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "framework/GameManager.h"
 #include "framework/audio/Audio3DManager.h"
 #include "framework/audio/MusicManager.h"
@@ -40,6 +42,19 @@ void AddFrameworkObjects() {
   music->AddComponent<Quillmoor::Audio::MusicManager>()->mixerGroup = mixer.FindGroup("Music");
 }
 
+constexpr const char* kDeskPicture = "Textures/Desk";
+// World units one repeat of the wood picture covers.
+constexpr float kDeskTileSize = 3.2f;
+
+// The unit quad with its picture repeated `repeats` times across and along.
+std::shared_ptr<engine::Mesh> TiledQuad(glm::vec2 repeats) {
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->vertices = engine::Mesh::Quad()->vertices;
+  mesh->indices = engine::Mesh::Quad()->indices;
+  for (engine::Vertex& vertex : mesh->vertices) vertex.uv *= repeats;
+  return mesh;
+}
+
 // The table the game is played on, the camera that looks at it and its lamp.
 void AddDesk() {
   const int deskLayer = engine::LayerMask::Define("Desktop");
@@ -48,10 +63,16 @@ void AddDesk() {
   desk->transform().SetLocalEulerAngles(glm::vec3(90.0f, 0.0f, 0.0f));
   desk->transform().SetLocalScale(glm::vec3(16.0f, 10.0f, 1.0f));
   auto* surface = desk->AddComponent<engine::MeshRenderer>();
-  surface->mesh = engine::Mesh::Quad();
   surface->SetMaterial(engine::Material::Create("Lit"));
   surface->material()->name = "Desk";
-  surface->material()->SetColor(engine::Color(0.46f, 0.31f, 0.19f, 1.0f));
+  if (auto wood = engine::Resources::Exists(kDeskPicture) ? engine::Texture::Load(kDeskPicture) : nullptr) {
+    wood->wrapMode = engine::WrapMode::Repeat;
+    surface->mesh = TiledQuad(glm::vec2(16.0f, 10.0f) / kDeskTileSize);
+    surface->material()->SetMainTexture(wood);
+  } else {
+    surface->mesh = engine::Mesh::Quad();
+    surface->material()->SetColor(engine::Color(0.46f, 0.31f, 0.19f, 1.0f));
+  }
   // Thin, so that rays stop on the surface the player sees.
   desk->AddComponent<engine::BoxCollider>()->size = glm::vec3(1.0f, 1.0f, 0.02f);
 

@@ -1,10 +1,61 @@
 #include "ui/NextTurnEnemyIndicatorUI.h"
 
 #include "battle/grid/GridManager.h"
+#include "cards/CardFactory.h"
+#include "cards/view/CardTemplates.h"
+#include "cards/view/UICardDriver.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Game::UI {
+namespace {
+
+// A canvas card's size; the strip shrinks the whole row, the cells keep unit scale.
+constexpr glm::vec2 kCellSize{200.0f, 280.0f};
+constexpr float kStripScale = 0.2f;
+
+void BuildOccupyCell(engine::GameObject& root) {
+  engine::ui::EnsureRect(&root)->SetSizeDelta(kCellSize);
+  root.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.12f));
+  auto* inner = engine::ui::EnsureRect(engine::GameObject::Create("Inner", &root.transform()));
+  inner->StretchToParent();
+  inner->SetSizeDelta({-24.0f, -24.0f});
+  auto* fill = inner->gameObject()->AddComponent<engine::ui::Image>();
+  fill->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.35f));
+  fill->raycastTarget = false;
+}
+
+}  // namespace
+
+const engine::Template& NextTurnEnemyIndicatorUI::DefaultOccupyCardTemplate() {
+  static const engine::Template cell{"UI/OccupyCard", "OccupyCard", &BuildOccupyCell};
+  return cell;
+}
+
+NextTurnEnemyIndicatorUI* NextTurnEnemyIndicatorUI::CreateOnCanvas(engine::Transform& canvas) {
+  engine::GameObject* object = engine::GameObject::Create("NextTurnEnemyIndicatorUI", &canvas);
+  auto* row = engine::ui::EnsureRect(object);
+  row->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  row->SetPivot({0.5f, 1.0f});
+  row->SetAnchoredPosition({0.0f, -52.0f});
+  row->SetSizeDelta({kCellSize.x * 5 + 16.0f * 4, kCellSize.y});
+  row->transform().SetLocalScale(glm::vec3(kStripScale, kStripScale, 1.0f));
+  auto* layout = object->AddComponent<engine::ui::HorizontalLayoutGroup>();
+  layout->spacing = 16.0f;
+  layout->childAlignment = engine::ui::TextAnchor::MiddleCenter;
+  layout->childForceExpandWidth = false;
+  layout->childForceExpandHeight = false;
+  auto* preview = object->AddComponent<NextTurnEnemyIndicatorUI>();
+  preview->rectParent = row;
+  preview->OccupyCardPrefab = &DefaultOccupyCardTemplate();
+  return preview;
+}
 
 void NextTurnEnemyIndicatorUI::SetNextTurnEnemyCards(const std::vector<std::pair<int, CardPtr>>& datas) {
+  DestroyCells();
   auto* grid = Game::Scene::Battle::GridManager::Instance();
   const int width = grid ? grid->Width() : DefaultColumnCount;
   slots.assign(static_cast<size_t>(width > 0 ? width : 0), nullptr);
@@ -12,6 +63,34 @@ void NextTurnEnemyIndicatorUI::SetNextTurnEnemyCards(const std::vector<std::pair
     if (col < 0 || col >= width || !card) continue;
     auto& slot = slots[static_cast<size_t>(col)];
     if (!slot) slot = card;  // the first card of a column wins
+  }
+  if (!rectParent) return;
+  const engine::Template* cardTemplate = engine::Templates::Load(Game::Cards::CardTemplates::UICardPath);
+  for (const CardPtr& card : slots) {
+    engine::GameObject* cell = nullptr;
+    if (card && cardTemplate) {
+      cell = engine::Instantiate(*cardTemplate, &rectParent->transform());
+      // A copy: the queued card itself later enters the board with its own view.
+      if (auto* driver = cell->GetComponent<UICardDriver>()) driver->Init(Game::Cards::CardFactory::CopyCard(*card));
+    } else if (OccupyCardPrefab) {
+      cell = engine::Instantiate(*OccupyCardPrefab, &rectParent->transform());
+    }
+    if (cell) cell->transform().SetLocalScale(glm::vec3(1.0f));
+  }
+}
+
+void NextTurnEnemyIndicatorUI::Clear() {
+  DestroyCells();
+  slots.clear();
+}
+
+void NextTurnEnemyIndicatorUI::DestroyCells() {
+  if (!rectParent) return;
+  const auto& children = rectParent->transform().children();
+  // Hidden at once, so the row lays out only the new cells before the old ones go at the frame's end.
+  for (size_t i = children.size(); i-- > 0;) {
+    children[i]->gameObject()->SetActive(false);
+    engine::Destroy(children[i]->gameObject());
   }
 }
 

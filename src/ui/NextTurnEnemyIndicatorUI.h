@@ -1,12 +1,22 @@
-// The heads-up preview of the next wave: one slot per lawn column holding the
-// enemy that will enter there, or a placeholder. Kept as plain slots until the
-// interface draws them.
+// The heads-up preview of the next wave: one cell per lawn column holding a
+// canvas card of the enemy that will enter there, or an empty cell. The enemy
+// generator announces each wave through INextTurnEnemyIndicator; the cells are
+// rebuilt under `rectParent` every time.
 #pragma once
 #include <utility>
 #include <vector>
 
 #include "battle/IBattleUIServices.h"
+#include "engine/Object.h"
 #include "framework/BaseMonoManager.h"
+
+namespace engine {
+class Transform;
+struct Template;
+namespace ui {
+class RectTransform;
+}
+}  // namespace engine
 
 namespace Game::UI {
 
@@ -17,11 +27,25 @@ class NextTurnEnemyIndicatorUI : public Quillmoor::BaseMonoManager<NextTurnEnemy
  public:
   static constexpr int DefaultColumnCount = 3;
 
-  // One entry per column; none is a placeholder.
+  // Holds the preview cells; without it only `slots` is kept.
+  engine::Ref<engine::ui::RectTransform> rectParent;
+  // The empty cell; none leaves an empty column without a cell.
+  const engine::Template* OccupyCardPrefab = nullptr;
+
+  // One entry per column; none is an empty column.
   std::vector<CardPtr> slots;
 
   void SetNextTurnEnemyCards(const std::vector<std::pair<int, CardPtr>>& datas) override;
-  void Clear() override { slots.clear(); }
+  void Clear() override;
+
+  // A preview strip at the top middle of a screen canvas, its cells a fifth of a
+  // canvas card, with the default empty cell.
+  static NextTurnEnemyIndicatorUI* CreateOnCanvas(engine::Transform& canvas);
+  // A faint card-sized frame.
+  static const engine::Template& DefaultOccupyCardTemplate();
+
+ private:
+  void DestroyCells();
 };
 
 }  // namespace Game::UI

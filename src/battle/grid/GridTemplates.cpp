@@ -6,6 +6,7 @@
 #include "battle/grid/GridCoverView.h"
 #include "battle/grid/GridManager.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
@@ -16,6 +17,7 @@ namespace Game::Scene::Battle {
 namespace {
 
 constexpr int kSide = 64;
+constexpr const char* kOutlinePicture = "Textures/UI/CellOutline";
 
 // A square frame a few pixels wide: the cell outline.
 std::shared_ptr<engine::Texture> FrameTexture() {
@@ -63,7 +65,10 @@ void BuildCell(engine::GameObject& root) {
   root.AddComponent<engine::BoxCollider>()->size = glm::vec3(1.0f, 0.01f, 1.0f);
 
   grid->outline = FlatSprite(root, "Outline", 0.01f);
-  grid->outline->sprite = engine::Sprite::Create(FrameTexture(), static_cast<float>(kSide));
+  // The drawn outline fills the cell whatever its resolution; the plain frame is the fallback.
+  auto picture = engine::Resources::Exists(kOutlinePicture) ? engine::Texture::Load(kOutlinePicture) : nullptr;
+  grid->outline->sprite = picture ? engine::Sprite::Create(picture, static_cast<float>(picture->width()))
+                                  : engine::Sprite::Create(FrameTexture(), static_cast<float>(kSide));
   grid->outline->gameObject()->AddComponent<engine::anim::Animator>();
   grid->outline->gameObject()->SetActive(false);
 

@@ -1,0 +1,149 @@
+// The battle as a player sees it, drawn offscreen (SDL's offscreen driver with
+// Mesa) and saved for people to look at: look-hand-rarities.png (a hand holding
+// cards of all three rarities) and look-board.png (a board
+// in its action phase: plants and zombies, buffs on their icon strips, floating
+// damage texts and the next-wave preview). Skipped where no GL 3.3 context can be made.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <dlfcn.h>
+#include <set>
+
+#include "battle/BattleManager.h"
+#include "battle/HandManager.h"
+#include "battle/states/StateBattle.h"
+#include "cards/Card.h"
+#include "cards/CardData.h"
+#include "cards/CardDriver.h"
+#include "cards/CardFactory.h"
+#include "cards/CardSkillManager.h"
+#include "cards/view/CardIconRenderer.h"
+#include "cards/view/CardView.h"
+#include "engine/App.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GameBootstrap.h"
+#include "support/EngineFixture.h"
+#include "ui/FloatTextUI.h"
+#include "ui/NextTurnEnemyIndicatorUI.h"
+
+namespace {
+
+namespace battle = Game::Scene::Battle;
+using engine::App;
+using engine::AppConfig;
+using engine::Input;
+using Game::Cards::CardFactory;
+using Game::Cards::CardType;
+using Placement = Game::Cards::CardFactory::PlacementType;
+
+class BattleLooks : public testsupport::EngineTest {
+ protected:
+  void TearDown() override {
+    if (windowed_) {
+      App::Shutdown();
+      App::Init(AppConfig{});
+    }
+    EngineTest::TearDown();
+  }
+  // The game's own "Main" battle in a 1280 x 720 offscreen window; false without GL.
+  bool StartBattle() {
+    for (const char* lib : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+      dlopen(lib, RTLD_NOW | RTLD_NODELETE);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    App::Shutdown();
+    windowed_ = true;
+    if (!App::Init(AppConfig{.headless = false, .width = 1280, .height = 720}) ||
+        std::string(engine::RenderPipeline::BackendName()) != "gl")
+      return false;
+    game::GameBootstrap::RegisterAll();
+    if (!game::GameBootstrap::Start("Main")) return false;
+    StepSeconds(3.0f);
+    return battle::BattleManager::Instance() && battle::HandManager::Instance();
+  }
+  void Shoot(const std::string& name) {
+    engine::RenderPipeline::Render();
+    EXPECT_FALSE(engine::Screenshot::Save(name).empty());
+  }
+  static Game::Cards::CardDriver* Place(CardType type, int row, int col, bool enemy) {
+    auto* driver = CardFactory::CreateCardAtGrid(type, row, col, enemy, Placement::Normal);
+    EXPECT_TRUE(driver) << "no card placed at " << row << "," << col;
+    return driver;
+  }
+  static size_t IconCount(Game::Cards::CardDriver* driver) {
+    auto* view = driver->gameObject()->GetComponentInChildren<Game::Cards::CardView>();
+    return view && view->cardBuffRenderer ? view->cardBuffRenderer->icons.size() : 0;
+  }
+
+ private:
+  bool windowed_ = false;
+};
+
+TEST_F(BattleLooks, AHandOfAllThreeRarities) {
+  if (!StartBattle()) GTEST_SKIP() << "no OpenGL 3.3 context on the offscreen video driver";
+  auto* hand = battle::HandManager::Instance();
+  // Normal, rare and epic, a creature and a skill card among them.
+  for (CardType type : {CardType::PeaShooter, CardType::BoneShooter, CardType::ElectronicRepeater, CardType::Thunder})
+    hand->Join(CardFactory::CreateCard(type));
+  StepSeconds(1.2f);
+
+  std::set<const engine::Texture*> fronts;
+  std::set<Game::Cards::CardRarity> rarities;
+  for (auto* driver : hand->GetCardDrivers()) {
+    rarities.insert(driver->GetCard()->cardData->CardRarity);
+    auto* view = driver->gameObject()->GetComponentInChildren<Game::Cards::CardView>();
+    ASSERT_TRUE(view && view->cardFront && view->cardFront->sprite);
+    fronts.insert(view->cardFront->sprite->texture.get());
+  }
+  EXPECT_EQ(rarities.size(), 3u);
+  EXPECT_GE(fronts.size(), 3u) << "each rarity has its own frame";
+  Shoot("look-hand-rarities");
+}
+
+TEST_F(BattleLooks, ABoardInItsActionPhase) {
+  if (!StartBattle()) GTEST_SKIP() << "no OpenGL 3.3 context on the offscreen video driver";
+  auto* manager = battle::BattleManager::Instance();
+  // One turn first, so that the next wave is announced.
+  Input::TapKey(engine::KeyCode::Space);
+  for (int i = 0; i < 600 && !dynamic_cast<battle::StateBattle*>(manager->GetFSM().GetCurrentState()); ++i) Step();
+  for (int i = 0; i < 900 && dynamic_cast<battle::StateBattle*>(manager->GetFSM().GetCurrentState()); ++i) Step();
+  StepSeconds(2.5f);
+  auto* preview = Game::UI::NextTurnEnemyIndicatorUI::Instance();
+  ASSERT_TRUE(preview && preview->rectParent);
+  EXPECT_EQ(preview->rectParent->transform().childCount(), 5u) << "a cell per lawn column";
+
+  auto* shooter = Place(CardType::Repeater, 0, 1, false);
+  auto* snow = Place(CardType::SnowPeaShooter, 0, 3, false);
+  Place(CardType::NutsWall, 1, 2, false);
+  auto* zombie = Place(CardType::Zombie_Conehead, 3, 1, true);
+  auto* bucket = Place(CardType::Zombie_Buckethead, 3, 3, true);
+  Place(CardType::NormalZombie, 4, 2, true);
+  ASSERT_TRUE(shooter && snow && zombie && bucket);
+  shooter->GetCard()->SkillManager()->AddCardBuff("Power", 2);
+  snow->GetCard()->SkillManager()->AddCardBuff("Buffer", 1);
+  zombie->GetCard()->SkillManager()->AddCardBuff("Venom", 3);
+  bucket->GetCard()->SkillManager()->AddCardBuff("Electricity", 2);
+  // Long enough for the buff texts to have gone, so the picture shows the hits' texts.
+  StepSeconds(2.0f);
+  EXPECT_GE(IconCount(shooter), 1u) << "its power";
+  EXPECT_GE(IconCount(zombie), 1u);
+
+  Input::TapKey(engine::KeyCode::Space);
+  auto* texts = Game::UI::FloatTextUI::Instance();
+  ASSERT_TRUE(texts);
+  bool seen = false;
+  for (int i = 0; i < 600 && !seen; ++i) {
+    Step();
+    seen = !texts->ShownTexts().empty();
+  }
+  EXPECT_TRUE(seen) << "hits show their damage";
+  StepSeconds(0.25f);
+  Shoot("look-board");
+}
+
+}  // namespace
