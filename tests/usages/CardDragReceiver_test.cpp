@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "cards/drag/CardDragReceiverOverWorld.h"
 #include "usages/BoardDragSupport.h"
 #include "usages/Usage_Merge.h"
 
@@ -137,6 +138,23 @@ TEST_F(CardDragReceiverTest, AClickAfterADragOverACellDropsOnNoCell) {
   StepSeconds(0.5f);
   EXPECT_EQ(Cell(0, 0)->GetCardDriver(), pea);
   EXPECT_EQ(TypeOn(1, 2), CardType::PeaShooter);
+}
+
+TEST_F(CardDragReceiverTest, OutsideBattleACardIsCarriedAndAlwaysSpringsBack) {
+  engine::World::BeginBatch();
+  engine::GameObject* object = engine::GameObject::Create("OverWorldCard");
+  auto* receiver = object->AddComponent<Game::Cards::CardDragReceiverOverWorld>();
+  engine::World::EndBatch();
+  const glm::vec3 home = Cell(0, 0)->transform().position() + glm::vec3(0.0f, 0.3f, 0.0f);
+  object->transform().SetPosition(home);
+  EXPECT_TRUE(receiver->IsDraggable());
+  receiver->OnBeginDrag();
+  PointAt(Cell(2, 2)->transform().position());
+  receiver->OnDrag();
+  EXPECT_GT(glm::distance(object->transform().position(), home), 1.0f);
+  receiver->OnEndDrag();
+  StepSeconds(0.4f);
+  EXPECT_LT(glm::distance(object->transform().position(), home), 1e-4f);
 }
 
 // The card following the pointer, one drag frame at a time.
