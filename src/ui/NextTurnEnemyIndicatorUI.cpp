@@ -1,7 +1,8 @@
 #include "ui/NextTurnEnemyIndicatorUI.h"
 
 #include "battle/grid/GridManager.h"
-#include "cards/CardFactory.h"
+#include "cards/Card.h"
+#include "cards/CardData.h"
 #include "cards/view/CardTemplates.h"
 #include "cards/view/UICardDriver.h"
 #include "engine/GameObject.h"
@@ -70,8 +71,10 @@ void NextTurnEnemyIndicatorUI::SetNextTurnEnemyCards(const std::vector<std::pair
     engine::GameObject* cell = nullptr;
     if (card && cardTemplate) {
       cell = engine::Instantiate(*cardTemplate, &rectParent->transform());
-      // A copy: the queued card itself later enters the board with its own view.
-      if (auto* driver = cell->GetComponent<UICardDriver>()) driver->Init(Game::Cards::CardFactory::CopyCard(*card));
+      // A picture of a copy of its record: the queued card itself later enters the
+      // board with its own view, and a canvas view bound to it outlives neither.
+      auto picture = std::make_shared<Game::Cards::Card>(std::make_shared<Game::Cards::CardData>(*card->cardData));
+      if (auto* driver = cell->GetComponent<UICardDriver>()) driver->Init(picture);
     } else if (OccupyCardPrefab) {
       cell = engine::Instantiate(*OccupyCardPrefab, &rectParent->transform());
     }
