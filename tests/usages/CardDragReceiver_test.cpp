@@ -132,9 +132,11 @@ TEST_F(CardDragReceiverTest, AClickAfterADragOverACellDropsOnNoCell) {
   ASSERT_EQ(Cell(0, 0)->GetCardDriver(), pea);
   // A partner comes to the cell the last drag ended over; a press and release
   // with no drag frame between them points at no cell.
-  Plant(CardType::PeaShooter, 1, 2);
+  CardDriver* partner = Plant(CardType::PeaShooter, 1, 2);
   Press(home);
+  EXPECT_TRUE(View(partner).dotted);
   Release();
+  EXPECT_FALSE(View(partner).dotted) << "the drop clears the marks";
   StepSeconds(0.5f);
   EXPECT_EQ(Cell(0, 0)->GetCardDriver(), pea);
   EXPECT_EQ(TypeOn(1, 2), CardType::PeaShooter);
