@@ -17,7 +17,8 @@ class FormulaManagerTest : public BoardDragTest {
   }
   static std::vector<std::string> EntryNames(const Card& card) {
     std::vector<std::string> names;
-    for (const auto& entry : card.cardData->SkillEntries) names.push_back(entry.soName + ":" + std::to_string(entry.layer));
+    for (const auto& entry : card.cardData->SkillEntries)
+      names.push_back(entry.soName + ":" + std::to_string(entry.layer));
     return names;
   }
 };
