@@ -189,6 +189,8 @@ ICONS = {
     "BruteForce": "hammer",
     "Crazy": "chevrons",
     "MoveSwap": ("walk", "boost"),
+    "MoveSlow": ("walk", "snow_up"),
+    "Boss1": ("tophat", "walk"),
     "GhostMove": "mask",
     "HyponMove": "crystalball",
     "FisherZombie": "hook",
