@@ -10,6 +10,7 @@
 #include "skills/CS_AttackIndiscriminate.h"
 #include "skills/CS_Loop.h"
 #include "skills/CS_Move.h"
+#include "skills/CS_MoveSlow.h"
 #include "skills/CS_Moveable.h"
 #include "skills/CS_RepeatAttack.h"
 #include "skills/CS_SnowPeaShooter.h"
@@ -68,6 +69,7 @@ void RegisterSkillClasses() {
   RegisterSkill<CS_AttackIndiscriminate>("CS_AttackIndiscriminate", "CS_Attack");
   RegisterSkill<CS_Loop>("CS_Loop");
   RegisterSkill<CS_Move>("CS_Move");
+  RegisterSkill<CS_MoveSlow>("CS_MoveSlow");
   RegisterSkill<CS_Moveable>("CS_Moveable");
   RegisterSkill<CS_ArmorBreak>("CS_ArmorBreak");
   RegisterSkill<CS_RepeatAttack>("CS_RepeatAttack");

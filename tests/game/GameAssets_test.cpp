@@ -86,7 +86,7 @@ TEST_F(GameAssets, EveryFileLoadsWithoutAReport) {
     ASSERT_TRUE(pool);
     EXPECT_FALSE(pool->cards.empty());
   }
-  EXPECT_EQ(ConfigLoader::SkillSODic->size(), 103u);
+  EXPECT_EQ(ConfigLoader::SkillSODic->size(), 104u);
   EXPECT_FALSE(player->initialCardGroups.empty());
 }
 
