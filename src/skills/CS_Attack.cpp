@@ -20,6 +20,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "framework/GameManager.h"
 #include "framework/audio/Audio3DManager.h"
+#include "framework/camera/MainCameraMgr.h"
 
 namespace Game::Cards::Skill {
 namespace {
@@ -152,6 +153,7 @@ void CS_Attack::HitAtContact(CardDriver* driver, CardDriver* target, int damage,
                              const KillHandler& onKill, const std::function<void(CardDriver*)>& onAttackTarget) {
   if (!target || target->IsDead()) return;
   TriggerHitSlowMotion(driver);
+  if (auto* camera = Game::MainCameraMgr::Instance()) camera->GenerateImpulse(HitImpulseStrength);
   engine::Ref<CardDriver> aimed(target);
   if (onAttackTarget) onAttackTarget(target);
   // A listener may have finished the target off already.

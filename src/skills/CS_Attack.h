@@ -42,6 +42,8 @@ class CS_Attack : public CardSkillBase {
 
   static constexpr float HitSlowMotionScaleFactor = 0.1f;
   static constexpr float HitSlowMotionDuration = 0.3f;
+  // The camera shake of one hit; explosions shake with 1.
+  static constexpr float HitImpulseStrength = 0.3f;
 
   KillAction OnKillAction;
   // Raised with the target at the contact of each strike, before the hit is handed over.

@@ -6,6 +6,7 @@
 #include "battle/grid/GridManager.h"
 #include "engine/Templates.h"
 #include "engine/tween/TransformTweens.h"
+#include "framework/camera/MainCameraMgr.h"
 #include "skills/SkillEffects.h"
 
 namespace Game::Cards::Skill {
@@ -45,6 +46,7 @@ engine::Routine CS_CherryBomb::OnCardDisplay(CardDriver* driver) {
 }
 
 void CS_CherryBomb::ExplodeEffect(CardDriver* driver) {
+  if (auto* camera = Game::MainCameraMgr::Instance()) camera->GenerateImpulse(1.0f);
   const engine::Template* explosionPrefab = engine::Templates::TryLoad("CardEffect/ExplosionFireballFire");
   if (explosionPrefab && driver) engine::Instantiate(*explosionPrefab, driver->Position());
 }

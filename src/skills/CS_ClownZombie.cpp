@@ -5,6 +5,7 @@
 #include "cards/CardSkillManager.h"
 #include "battle/grid/GridManager.h"
 #include "engine/Templates.h"
+#include "framework/camera/MainCameraMgr.h"
 #include "skills/SkillEffects.h"
 
 namespace Game::Cards::Skill {
@@ -22,6 +23,7 @@ void CS_ClownZombie::OnRemove() {
 engine::Routine CS_ClownZombie::HandleDeadExplosion(std::shared_ptr<AttackData>, CardDriver* driver) {
   auto* grid = Game::Scene::Battle::GridManager::Instance();
   if (!driver || !driver->TargetGrid() || !grid) return {};
+  if (auto* camera = Game::MainCameraMgr::Instance()) camera->GenerateImpulse(1.0f);
   const engine::Template* explosionPrefab = engine::Templates::TryLoad("CardEffect/ExplosionFireballFire");
   if (explosionPrefab) engine::Instantiate(*explosionPrefab, driver->Position());
   const int row = driver->TargetGrid()->Row;

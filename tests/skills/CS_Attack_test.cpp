@@ -1,6 +1,8 @@
 #include "skills/CS_Attack.h"
 
 #include "battle/AttackRangeRender.h"
+#include "engine/camera/CameraImpulse.h"
+#include "framework/camera/MainCameraMgr.h"
 #include "skills/CS_AttackIndiscriminate.h"
 #include "skills/SkillFightSupport.h"
 
@@ -122,6 +124,34 @@ TEST_F(AttackTest, ZeroDamageNeitherAttacksNorShowsARangeUnlessItMust) {
   ASSERT_TRUE(ActOnce(shooter));
   EXPECT_EQ(hits, 1);
   EXPECT_EQ(Health(enemy), 10);
+}
+
+TEST_F(AttackTest, EveryHitShakesTheCameraWhileTheCameraManagerIsThere) {
+  for (bool withCamera : {false, true}) {
+    SCOPED_TRACE(withCamera);
+    engine::CameraImpulse::Clear();
+    engine::Ref<engine::GameObject> camera;
+    if (withCamera) {
+      camera = engine::GameObject::Create("MainCamera");
+      camera->AddComponent<Game::MainCameraMgr>();
+    }
+    CardDriver* shooter = Place(CardType::PeaShooter, 0, 0, false);
+    Data(shooter).ActualAttackMultiplier = 2;
+    Place(CardType::NormalZombie, 2, 0, true, 20);
+    Settle();
+    // Read at contact, before the shakes die out.
+    std::vector<int> shakes;
+    CS_Attack::GetAttackSkill(shooter->GetCard())->OnAttackTarget.AddListener([&shakes](CardDriver*) {
+      shakes.push_back(engine::CameraImpulse::ActiveCount());
+    });
+    ASSERT_TRUE(ActOnce(shooter));
+    ASSERT_EQ(shakes.size(), 2u);
+    for (int active : shakes) EXPECT_EQ(active > 0, withCamera);
+    if (camera) engine::Destroy(camera.Get());
+    grid->CleanAllCards();
+    StepSeconds(2.0f);
+  }
+  engine::CameraImpulse::Clear();
 }
 
 }  // namespace
