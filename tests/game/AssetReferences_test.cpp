@@ -1,0 +1,111 @@
+// Assets name each other and the code names them: a card its skills, usage,
+// picture and armour sound, a skill its icon, the skills it grants and the cards
+// its text shows, a battle its enemies, ground and scene scripts. The loaders
+// report what they read themselves; this checks the names they only carry, so
+// a renamed or missing asset shows here and not as silence in play. (Names the
+// code passes by string are checked by tools/lint/code_asset_refs.py.)
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+
+#include "battle/BattleConfig.h"
+#include "battle/BattleEnvironmentSO.h"
+#include "battle/BattleManager.h"
+#include "battle/SceneBattle.h"
+#include "cards/CardsTestSupport.h"
+#include "cards/config/CardPoolMgr.h"
+#include "cards/config/CardSkillSO.h"
+#include "cards/config/ConfigLoader.h"
+#include "engine/Resources.h"
+#include "engine/Templates.h"
+#include "framework/audio/Audio3DManager.h"
+#include "framework/config/EnumNames.h"
+#include "game/GameBootstrap.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using Game::Cards::CardType;
+using Game::Cards::ConfigLoader;
+namespace battle = Game::Scene::Battle;
+
+// Skill attributes whose value is the name of another skill asset the skill adds.
+const char* const kSkillNamingAttributes[] = {"NewSkill", "Buff"};
+
+class AssetReferences : public cardtests::RegistryTest {
+ protected:
+  void SetUp() override {
+    RegistryTest::SetUp();
+    game::GameBootstrap::RegisterAll();
+    UseContent(THORNVALE_SOURCE_ASSETS);
+    ConfigLoader::LoadResources();
+    Game::Cards::CardPoolMgr::Init();
+  }
+  static bool HasCard(CardType type) { return ConfigLoader::CardConfigsDic->ContainsKey(type); }
+  static bool HasSound(const std::string& key) {
+    return engine::Resources::Exists(std::string(Quillmoor::Audio::Audio3DManager::AudioAssetsPath) + "/" + key);
+  }
+  // Every "{CardType.X}" of a text names a card that exists.
+  static void ExpectCardReferences(const std::string& text, const std::string& where) {
+    static const std::regex reference(R"(\{CardType\.([A-Za-z_0-9]+)\})");
+    for (std::sregex_iterator it(text.begin(), text.end(), reference), end; it != end; ++it) {
+      auto type = Quillmoor::ParseEnum<CardType>((*it)[1].str());
+      EXPECT_TRUE(type && HasCard(*type)) << where << " shows the card " << (*it)[1];
+    }
+  }
+};
+
+TEST_F(AssetReferences, CardsAndSkillsNameOnlyAssetsThatExist) {
+  testsupport::LogCapture log;
+  ASSERT_FALSE(ConfigLoader::CardConfigsDic->empty());
+  for (const auto& [type, config] : *ConfigLoader::CardConfigsDic) {
+    EXPECT_TRUE(config->CardArt.empty() || engine::Resources::Exists(config->CardArt))
+        << config->name << " shows " << config->CardArt;
+    EXPECT_TRUE(config->ArmorHitSoundOverrideID.empty() || HasSound(config->ArmorHitSoundOverrideID))
+        << config->name << " plays " << config->ArmorHitSoundOverrideID;
+    for (const auto& skill : config->GetInitialSkill()) EXPECT_TRUE(skill) << config->name << " has a missing skill";
+  }
+  ASSERT_FALSE(ConfigLoader::SkillSODic->empty());
+  for (const auto& [name, so] : *ConfigLoader::SkillSODic) {
+    EXPECT_TRUE(so->Icon.empty() || engine::Resources::Exists(so->Icon)) << name << " shows " << so->Icon;
+    ExpectCardReferences(so->SkillDescriptionFormat, "SkillConfig " + name);
+    for (const char* key : kSkillNamingAttributes)
+      if (const auto* attribute = so->Attribute.GetCardAttribute(key))
+        EXPECT_TRUE(attribute->attributeValue.empty() || ConfigLoader::FindSkillAsset(attribute->attributeValue))
+            << name << "." << key << " names the skill " << attribute->attributeValue;
+  }
+  for (const auto& recipe : *ConfigLoader::MergeSOList) EXPECT_TRUE(recipe);
+  for (auto& [level, line] : log.Lines()) ADD_FAILURE() << line;
+}
+
+TEST_F(AssetReferences, BattlesNameEnemiesGroundsAndScriptsThatExist) {
+  testsupport::LogCapture log;
+  ASSERT_TRUE(ConfigLoader::FindBattleAsset(battle::BattleManager::TutorialBattleName));
+  ASSERT_FALSE(ConfigLoader::BatlleConfigs->empty());
+  std::set<std::string> names;
+  for (const auto& config : *ConfigLoader::BatlleConfigs) {
+    SCOPED_TRACE(config->name);
+    // The registry files battles by asset name, whatever sub-folder they are in.
+    EXPECT_TRUE(names.insert(config->name).second) << "two battle assets are named " << config->name;
+    ASSERT_TRUE(config->EnvironmentSO) << "no ground";
+    EXPECT_TRUE(engine::Templates::TryLoad(config->EnvironmentSO->groundPrefab))
+        << "ground " << config->EnvironmentSO->groundPrefab;
+    auto isEnemy = [](CardType type) {
+      const auto* config = ConfigLoader::CardConfigsDic->Find(type);
+      return config && (*config)->CardClass == Game::Cards::CardClass::Creature &&
+             static_cast<int>(type) >= static_cast<int>(CardType::NormalZombie);
+    };
+    for (const auto& set : config->initialCardConfig)
+      EXPECT_TRUE(isEnemy(set.cardType)) << Quillmoor::EnumToString(set.cardType) << " is no enemy creature";
+    for (const auto& turn : config->turnList)
+      for (const auto& set : turn.CardSetList)
+        EXPECT_TRUE(isEnemy(set.type)) << Quillmoor::EnumToString(set.type) << " is no enemy creature";
+    for (const auto& script : config->AdditionalBattleSceneScriptList)
+      EXPECT_TRUE(battle::SceneBattle::ResolveAdditionalScriptType(script)) << "script " << script;
+  }
+  for (auto& [level, line] : log.Lines()) ADD_FAILURE() << line;
+}
+
+}  // namespace
