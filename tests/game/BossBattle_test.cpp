@@ -1,4 +1,4 @@
-// The first boss's battle as `scripts/play --battle Boss1` opens it: "Main" built
+// The first boss's battle as `scripts/play --battle boss_1` opens it: "Main" built
 // by the game's own start-up with the boss standing on the lawn. Headless it
 // checks the boss screen effect against the player's setting; on SDL's
 // offscreen driver it saves boss-battle.png with the effect on and checks that
@@ -87,7 +87,7 @@ class BossBattle : public testsupport::EngineTest {
 
 TEST_F(BossBattle, TheSettingDecidesTheScreenEffectWhileTheBossStands) {
   UserSetting::SetBossScreenEffectEnabled(false);
-  StartBattle("Boss1");
+  StartBattle("boss_1");
   Game::Cards::CardDriver* boss = Boss();
   ASSERT_NE(boss, nullptr);
   EXPECT_EQ(boss->TargetGrid(), battle::GridManager::Instance()->GetGrid(3, 2));
@@ -118,18 +118,18 @@ TEST_F(BossBattle, TheSettingDecidesTheScreenEffectWhileTheBossStands) {
 
 TEST_F(BossBattle, AnUnknownBattleNameIsReportedAndTheTutorialIsPlayed) {
   testsupport::LogCapture log;
-  StartBattle("../BattleConfig/Boss1");
+  StartBattle("../BattleConfig/boss_1");
   EXPECT_EQ(Boss(), nullptr);
   bool reported = false;
   for (const auto& [level, line] : log.Lines())
-    reported |= level == engine::LogLevel::Error && line.find("no battle named \"../BattleConfig/Boss1\"") != std::string::npos;
+    reported |= level == engine::LogLevel::Error && line.find("no battle named \"../BattleConfig/boss_1\"") != std::string::npos;
   EXPECT_TRUE(reported);
   EXPECT_NE(battle::GridManager::Instance(), nullptr) << "the tutorial is played instead";
 }
 
 TEST_F(BossBattle, OffscreenTheBoardIsDrawnInGreysWithTheEffectOn) {
   if (!OpenOffscreenWindow()) GTEST_SKIP() << "no OpenGL 3.3 context on the offscreen video driver";
-  StartBattle("Boss1");
+  StartBattle("boss_1");
   ASSERT_NE(Boss(), nullptr);
   StepSeconds(1.0f);
   ASSERT_TRUE(WhiteOnlyOn());
