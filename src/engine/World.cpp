@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <unordered_set>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -331,6 +332,15 @@ void World::DestroyObjectNow(GameObject* root) {
         }
         b->StopAllCoroutines();
       }
+  // Objects made under the subtree by an OnDestroy above go with it: freed
+  // parents must not be left behind in their transforms.
+  const std::unordered_set<GameObject*> doomedSet(subtree.begin(), subtree.end());
+  for (GameObject* o : subtree) {
+    std::vector<GameObject*> latecomers;
+    for (Transform* child : o->transform_.children_)
+      if (!doomedSet.contains(child->gameObject())) latecomers.push_back(child->gameObject());
+    for (GameObject* late : latecomers) DestroyObjectNow(late);
+  }
   root->transform_.DetachFromParent();
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
     GameObject* o = *it;

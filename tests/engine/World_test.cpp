@@ -74,6 +74,30 @@ TEST_F(WorldTest, DestroyIsDeferredToTheEndOfTheFrameAndRefsReadGone) {
   EXPECT_EQ(World::ObjectCount(), 0u);
 }
 
+// A card's icon strip rebuilds itself while the card is being destroyed: what
+// OnDestroy makes under the dying object must go with it, not keep a freed parent.
+struct SpawnsChildOnDestroy : Behaviour {
+  Ref<GameObject>* spawned = nullptr;
+  void OnDestroy() override {
+    GameObject* child = GameObject::Create("late child");
+    child->transform().SetParent(&gameObject()->transform(), false);
+    *spawned = Ref<GameObject>(child);
+  }
+};
+
+TEST_F(WorldTest, AnObjectMadeUnderADyingObjectDuringItsDestroyGoesWithIt) {
+  GameObject* parent = GameObject::Create("parent");
+  GameObject* child = GameObject::Create("child");
+  child->transform().SetParent(&parent->transform(), false);
+  Ref<GameObject> spawned;
+  child->AddComponent<SpawnsChildOnDestroy>()->spawned = &spawned;
+  Destroy(parent);
+  Step();
+  EXPECT_FALSE(spawned);
+  EXPECT_EQ(World::ObjectCount(), 0u);
+  Step();  // a frame over whatever is left must not reach freed memory
+}
+
 TEST_F(WorldTest, InactiveObjectsAwakeWhenFirstActivated) {
   GameObject* object = GameObject::Create("sleeper");
   object->SetActive(false);

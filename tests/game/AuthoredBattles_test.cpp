@@ -35,10 +35,8 @@
 #include "cards/CardSkillManager.h"
 #include "cards/CardsTestSupport.h"
 #include "cards/config/CardPoolMgr.h"
-#include "cards/view/CardIconRenderer.h"
 #include "cards/config/ConfigLoader.h"
 #include "engine/GameObject.h"
-#include "engine/camera/CameraImpulse.h"
 #include "engine/Input.h"
 #include "framework/config/EnumNames.h"
 #include "engine/Paths.h"
@@ -110,8 +108,6 @@ class AuthoredBattle : public testsupport::EngineTest, public ::testing::WithPar
 
   Outcome Play(unsigned deckOrder) {
     testsupport::ResetEngine();
-    // Camera shakes run on game time, which the reset puts back to zero.
-    engine::CameraImpulse::Clear();
     Game::Cards::CardPoolMgr::Clear();
     game::GameBootstrap::RegisterAll();
     // "Main" plays the battle named tutorial: hand it the battle under test.
@@ -161,17 +157,6 @@ class AuthoredBattle : public testsupport::EngineTest, public ::testing::WithPar
   }
 
  private:
-  // A card destroyed with buffs on it rebuilds its icon strip from its own
-  // OnDestroy, under the object being destroyed; the new icons outlive their
-  // parent and the next frame reads freed memory. Until the icon strip skips a
-  // card on its way out, the bot's cards show no buff icons.
-  static void DropBuffIcons() {
-    for (auto* icons : engine::FindObjectsOfType<Game::Cards::Buff::CardIconRenderer>(true)) icons->iconPrefab = nullptr;
-  }
-  void Step(float dt = kFrame) {
-    DropBuffIcons();
-    EngineTest::Step(dt);
-  }
   void StepSeconds(float seconds) {
     const double until = engine::Time::unscaledTime + seconds - 1e-6;
     while (engine::Time::unscaledTime < until) Step();
@@ -383,8 +368,12 @@ TEST_F(AuthoredBattleTable, EveryBattleFitsItsGroundAndTheKindsGrowInStrength) {
     ASSERT_TRUE(config && config->EnvironmentSO);
     const auto& ground = *config->EnvironmentSO;
     const bool water = !ground.WaterRowList.empty();
-    if (path.rfind("BattleConfig/Court/Battle/", 0) == 0) EXPECT_FALSE(water) << "a water battle among the lawn ones";
-    if (path.rfind("BattleConfig/Beach/", 0) == 0) EXPECT_TRUE(water) << "a lawn battle among the water ones";
+    if (path.rfind("BattleConfig/Court/Battle/", 0) == 0) {
+      EXPECT_FALSE(water) << "a water battle among the lawn ones";
+    }
+    if (path.rfind("BattleConfig/Beach/", 0) == 0) {
+      EXPECT_TRUE(water) << "a lawn battle among the water ones";
+    }
 
     std::set<std::pair<int, int>> cells;
     for (const auto& set : config->initialCardConfig) {
@@ -404,13 +393,16 @@ TEST_F(AuthoredBattleTable, EveryBattleFitsItsGroundAndTheKindsGrowInStrength) {
     }
     EXPECT_FALSE(enemies.empty());
     for (CardType type : enemies)
-      if (std::find(std::begin(kWaterEnemies), std::end(kWaterEnemies), type) != std::end(kWaterEnemies))
+      if (std::find(std::begin(kWaterEnemies), std::end(kWaterEnemies), type) != std::end(kWaterEnemies)) {
         EXPECT_TRUE(water) << Quillmoor::EnumToString(type) << " on a ground without water";
+      }
 
     const std::string name = AssetName(path);
     for (const char* kind : {"weak", "strong", "elite"})
       if (name.find(kind) != std::string::npos) strengthByKind[kind].push_back(Strength(*config));
-    if (name.find("elite") != std::string::npos) EXPECT_EQ(config->battleType, battle::BattleType::Elite);
+    if (name.find("elite") != std::string::npos) {
+      EXPECT_EQ(config->battleType, battle::BattleType::Elite);
+    }
   }
   auto mean = [&](const char* kind) {
     const auto& values = strengthByKind[kind];

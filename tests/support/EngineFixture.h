@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/App.h"
+#include "engine/camera/CameraImpulse.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
@@ -15,6 +16,7 @@ inline void ResetEngine() {
   engine::World::Reset();
   engine::SceneManager::Reset();
   engine::Input::Reset();
+  engine::CameraImpulse::Clear();
   engine::Time::deltaTime = engine::Time::unscaledDeltaTime = 0.0f;
   engine::Time::timeScale = 1.0f;
   engine::Time::time = engine::Time::unscaledTime = 0.0;
