@@ -150,7 +150,8 @@ battle::BattleUImanager* BuildHud(battle::BattleManager* manager) {
     if (liveSun) liveSun->ChangeText("阳光 " + value);
   };
 
-  auto* button = Panel(root->transform(), "EndTurnButton", {1, 0}, {-24, 24}, {220, 72});
+  // Above the right end of the hand's fan, which it would cover at the bottom.
+  auto* button = Panel(root->transform(), "EndTurnButton", {1, 0}, {-24, 250}, {220, 72});
   auto* face = button->gameObject()->AddComponent<engine::ui::Image>();
   face->SetColor(engine::Color(0.75f, 0.22f, 0.12f, 0.95f));
   auto* click = button->gameObject()->AddComponent<engine::ui::Button>();
@@ -276,7 +277,8 @@ void BattleSceneBuilder::Build() {
   stateDefault->rangeRender = range;
   stateDisplay->dragMgr = states->AddComponent<battle::CardDraggerMgr>();
   stateDisplay->rangeRender = range;
-  const glm::vec3 readyAt(0.0f, 3.9f, -3.3f);
+  // Beside the board on the left, where the picked card hides no cell.
+  const glm::vec3 readyAt(-3.7f, 1.6f, -1.6f);
   GameObject* ready = GameObject::Create("CardReadyPosition");
   ready->transform().SetPosition(readyAt);
   ready->transform().SetRotation(FacingEye(readyAt, kEye));

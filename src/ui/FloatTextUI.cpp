@@ -97,6 +97,7 @@ void FloatTextUI::Show(engine::GameObject& owner, const Entry& entry) {
   text->fontSize = static_cast<int>(BaseFontSize * sizeFactor);
   text->pixelsPerUnit = PixelsPerUnit;
   text->color = entry.color;
+  text->outlinePixels = OutlinePixels;
   shown_.emplace_back(text);
   const float direction = entry.anim == Game::Cards::FloatTextAnim::TextUp ? 1.0f : -1.0f;
   StartCoroutine(Animate(engine::Ref<engine::GameObject>(object), start, direction, entry.color));

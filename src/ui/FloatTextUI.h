@@ -28,6 +28,8 @@ class FloatTextUI : public Quillmoor::BaseMonoManager<FloatTextUI>, public Game:
   static constexpr float StartHeight = 0.6f;
   static constexpr int BaseFontSize = 44;
   static constexpr float PixelsPerUnit = 130.0f;
+  // A dark rim so green and red numbers read over the lawn.
+  static constexpr int OutlinePixels = 3;
 
   void DisplaySingleText(engine::Transform* target, const std::string& content, const std::string& colorStr,
                          Game::Cards::FloatTextAnim anim = Game::Cards::FloatTextAnim::TextUp) override;

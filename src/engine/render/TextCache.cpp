@@ -1,8 +1,10 @@
 #include "engine/render/TextCache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include <SDL.h>
@@ -23,7 +25,7 @@ struct FontState {
   bool failureLogged = false;
   std::string path;
   std::map<int, TTF_Font*> fonts;
-  std::map<std::pair<std::string, int>, std::shared_ptr<Texture>> texts;
+  std::map<std::tuple<std::string, int, int>, std::shared_ptr<Texture>> texts;
 };
 
 FontState& State() {
@@ -106,10 +108,44 @@ void TextCache::SetFontPath(const std::string& path) {
   s.failureLogged = false;
 }
 
-std::shared_ptr<Texture> TextCache::Get(const std::string& text, int pixelSize) {
+namespace {
+
+// White glyphs over a black rim: the rim's coverage is the glyphs' widest
+// coverage within the radius, and the glyphs are laid over it.
+std::vector<uint8_t> WithOutline(const std::vector<uint8_t>& glyphs, int w, int h, int radius, int& outW, int& outH) {
+  outW = w + 2 * radius;
+  outH = h + 2 * radius;
+  auto alphaAt = [&](int x, int y) -> int {
+    if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+    return glyphs[(static_cast<size_t>(y) * w + x) * 4 + 3];
+  };
+  std::vector<uint8_t> out(static_cast<size_t>(outW) * outH * 4, 0);
+  const int r2 = radius * radius;
+  for (int y = 0; y < outH; ++y)
+    for (int x = 0; x < outW; ++x) {
+      const int sx = x - radius, sy = y - radius;
+      int rim = 0;
+      for (int dy = -radius; dy <= radius && rim < 255; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+          if (dx * dx + dy * dy <= r2) rim = std::max(rim, alphaAt(sx + dx, sy + dy));
+      const float text = alphaAt(sx, sy) / 255.0f;
+      const float rimAlpha = rim / 255.0f;
+      const float alpha = text + rimAlpha * (1.0f - text);
+      const uint8_t value = alpha > 0.0f ? static_cast<uint8_t>(std::lround(255.0f * text / alpha)) : 0;
+      uint8_t* p = &out[(static_cast<size_t>(y) * outW + x) * 4];
+      p[0] = p[1] = p[2] = value;
+      p[3] = static_cast<uint8_t>(std::lround(255.0f * alpha));
+    }
+  return out;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> TextCache::Get(const std::string& text, int pixelSize, int outlinePixels) {
   if (text.empty() || pixelSize <= 0) return nullptr;
+  outlinePixels = std::clamp(outlinePixels, 0, 16);
   auto& s = State();
-  auto key = std::make_pair(text, pixelSize);
+  auto key = std::make_tuple(text, pixelSize, outlinePixels);
   if (auto it = s.texts.find(key); it != s.texts.end()) return it->second;
   TTF_Font* font = FontOfSize(pixelSize);
   if (!font) return nullptr;
@@ -118,12 +154,14 @@ std::shared_ptr<Texture> TextCache::Get(const std::string& text, int pixelSize) 
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
   SDL_FreeSurface(rendered);
   if (!rgba) return nullptr;
-  std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(&pixels[static_cast<size_t>(y) * rgba->w * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                static_cast<size_t>(rgba->w) * 4);
-  auto texture = Texture::FromPixels(rgba->w, rgba->h, std::move(pixels), text);
+  int width = rgba->w, height = rgba->h;
+  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y)
+    std::memcpy(&pixels[static_cast<size_t>(y) * width * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                static_cast<size_t>(width) * 4);
   SDL_FreeSurface(rgba);
+  if (outlinePixels > 0) pixels = WithOutline(pixels, width, height, outlinePixels, width, height);
+  auto texture = Texture::FromPixels(width, height, std::move(pixels), text);
   if (s.texts.size() >= kMaxCachedTexts) s.texts.clear();
   s.texts[key] = texture;
   return texture;

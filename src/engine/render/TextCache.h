@@ -15,8 +15,10 @@ namespace engine {
 class TextCache {
  public:
   // The texture of the text at that pixel size (lines split at '\n', centred);
-  // none for empty text or when no font can be opened (logged once).
-  static std::shared_ptr<Texture> Get(const std::string& text, int pixelSize);
+  // none for empty text or when no font can be opened (logged once). With an
+  // outline the glyphs get a black rim that many pixels wide, and the texture
+  // grows by it on every side, so the text reads over any background.
+  static std::shared_ptr<Texture> Get(const std::string& text, int pixelSize, int outlinePixels = 0);
   // Size in pixels the text would take, without making a texture; zero without a font.
   static glm::ivec2 Measure(const std::string& text, int pixelSize);
 

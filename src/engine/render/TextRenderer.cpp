@@ -1,5 +1,7 @@
 #include "engine/render/TextRenderer.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/GameObject.h"
@@ -9,11 +11,12 @@
 namespace engine {
 
 glm::vec2 TextRenderer::WorldSize() const {
-  return glm::vec2(TextCache::Measure(text, fontSize)) / (pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f);
+  const glm::vec2 rim(text.empty() ? 0.0f : 2.0f * static_cast<float>(std::max(outlinePixels, 0)));
+  return (glm::vec2(TextCache::Measure(text, fontSize)) + rim) / (pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f);
 }
 
 void TextRenderer::Collect(const RenderContext&, std::vector<DrawItem>& out) const {
-  auto texture = TextCache::Get(text, fontSize);
+  auto texture = TextCache::Get(text, fontSize, outlinePixels);
   if (!texture) return;
   glm::vec2 size = glm::vec2(texture->width(), texture->height()) / (pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f);
   glm::mat4 local = glm::translate(glm::mat4(1.0f), glm::vec3((glm::vec2(0.5f) - pivot) * size, 0.0f));

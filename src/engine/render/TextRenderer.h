@@ -14,6 +14,8 @@ class TextRenderer : public Renderer {
   int fontSize = 32;  // raster size in pixels
   float pixelsPerUnit = 100.0f;
   Color color{1, 1, 1, 1};
+  // A black rim around the glyphs, in raster pixels; 0 draws none.
+  int outlinePixels = 0;
   glm::vec2 pivot{0.5f, 0.5f};
 
   // The size the text takes in world units.

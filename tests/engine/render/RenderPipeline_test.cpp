@@ -145,4 +145,25 @@ TEST(TextCache, ChineseTextRastersWithTheSystemCjkFontAndIsCachedByStringAndSize
   EXPECT_FALSE(TextCache::Get("", 32));
 }
 
+TEST(TextCache, AnOutlinedTextHasABlackRimAroundWhiteGlyphsAndItsOwnCacheEntry) {
+  ASSERT_FALSE(TextCache::FontPath().empty());
+  auto plain = TextCache::Get("-1 剧毒", 32);
+  auto outlined = TextCache::Get("-1 剧毒", 32, 3);
+  ASSERT_TRUE(plain && outlined);
+  EXPECT_NE(plain, outlined);
+  EXPECT_EQ(outlined->width(), plain->width() + 6);
+  EXPECT_EQ(outlined->height(), plain->height() + 6);
+  int rim = 0, glyph = 0, plainInk = 0;
+  for (size_t i = 0; i < outlined->pixels().size(); i += 4) {
+    const uint8_t* p = &outlined->pixels()[i];
+    rim += p[3] > 200 && p[0] < 40;
+    glyph += p[3] > 200 && p[0] > 215;
+  }
+  for (size_t i = 3; i < plain->pixels().size(); i += 4) plainInk += plain->pixels()[i] > 128;
+  EXPECT_GT(rim, plainInk / 2) << "the rim is drawn";
+  EXPECT_GT(glyph, plainInk / 3) << "the glyphs stay white over it";
+  // The corners are beyond the rim's reach of any glyph.
+  EXPECT_EQ(outlined->pixels()[3], 0);
+}
+
 }  // namespace
