@@ -316,7 +316,6 @@ class AuthoredBattle : public testsupport::EngineTest, public ::testing::WithPar
 TEST_P(AuthoredBattle, TheStartingDeckWinsIt) {
   auto file = Quillmoor::LoadAssetFile("BattleConfig", GetParam());
   ASSERT_TRUE(file);
-  if (file->json.value("battleType", "") == "Boss") GTEST_SKIP() << "a boss fight needs the run's rewards";
   for (unsigned order = 0; order < kDeckOrders; ++order) {
     const Outcome outcome = Play(order);
     EXPECT_TRUE(outcome.won) << "deck order " << order << ": not won after " << outcome.turns << " turns, "
