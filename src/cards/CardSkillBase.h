@@ -21,7 +21,8 @@ class CardDriver;
 
 namespace Game::Cards::Skill {
 
-class CardSkillBase : public ICardSkillInfo {
+// Shared ownership lets listeners it binds be skipped once it is freed.
+class CardSkillBase : public ICardSkillInfo, public std::enable_shared_from_this<CardSkillBase> {
  public:
   ~CardSkillBase() override = default;
 

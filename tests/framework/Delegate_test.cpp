@@ -5,6 +5,7 @@
 #include "RoutineHost.h"
 #include "engine/GameObject.h"
 #include "framework/event/EventMgr.h"
+#include "framework/event/EventMgrCoroutine.h"
 #include "support/LogCapture.h"
 
 using Quillmoor::Bind;
@@ -74,6 +75,38 @@ TEST_F(DelegateWithEngine, SceneObjectThatForgotToUnregisterIsSkippedOnceDestroy
   testsupport::LogCapture log;
   EventMgr::Trigger<Ping>();
   EXPECT_TRUE(log.Contains("[Delegate] A listener was called after its object was destroyed"));
+}
+
+struct SharedListener : std::enable_shared_from_this<SharedListener> {
+  static inline int calls = 0;
+  engine::Routine OnEnd(Ping*) {
+    ++calls;
+    return {};
+  }
+};
+
+TEST_F(DelegateWithEngine, ASharedOwnedListenerFreedDuringARoutineRaiseIsSkipped) {
+  using Quillmoor::Event::EventMgrCoroutine;
+  SharedListener::calls = 0;
+  auto doomed = std::make_shared<SharedListener>();
+  // Higher priority runs first and lets go of the other listener's owner, the
+  // way a card's death frees its buffs in the middle of the turn's end.
+  std::function<engine::Routine(Ping*)> release = [&doomed](Ping*) -> engine::Routine {
+    doomed.reset();
+    return {};
+  };
+  EventMgrCoroutine::AddListener<Ping>(release, 1);
+  EventMgrCoroutine::AddListener<Ping>(Bind<&SharedListener::OnEnd>(doomed.get()), 0);
+  FramesToFinish(Start(EventMgrCoroutine::Trigger<Ping>()));
+  EXPECT_EQ(SharedListener::calls, 0);
+
+  // Kept alive, the same kind of listener is called as usual.
+  SharedListener kept;
+  auto owned = std::make_shared<SharedListener>();
+  EventMgrCoroutine::AddListener<Ping>(Bind<&SharedListener::OnEnd>(owned.get()), 0);
+  EventMgrCoroutine::AddListener<Ping>(Bind<&SharedListener::OnEnd>(&kept), 0);
+  FramesToFinish(Start(EventMgrCoroutine::Trigger<Ping>()));
+  EXPECT_EQ(SharedListener::calls, 2);
 }
 
 }  // namespace

@@ -89,9 +89,19 @@ class BoundMethod {
         }
         return std::invoke(Method, target, std::forward<A>(args)...);
       });
-    } else {
-      return Delegate<R(A...)>(key, [target](A... args) -> R { return std::invoke(Method, target, std::forward<A>(args)...); });
+    } else if constexpr (requires { target->weak_from_this(); }) {
+      // An object owned by shared pointers can be freed while a raise that has
+      // already taken its snapshot is still running (a routine raise spans frames):
+      // once the last owner lets go it is skipped. Not owned by one: called as is.
+      auto owner = target->weak_from_this();
+      if (!owner.expired())
+        return Delegate<R(A...)>(key, [target, owner = std::move(owner)](A... args) -> R {
+          if (owner.expired()) return R();
+          return std::invoke(Method, target, std::forward<A>(args)...);
+        });
     }
+    if constexpr (!std::is_base_of_v<engine::Object, Obj>)
+      return Delegate<R(A...)>(key, [target](A... args) -> R { return std::invoke(Method, target, std::forward<A>(args)...); });
   }
 
  private:
