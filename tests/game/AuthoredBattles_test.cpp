@@ -174,14 +174,6 @@ class AuthoredBattle : public testsupport::EngineTest, public ::testing::WithPar
     deck->drawPile->InitPile(cards);
   }
 
-  void ClickAt(const glm::vec3& world) {
-    Input::MoveMouse(glm::vec2(engine::Camera::main()->WorldToScreenPoint(world)));
-    Step();
-    Input::PressMouseButton(0);
-    Step();
-    Input::ReleaseMouseButton(0);
-    Step();
-  }
   void RightClick() {
     Input::PressMouseButton(1);
     Step();

@@ -5,8 +5,6 @@
 // damage texts and the next-wave preview). Skipped where no GL 3.3 context can be made.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <dlfcn.h>
 #include <set>
 
 #include "battle/BattleManager.h"
@@ -28,6 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/GameBootstrap.h"
 #include "support/EngineFixture.h"
+#include "support/OffscreenWindow.h"
 #include "ui/FloatTextUI.h"
 #include "ui/NextTurnEnemyIndicatorUI.h"
 
@@ -44,23 +43,13 @@ using Placement = Game::Cards::CardFactory::PlacementType;
 class BattleLooks : public testsupport::EngineTest {
  protected:
   void TearDown() override {
-    if (windowed_) {
-      App::Shutdown();
-      App::Init(AppConfig{});
-    }
+    if (windowed_) testsupport::CloseOffscreenWindow();
     EngineTest::TearDown();
   }
   // The game's own "Main" battle in a 1280 x 720 offscreen window; false without GL.
   bool StartBattle() {
-    for (const char* lib : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
-      dlopen(lib, RTLD_NOW | RTLD_NODELETE);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    App::Shutdown();
     windowed_ = true;
-    if (!App::Init(AppConfig{.headless = false, .width = 1280, .height = 720}) ||
-        std::string(engine::RenderPipeline::BackendName()) != "gl")
-      return false;
+    if (!testsupport::OpenOffscreenWindow(1280, 720)) return false;
     game::GameBootstrap::RegisterAll();
     if (!game::GameBootstrap::Start("Main")) return false;
     StepSeconds(3.0f);

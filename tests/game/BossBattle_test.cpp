@@ -6,9 +6,6 @@
 // context can be made.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <dlfcn.h>
-
 #include "battle/grid/GridManager.h"
 #include "cards/Card.h"
 #include "cards/CardDriver.h"
@@ -28,6 +25,7 @@
 #include "game/GameBootstrap.h"
 #include "skills/CS_Boss1.h"
 #include "support/EngineFixture.h"
+#include "support/OffscreenWindow.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -42,10 +40,7 @@ class BossBattle : public testsupport::EngineTest {
     game::BattleSceneBuilder::SetBattleName(battle_tutorial);
     UserSetting::SetBossScreenEffectEnabled(true);
     Game::Cards::Skill::CS_Boss1::bossScreenEffectRequested = false;
-    if (windowed_) {
-      engine::App::Shutdown();
-      engine::App::Init(engine::AppConfig{});
-    }
+    if (windowed_) testsupport::CloseOffscreenWindow();
     engine::RenderPipeline::Reset();
     EngineTest::TearDown();
   }
@@ -71,14 +66,8 @@ class BossBattle : public testsupport::EngineTest {
     return pass && !pass->enabled;
   }
   bool OpenOffscreenWindow() {
-    for (const char* lib : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
-      dlopen(lib, RTLD_NOW | RTLD_NODELETE);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    engine::App::Shutdown();
     windowed_ = true;
-    return engine::App::Init(engine::AppConfig{.headless = false, .width = 1280, .height = 720}) &&
-           std::string(engine::RenderPipeline::BackendName()) == "gl";
+    return testsupport::OpenOffscreenWindow(1280, 720);
   }
 
   static constexpr const char* battle_tutorial = "tutorial";

@@ -3,9 +3,6 @@
 // main-desk.png in the screenshot folder for people to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <dlfcn.h>
-
 #include "engine/App.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -17,6 +14,7 @@
 #include "engine/render/TextRenderer.h"
 #include "game/GameScenes.h"
 #include "support/EngineFixture.h"
+#include "support/OffscreenWindow.h"
 
 using namespace engine;
 
@@ -29,23 +27,12 @@ class MainDesk : public testsupport::EngineTest {
     game::GameScenes::Register();
   }
   void TearDown() override {
-    if (windowed_) {
-      App::Shutdown();
-      App::Init(AppConfig{});
-    }
+    if (windowed_) testsupport::CloseOffscreenWindow();
     EngineTest::TearDown();
   }
   bool OpenOffscreenWindow() {
-    // SDL unloads the GL driver at shutdown; pinned, its own small leaks keep the
-    // module names the sanitizer's suppressions match. Missing ones are skipped.
-    for (const char* lib : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
-      dlopen(lib, RTLD_NOW | RTLD_NODELETE);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    App::Shutdown();
     windowed_ = true;
-    return App::Init(AppConfig{.headless = false, .width = 640, .height = 360}) &&
-           std::string(RenderPipeline::BackendName()) == "gl";
+    return testsupport::OpenOffscreenWindow(640, 360);
   }
   static Color At(const Texture& picture, glm::vec2 screen) {
     return picture.GetPixel(static_cast<int>(screen.x), picture.height() - 1 - static_cast<int>(screen.y));

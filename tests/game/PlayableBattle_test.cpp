@@ -5,9 +5,6 @@
 // no GL 3.3 context can be made.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <dlfcn.h>
-
 #include "battle/BattleManager.h"
 #include "battle/HandManager.h"
 #include "battle/grid/CardGrid.h"
@@ -24,6 +21,7 @@
 #include "game/GameBootstrap.h"
 #include "framework/input/MyInput.h"
 #include "support/EngineFixture.h"
+#include "support/OffscreenWindow.h"
 
 namespace {
 
@@ -35,33 +33,16 @@ using engine::Input;
 class PlayableBattle : public testsupport::EngineTest {
  protected:
   void TearDown() override {
-    if (windowed_) {
-      App::Shutdown();
-      App::Init(AppConfig{});
-    }
+    if (windowed_) testsupport::CloseOffscreenWindow();
     EngineTest::TearDown();
   }
   bool OpenOffscreenWindow() {
-    for (const char* lib : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
-      dlopen(lib, RTLD_NOW | RTLD_NODELETE);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    App::Shutdown();
     windowed_ = true;
-    return App::Init(AppConfig{.headless = false, .width = 1280, .height = 720}) &&
-           std::string(engine::RenderPipeline::BackendName()) == "gl";
+    return testsupport::OpenOffscreenWindow(1280, 720);
   }
   void Shoot(const std::string& name) {
     engine::RenderPipeline::Render();
     EXPECT_FALSE(engine::Screenshot::Save(name).empty());
-  }
-  void ClickAt(const glm::vec3& world) {
-    Input::MoveMouse(glm::vec2(engine::Camera::main()->WorldToScreenPoint(world)));
-    Step();
-    Input::PressMouseButton(0);
-    Step();
-    Input::ReleaseMouseButton(0);
-    Step();
   }
 
  private:

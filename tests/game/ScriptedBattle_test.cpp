@@ -76,14 +76,6 @@ class ScriptedBattle : public testsupport::EngineTest {
     EngineTest::TearDown();
   }
 
-  void ClickAt(const glm::vec3& world) {
-    Input::MoveMouse(glm::vec2(engine::Camera::main()->WorldToScreenPoint(world)));
-    Step();
-    Input::PressMouseButton(0);
-    Step();
-    Input::ReleaseMouseButton(0);
-    Step();
-  }
   // The state machine back in the overview with nothing left on the global sequence.
   bool StepUntilPlayersTurn(float limit) {
     auto sequence = Quillmoor::Cmd::CmdSequenceManager::GlobalSequence();

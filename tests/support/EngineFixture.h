@@ -6,6 +6,7 @@
 #include "engine/App.h"
 #include "engine/camera/CameraImpulse.h"
 #include "engine/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -31,6 +32,15 @@ class EngineTest : public ::testing::Test {
   void Step(float dt = kFrame) { engine::App::Step(dt); }
   void StepFrames(int frames, float dt = kFrame) {
     for (int i = 0; i < frames; ++i) Step(dt);
+  }
+  // A left click on the screen point over a world position, as the player makes it.
+  void ClickAt(const glm::vec3& world) {
+    engine::Input::MoveMouse(glm::vec2(engine::Camera::main()->WorldToScreenPoint(world)));
+    Step();
+    engine::Input::PressMouseButton(0);
+    Step();
+    engine::Input::ReleaseMouseButton(0);
+    Step();
   }
   // Steps until `seconds` of real time have passed.
   void StepSeconds(float seconds, float dt = kFrame) {

@@ -3,14 +3,12 @@
 // Skipped where no GL 3.3 context can be made.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <dlfcn.h>
-
 #include "CardViewTestSupport.h"
 #include "engine/App.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screenshot.h"
+#include "support/OffscreenWindow.h"
 
 namespace {
 
@@ -22,15 +20,8 @@ class CardViewOffscreen : public viewtests::CardViewTest {
  protected:
   void SetUp() override {
     CardViewTest::SetUp();
-    for (const char* lib : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
-      dlopen(lib, RTLD_NOW | RTLD_NODELETE);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    engine::App::Shutdown();
-    if (!engine::App::Init(engine::AppConfig{.headless = false, .width = kWidth, .height = kHeight}) ||
-        std::string(engine::RenderPipeline::BackendName()) != "gl") {
-      engine::App::Shutdown();
-      engine::App::Init(engine::AppConfig{});
+    if (!testsupport::OpenOffscreenWindow(kWidth, kHeight)) {
+      testsupport::CloseOffscreenWindow();
       GTEST_SKIP() << "no OpenGL 3.3 context on the offscreen video driver";
     }
     engine::ui::GlyphCache::UseFixedMetrics(false);  // real glyphs on screen
@@ -38,8 +29,7 @@ class CardViewOffscreen : public viewtests::CardViewTest {
   }
   void TearDown() override {
     engine::RenderPipeline::Reset();
-    engine::App::Shutdown();
-    engine::App::Init(engine::AppConfig{});
+    testsupport::CloseOffscreenWindow();
     CardViewTest::TearDown();
   }
   static engine::Color At(const engine::Texture& picture, glm::vec2 screen) {

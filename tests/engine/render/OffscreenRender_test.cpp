@@ -2,9 +2,6 @@
 // rasteriser) and checks pixels. Skipped where no GL 3.3 context can be made.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <dlfcn.h>
-
 #include "engine/App.h"
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
@@ -14,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "support/EngineFixture.h"
+#include "support/OffscreenWindow.h"
 
 using namespace engine;
 
@@ -23,24 +21,14 @@ class OffscreenRender : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    // SDL unloads the GL driver at shutdown; pinned, its own small leaks keep the
-    // module names the sanitizer's suppressions match. Missing ones are skipped.
-    for (const char* lib : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
-      dlopen(lib, RTLD_NOW | RTLD_NODELETE);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    App::Shutdown();
-    if (!App::Init(AppConfig{.headless = false, .width = 320, .height = 200}) ||
-        std::string(RenderPipeline::BackendName()) != "gl") {
-      App::Shutdown();
-      App::Init(AppConfig{});
+    if (!testsupport::OpenOffscreenWindow(320, 200)) {
+      testsupport::CloseOffscreenWindow();
       GTEST_SKIP() << "no OpenGL 3.3 context on the offscreen video driver";
     }
   }
   void TearDown() override {
     RenderPipeline::Reset();
-    App::Shutdown();
-    App::Init(AppConfig{});
+    testsupport::CloseOffscreenWindow();
     EngineTest::TearDown();
   }
   static Color At(const Texture& picture, int x, int yFromBottom) {
