@@ -1,7 +1,8 @@
 // The first boss's battle as `scripts/play --battle boss_1` opens it: "Main" built
 // by the game's own start-up with the boss standing on the lawn. Headless it
 // checks the boss screen effect against the player's setting; on SDL's
-// offscreen driver it saves boss-battle.png with the effect on and checks that
+// offscreen driver it saves boss-battle.png with the effect on (and
+// boss-battle-effect-off.png with it switched off) and checks that
 // the board is drawn in greys. The offscreen case is skipped where no GL 3.3
 // context can be made.
 #include <gtest/gtest.h>
@@ -132,6 +133,18 @@ TEST_F(BossBattle, OffscreenTheBoardIsDrawnInGreysWithTheEffectOn) {
   const engine::Color c = picture->GetPixel(static_cast<int>(at.x), picture->height() - 1 - static_cast<int>(at.y));
   EXPECT_NEAR(c.r, c.g, 0.02f);
   EXPECT_NEAR(c.g, c.b, 0.02f);
+
+  // Switched off in the settings, the lawn is green again within 0.2 s.
+  UserSetting::SetBossScreenEffectEnabled(false);
+  StepSeconds(0.25f);
+  engine::RenderPipeline::Render();
+  EXPECT_FALSE(engine::Screenshot::Save("boss-battle-effect-off").empty());
+  auto coloured = engine::RenderPipeline::ReadPixels();
+  ASSERT_TRUE(coloured);
+  const engine::Color g = coloured->GetPixel(static_cast<int>(at.x), coloured->height() - 1 - static_cast<int>(at.y));
+  EXPECT_GT(g.g, g.r + 0.1f);
+  EXPECT_GT(g.g, g.b + 0.1f);
+  UserSetting::SetBossScreenEffectEnabled(true);
 }
 
 }  // namespace
