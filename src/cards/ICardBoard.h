@@ -5,6 +5,10 @@
 #pragma once
 #include "framework/event/OnCardDisplayPlacementType.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace Game::Scene::Battle {
 class CardGrid;
 }
@@ -30,6 +34,8 @@ class ICardBoard {
   virtual int Length() const = 0;
   virtual int Row(const CardGrid& grid) const = 0;
   virtual int Col(const CardGrid& grid) const = 0;
+  // The cell an object of the lawn stands for (a hovered collider), or none.
+  virtual CardGrid* GridOf(engine::GameObject& object) const = 0;
   virtual CardDriver* GetCardDriver(const CardGrid& grid) const = 0;
   // Starts the cell's placing routine and returns at once.
   virtual void SetCard(CardGrid& grid, CardDriver* driver, bool IsImmediately, bool triggerOnCardDisplayEvent,

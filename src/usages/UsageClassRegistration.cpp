@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "battle/grid/CardGrid.h"
 #include "cards/config/CardUsageSO.h"
 #include "cards/drag/CardDragHooks.h"
 #include "engine/ClassRegistry.h"
-#include "engine/GameObject.h"
 #include "usages/Usage_Display.h"
 #include "usages/Usage_Merge.h"
 #include "usages/merge/FormulaManager.h"
@@ -18,10 +16,7 @@ void RegisterUsageClasses() {
   engine::ClassRegistry::Register<Usage_Display, CardUsage>(prefix + "Usage_Display", CardUsage::ClassFullName);
   engine::ClassRegistry::Register<Usage_Merge, CardUsage>(prefix + "Usage_Merge", CardUsage::ClassFullName);
 
-  // The board drag of the cards asks for cells and merges through these.
-  CardDragHooks::GridOf = [](engine::GameObject* object) -> CardGrid* {
-    return object->GetComponent<Game::Scene::Battle::CardGrid>();
-  };
+  // The board drag of the cards asks for merges through this.
   CardDragHooks::IsMergeable = [](Card* onCell, Card* dropped) {
     FormulaManager* formulas = FormulaManager::Player();
     return formulas && formulas->IsMergeable(onCell, dropped);

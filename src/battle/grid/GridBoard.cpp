@@ -3,6 +3,7 @@
 #include "battle/grid/CardGrid.h"
 #include "battle/grid/GridManager.h"
 #include "cards/ICardBoard.h"
+#include "engine/GameObject.h"
 
 namespace Game::Scene::Battle {
 namespace {
@@ -20,6 +21,7 @@ class SceneGridBoard : public Game::Cards::ICardBoard {
   }
   int Row(const CardGrid& grid) const override { return grid.Row; }
   int Col(const CardGrid& grid) const override { return grid.Col; }
+  CardGrid* GridOf(engine::GameObject& object) const override { return object.GetComponent<CardGrid>(); }
   Game::Cards::CardDriver* GetCardDriver(const CardGrid& grid) const override { return grid.GetCardDriver(); }
   void SetCard(CardGrid& grid, Game::Cards::CardDriver* driver, bool IsImmediately, bool triggerOnCardDisplayEvent,
                Events::GameEvent::OnCardDisplayPlacementType placementType) override {

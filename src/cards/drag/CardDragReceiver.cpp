@@ -72,7 +72,8 @@ void CardDragReceiver::OnDrag() {
 void CardDragReceiver::OnEndDrag() {
   Usage::CardUsage* current = currentUsage();
   engine::BoxCollider* hit = detector.GetCurrentHit();
-  CardGrid* cell = hit ? CardDragHooks::Grid(hit->gameObject()) : nullptr;
+  ICardBoard* board = ICardBoard::Current();
+  CardGrid* cell = hit && board ? board->GridOf(*hit->gameObject()) : nullptr;
   Usage::CardUsage* usage = cell ? ResolveUsageAtTargetGrid(cell) : nullptr;
   auto* host = Quillmoor::GameManager::Instance();
   if (usage && host) {
