@@ -6,25 +6,10 @@
 #include "engine/render/DrawItem.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderPipeline.h"
-#include "engine/render/ShaderLibrary.h"
 #include "framework/UserSetting.h"
 
 namespace Game::UI {
 namespace {
-
-// The unlit sprite shader with its result turned to luminance.
-const char* kGrayscale = R"(
-uniform float _FillValue;
-uniform vec4 _MainColor;
-void main() {
-  if (vLocalUv.y > _FillValue) discard;
-  vec4 c = texture(_MainTex, vUv) * _BaseColor * _MainColor * uTint * vVertexColor;
-  if (c.a <= 0.003) discard;
-  c.rgb += _EmissionColor.rgb * c.a;
-  float lum = dot(c.rgb, vec3(0.299, 0.587, 0.114));
-  fragColor = vec4(vec3(lum), c.a);
-}
-)";
 
 engine::Color GreyOf(const engine::Color& c) {
   const float lum = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
@@ -52,7 +37,6 @@ bool UIRtGrayscaleOverlay::IsEnabled() { return instance && instance->isEnabledO
 void UIRtGrayscaleOverlay::Apply(bool on) { isEnabledOverlay = on; }
 
 void UIRtGrayscaleOverlay::OnEnable() {
-  if (!engine::ShaderLibrary::Has(GrayscaleShader)) engine::ShaderLibrary::Register(GrayscaleShader, kGrayscale);
   if (drawerId_) return;
   engine::Ref<UIRtGrayscaleOverlay> self(this);
   drawerId_ = engine::RenderPipeline::AddScreenDrawer(DrawOrder, [self](engine::ScreenDrawList& list) {
@@ -75,7 +59,7 @@ void UIRtGrayscaleOverlay::Grey(std::vector<engine::DrawItem>& items) {
     std::shared_ptr<engine::Material>& grey = copies[item.material.get()];
     if (!grey) {
       grey = item.material->Clone();
-      grey->SetShader(GrayscaleShader);
+      grey->SetFloat(GrayscaleProperty, 1.0f);
     }
     item.material = grey;
   }

@@ -17,7 +17,8 @@ namespace Game::UI {
 
 class UIRtGrayscaleOverlay : public engine::Behaviour {
  public:
-  static constexpr const char* GrayscaleShader = "Hidden/UIRtGrayscale";
+  // The unlit shader's float that turns its result to grey.
+  static constexpr const char* GrayscaleProperty = "_Grayscale";
   // Above every canvas's sorting order.
   static constexpr int DrawOrder = 32767;
 

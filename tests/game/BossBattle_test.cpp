@@ -94,8 +94,10 @@ TEST_F(BossBattle, TheSettingDecidesTheScreenEffectWhileTheBossStands) {
   int grey = 0;
   for (const auto& item : engine::RenderPipeline::LastFrame().screen) {
     ASSERT_TRUE(item.material);
-    EXPECT_NE(item.material->shader(), "Unlit");
-    grey += item.material->shader() == UIRtGrayscaleOverlay::GrayscaleShader;
+    if (item.material->shader() == "Unlit") {
+      EXPECT_EQ(item.material->GetFloat(UIRtGrayscaleOverlay::GrayscaleProperty), 1.0f);
+    }
+    grey += item.material->GetFloat(UIRtGrayscaleOverlay::GrayscaleProperty) == 1.0f;
     EXPECT_NEAR(item.tint.r, item.tint.g, 1e-4f);
   }
   EXPECT_GT(grey, 0);

@@ -21,13 +21,23 @@ inline float Mix(float a, float b, float t) { return a + (b - a) * t; }
 template <class V>
 V Mix(const V& a, const V& b, float t) { return a + (b - a) * t; }
 
+// How the value goes from one key to the next: along a straight line, or easing
+// out of the first and into the second (flat at every key: with s the fraction
+// of the span, the mix is 3s² - 2s³).
+enum class KeyBlend { Linear, FlatTangents };
+
 template <class T>
 class Keyframes {
  public:
   Keyframes() = default;
   // Keys may come in any order; they are kept sorted by time.
-  Keyframes(std::initializer_list<Keyframe<T>> keys) : keys_(keys) { Sort(); }
-  explicit Keyframes(std::vector<Keyframe<T>> keys) : keys_(std::move(keys)) { Sort(); }
+  Keyframes(std::initializer_list<Keyframe<T>> keys, KeyBlend blend = KeyBlend::Linear) : keys_(keys), blend_(blend) {
+    Sort();
+  }
+  explicit Keyframes(std::vector<Keyframe<T>> keys, KeyBlend blend = KeyBlend::Linear)
+      : keys_(std::move(keys)), blend_(blend) {
+    Sort();
+  }
 
   void Add(float time, const T& value) {
     keys_.push_back({time, value});
@@ -46,7 +56,7 @@ class Keyframes {
     auto prev = next - 1;
     const float span = next->time - prev->time;
     const float f = span > 0.0f ? (time - prev->time) / span : 1.0f;
-    return Mix(prev->value, next->value, f);
+    return Mix(prev->value, next->value, blend_ == KeyBlend::FlatTangents ? f * f * (3.0f - 2.0f * f) : f);
   }
 
  private:
@@ -55,6 +65,7 @@ class Keyframes {
                      [](const Keyframe<T>& a, const Keyframe<T>& b) { return a.time < b.time; });
   }
   std::vector<Keyframe<T>> keys_;
+  KeyBlend blend_ = KeyBlend::Linear;
 };
 
 using FloatCurve = Keyframes<float>;

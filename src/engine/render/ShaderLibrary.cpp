@@ -45,15 +45,18 @@ uniform float _Time;
 out vec4 fragColor;
 )";
 
-// _FillValue cuts the quad from the top (a heart filling up); _MainColor tints lines.
+// _FillValue cuts the quad from the top (a heart filling up); _MainColor tints lines;
+// _Grayscale (0 when left out) turns the result towards its luminance.
 const char* kUnlit = R"(
 uniform float _FillValue;
 uniform vec4 _MainColor;
+uniform float _Grayscale;
 void main() {
   if (vLocalUv.y > _FillValue) discard;
   vec4 c = texture(_MainTex, vUv) * _BaseColor * _MainColor * uTint * vVertexColor;
   if (c.a <= 0.003) discard;
   c.rgb += _EmissionColor.rgb * c.a;
+  c.rgb = mix(c.rgb, vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), clamp(_Grayscale, 0.0, 1.0));
   fragColor = c;
 }
 )";
