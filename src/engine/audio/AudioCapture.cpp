@@ -50,7 +50,10 @@ void MixSource(const AudioSource& source, size_t frames, float* out) {
 
 }  // namespace
 
-void AudioCapture::Start() { Current() = Recording{.active = true}; }
+void AudioCapture::Start() {
+  Current() = Recording{};
+  Current().active = true;
+}
 
 bool AudioCapture::IsRecording() { return Current().active; }
 
