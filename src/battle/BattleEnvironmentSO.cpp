@@ -13,8 +13,8 @@ std::shared_ptr<BattleEnvironmentSO> BattleEnvironmentSO::Read(const Quillmoor::
   environment->name = asset.name;
   reader.Read("groundPrefab", environment->groundPrefab);
   reader.Read("Music", environment->Music);
-  reader.Read("RowCount", environment->RowCount);
-  reader.Read("ColCount", environment->ColCount);
+  reader.ReadCount("RowCount", environment->RowCount, 1, MaxGridSide);
+  reader.ReadCount("ColCount", environment->ColCount, 1, MaxGridSide);
   reader.Read("PlantableRowList", environment->PlantableRowList);
   reader.Read("WaterRowList", environment->WaterRowList);
   reader.ForEachObject("specialGridList", [&](Quillmoor::AssetReader& cell) {
@@ -24,8 +24,6 @@ std::shared_ptr<BattleEnvironmentSO> BattleEnvironmentSO::Read(const Quillmoor::
     cell.ReadEnum("type", set.type);
     environment->specialGridList.push_back(set);
   });
-  if (environment->RowCount <= 0 || environment->ColCount <= 0)
-    reader.ReportError("RowCount", "the grid needs at least one row and one column");
   reader.ReportUnknownKeys();
   return environment;
 }

@@ -19,6 +19,9 @@ struct GridSet {
 class BattleEnvironmentSO {
  public:
   static constexpr const char* LoadPath = "BattleEnvironment";
+  // Each side of the grid builds one cell object per place: more than this no
+  // screen shows, so a larger count in a file is refused before anything is built.
+  static constexpr int MaxGridSide = 64;
 
   std::string name = "BGView";
   std::string groundPrefab;  // template path of the ground; empty for none

@@ -16,13 +16,16 @@ std::shared_ptr<CardConfig> CardConfig::Read(const Quillmoor::AssetFile& asset, 
   reader.ReadEnum("CardRarity", config->CardRarity);
   reader.ReadEnum("CardClass", config->CardClass);
   reader.Read("CardName", config->CardName);
-  reader.Read("sunCost", config->sunCost);
+  // Values no card can use are kept (the load goes on) but named.
+  if (reader.Read("sunCost", config->sunCost) && config->sunCost < 0) reader.ReportWarning("sunCost", "a cost below 0");
   reader.Read("StartAttackDamage", config->StartAttackDamage);
   reader.Read("StartAttackMultiplier", config->StartAttackMultiplier);
-  reader.Read("StartHealth", config->StartHealth);
+  if (reader.Read("StartHealth", config->StartHealth) && config->StartHealth <= 0)
+    reader.ReportWarning("StartHealth", "a health of 0 or below");
   reader.Read("StartArmor", config->StartArmor);
   reader.Read("ArmorHitSoundOverrideID", config->ArmorHitSoundOverrideID);
-  reader.Read("AttackRange", config->AttackRange);
+  if (reader.Read("AttackRange", config->AttackRange) && config->AttackRange < 0)
+    reader.ReportWarning("AttackRange", "a range below 0");
   reader.Read("MustShowAttackRange", config->MustShowAttackRange);
   reader.Read("MustAttackEven0Damage", config->MustAttackEven0Damage);
   reader.Read("IsBoss", config->IsBoss);

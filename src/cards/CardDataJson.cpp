@@ -3,8 +3,8 @@
 
 #include "cards/CardData.h"
 #include "engine/Log.h"
+#include "engine/render/PngHeader.h"
 #include "framework/save/Base64.h"
-#include "framework/save/PngHeader.h"
 
 namespace Game::Cards {
 namespace {
@@ -41,7 +41,7 @@ std::optional<std::vector<uint8_t>> ReadCustomArt(const Json& json, const std::s
   if (!bytes) return drop("not Base64");
   if (bytes->empty()) return bytes;
   if (bytes->size() > CardData::MaxCustomArtBytes) return drop("larger than the limit");
-  auto header = Quillmoor::PngHeader::Read(*bytes);
+  auto header = engine::PngHeader::Read(*bytes);
   if (!header) return drop("not a PNG image");
   if (header->width > CardData::MaxCustomArtSide || header->height > CardData::MaxCustomArtSide)
     return drop(std::to_string(header->width) + "x" + std::to_string(header->height) + " pixels is too large");

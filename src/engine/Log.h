@@ -1,9 +1,13 @@
 // The game's log: three levels, printed to stderr and handed to listeners (the
 // developer console echoes warnings and errors). Callers put their class name in
 // brackets at the start of a line themselves, as in "[CardFactory] ...".
+// Lines often quote what a player's file holds, so every line is made printable
+// before anyone sees it: no raw invalid bytes, no value of megabytes.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -24,6 +28,12 @@ class Log {
 
   // Lines below this level are not printed (listeners still get every line).
   static void SetPrintLevel(LogLevel level);
+
+  static constexpr std::size_t kMaxLineBytes = 4096;
+  // The text as a log line may carry it: bytes that are not UTF-8 and control
+  // characters other than line breaks and tabs become \xNN, and text past
+  // maxBytes is cut (at a character) with a note of its full size.
+  static std::string Printable(std::string_view text, std::size_t maxBytes = kMaxLineBytes);
 };
 
 }  // namespace engine

@@ -73,6 +73,9 @@ bool WriteFileAtomic(const fs::path& path, const std::string& contents, std::str
 }
 
 bool ReadFile(const fs::path& path, std::string& contents) {
+  // A pipe would block the game until someone writes to it; a directory reads as nothing.
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::ostringstream buffer;

@@ -23,7 +23,7 @@ class Paths {
 bool WriteFileAtomic(const std::filesystem::path& path, const std::string& contents,
                      std::string* error = nullptr);
 
-// Reads a whole file; false when it cannot be read.
+// Reads a whole regular file; false when it cannot be read or is no regular file.
 bool ReadFile(const std::filesystem::path& path, std::string& contents);
 
 }  // namespace engine

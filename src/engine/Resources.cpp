@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "engine/JsonParse.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 
@@ -24,12 +25,28 @@ bool IsSafeResourcePath(const std::string& resourcePath) {
   return true;
 }
 
-std::optional<nlohmann::json> ParseJson(const fs::path& file, const std::string& text) {
-  try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    Log::Error("[Resources] Cannot parse " + file.string() + ": " + e.what());
-    return std::nullopt;
+std::optional<nlohmann::json> ParseFile(const fs::path& file, const std::string& text) {
+  std::string error;
+  auto json = ParseJson(text, error);
+  if (!json) Log::Error("[Resources] Cannot parse " + file.string() + ": " + error);
+  return json;
+}
+
+// What stands at the path when it is not a regular file; empty when nothing does.
+std::string NotAFile(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status link = fs::symlink_status(path, ec);
+  if (ec || !fs::exists(link)) return "";
+  const fs::file_status target = fs::status(path, ec);
+  if (fs::is_symlink(link) && (ec || !fs::exists(target))) return "is a broken link, not a file";
+  switch (target.type()) {
+    case fs::file_type::regular: return "";
+    case fs::file_type::directory: return "is a directory, not a file";
+    case fs::file_type::fifo: return "is a pipe, not a file";
+    case fs::file_type::socket: return "is a socket, not a file";
+    case fs::file_type::block:
+    case fs::file_type::character: return "is a device, not a file";
+    default: return "is not a regular file";
   }
 }
 
@@ -50,6 +67,18 @@ std::optional<fs::path> Resources::Find(const std::string& resourcePath) {
 
 bool Resources::Exists(const std::string& resourcePath) { return Find(resourcePath).has_value(); }
 
+std::string Resources::MissingReason(const std::string& resourcePath) {
+  if (resourcePath.empty() || !IsSafeResourcePath(resourcePath)) return "asset not found";
+  const fs::path base = Paths::AssetRoot() / resourcePath;
+  // A folder of the same name (BattleConfig/Beach) is no stand-in for the asset: only the extensions count.
+  for (const auto& extension : KnownExtensions()) {
+    fs::path candidate = base;
+    candidate += extension;
+    if (std::string what = NotAFile(candidate); !what.empty()) return candidate.filename().string() + " " + what;
+  }
+  return "asset not found";
+}
+
 std::optional<std::string> Resources::TryLoadText(const std::string& resourcePath) {
   auto file = Find(resourcePath);
   if (!file) return std::nullopt;
@@ -63,20 +92,23 @@ std::optional<std::string> Resources::TryLoadText(const std::string& resourcePat
 
 std::optional<std::string> Resources::LoadText(const std::string& resourcePath) {
   auto text = TryLoadText(resourcePath);
-  if (!text && !Exists(resourcePath)) Log::Warning("[Resources] Asset not found: " + resourcePath);
+  if (!text && !Exists(resourcePath)) {
+    const std::string reason = MissingReason(resourcePath);
+    Log::Warning("[Resources] Asset not found: " + resourcePath + (reason == "asset not found" ? "" : " (" + reason + ")"));
+  }
   return text;
 }
 
 std::optional<nlohmann::json> Resources::TryLoadJson(const std::string& resourcePath) {
   auto text = TryLoadText(resourcePath);
   if (!text) return std::nullopt;
-  return ParseJson(*Find(resourcePath), *text);
+  return ParseFile(*Find(resourcePath), *text);
 }
 
 std::optional<nlohmann::json> Resources::LoadJson(const std::string& resourcePath) {
   auto text = LoadText(resourcePath);
   if (!text) return std::nullopt;
-  return ParseJson(*Find(resourcePath), *text);
+  return ParseFile(*Find(resourcePath), *text);
 }
 
 std::vector<std::string> Resources::ListFolder(const std::string& folder,
@@ -88,10 +120,16 @@ std::vector<std::string> Resources::ListFolder(const std::string& folder,
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) return paths;
   for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
     const fs::path& file = it->path();
     if (std::find(extensions.begin(), extensions.end(), file.extension().string()) == extensions.end()) continue;
-    fs::path relative = fs::relative(file, root, ec);
+    // Errors of one entry (a broken link) must not end the walk, so they have their own code.
+    std::error_code entryError;
+    if (!it->is_regular_file(entryError)) {
+      if (std::string what = NotAFile(file); !what.empty())
+        Log::Warning("[Resources] " + fs::relative(file, root, entryError).generic_string() + " " + what + "; skipped");
+      continue;
+    }
+    fs::path relative = fs::relative(file, root, entryError);
     relative.replace_extension();
     paths.push_back(relative.generic_string());
   }

@@ -19,9 +19,13 @@ class Resources {
   // each of the known extensions; none when there is no such file.
   static std::optional<std::filesystem::path> Find(const std::string& resourcePath);
   static bool Exists(const std::string& resourcePath);
+  // Why Find gives none: "asset not found", or what stands there instead of a
+  // file ("is a directory, not a file", "is a pipe...", "is a broken link...").
+  static std::string MissingReason(const std::string& resourcePath);
 
-  // Each logs "[Resources] Asset not found: <path>" (warning) and returns none when
-  // the asset is missing; LoadJson also logs a parse error with the file and place.
+  // Each logs "[Resources] Asset not found: <path>" (warning; the MissingReason when
+  // something else stands there) and returns none when the asset is missing;
+  // LoadJson also logs a parse error (or a too deep nesting) with the file and place.
   static std::optional<std::string> LoadText(const std::string& resourcePath);
   static std::optional<nlohmann::json> LoadJson(const std::string& resourcePath);
 
@@ -31,6 +35,8 @@ class Resources {
 
   // Resource paths of every asset below the folder (recursive), sorted, without
   // extensions; only files with one of the given extensions (default ".json").
+  // An entry with such an extension that is no regular file (a directory, a pipe,
+  // a broken link) is reported and left out.
   static std::vector<std::string> ListFolder(const std::string& folder,
                                              const std::vector<std::string>& extensions = {".json"});
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonParse.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 
@@ -27,12 +28,13 @@ nlohmann::json& Values() {
     store.values = nlohmann::json::object();
     std::string text;
     if (ReadFile(FilePath(), text)) {
-      try {
-        auto parsed = nlohmann::json::parse(text);
-        if (parsed.is_object()) store.values = std::move(parsed);
-      } catch (const nlohmann::json::exception& e) {
-        Log::Warning(std::string("[SettingsStore] Ignoring unreadable settings file: ") + e.what());
-      }
+      std::string error;
+      auto parsed = ParseJson(text, error);
+      if (parsed && !parsed->is_object()) error = "expected a JSON object, found " + std::string(parsed->type_name());
+      if (parsed && parsed->is_object()) store.values = std::move(*parsed);
+      else Log::Warning("[SettingsStore] Ignoring unreadable settings file " + FilePath().string() + ": " + error);
+    } else if (std::error_code ec; std::filesystem::exists(std::filesystem::symlink_status(FilePath(), ec))) {
+      Log::Warning("[SettingsStore] Ignoring unreadable settings file " + FilePath().string() + ": not a readable file");
     }
   }
   return store.values;

@@ -1,6 +1,7 @@
 #include "cards/config/ConfigLoader.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -50,6 +51,21 @@ std::vector<Quillmoor::AssetFile> LoadFolder(const char* owner, const char* fold
   return files;
 }
 
+// Resource paths of the assets filed so far under each name or key, so a repeat
+// can be reported with both files.
+class FirstPaths {
+ public:
+  // True when the key is new; otherwise reports the repeat (what + the first file).
+  bool Add(const std::string& key, const std::string& path, const char* owner, const std::string& what) {
+    auto [it, added] = paths_.emplace(key, path);
+    if (!added) Quillmoor::ReportRepeatedAsset(owner, what, it->second, path);
+    return added;
+  }
+
+ private:
+  std::unordered_map<std::string, std::string> paths_;
+};
+
 void ReportReaderMissing(const char* folder, std::size_t count) {
   if (count > 0)
     engine::Log::Error("[ConfigLoader] No reader registered for " + std::string(folder) + "; " +
@@ -68,46 +84,61 @@ void ConfigLoader::LoadResources() {
 
 void ConfigLoader::LoadSkillConfig() {
   SkillSODic.emplace();
+  std::unordered_map<std::string, std::string> firstPaths;
   for (const auto& asset : LoadFolder("CardSkillSO", SkillConfigPath)) {
     auto so = CardSkillSO::Read(asset);
     if (!so) continue;
     if (so->SkillType().empty()) {
-      engine::Log::Error("无法找到skillType:" + so->name);
+      engine::Log::Error("无法找到skillType:" + so->name + " (" + asset.path + ")");
       continue;
     }
-    if (!SkillSODic->TryAdd(so->name, so)) engine::Log::Error("包含重复key,soName:" + so->name);
+    if (SkillSODic->TryAdd(so->name, so)) firstPaths.emplace(so->name, asset.path);
+    else engine::Log::Error("包含重复key,soName:" + so->name + " (" + asset.path + "; first in " + firstPaths[so->name] + ")");
   }
 }
 
 void ConfigLoader::LoadCardConfig() {
   Usages().clear();
+  FirstPaths usagePaths;
   for (const auto& asset : LoadFolder("CardUsageSO", UsageConfigPath)) {
     auto so = CardUsageSO::Read(asset);
-    if (so && !Usages().emplace(so->name, so).second)
-      engine::Log::Error("[ConfigLoader] " + asset.path + ": usage asset name \"" + so->name + "\" repeats; first kept");
+    if (so && usagePaths.Add(so->name, asset.path, "ConfigLoader", "usage asset name \"" + so->name + "\""))
+      Usages().emplace(so->name, so);
   }
 
   CardConfigsDic.emplace();
   CardsByName().clear();
+  FirstPaths namePaths;
   for (const auto& asset : LoadFolder("CardConfig", CardLoadPath)) {
     auto config = CardConfig::Read(asset, FindSkillAsset, FindUsageAsset);
     if (!config) continue;
     // A repeated type keeps the first definition and the load goes on, so one
     // stray asset cannot take the merge, battle and item loads down with it.
     if (!CardConfigsDic->TryAdd(config->CardType, config)) {
-      engine::Log::Error("CardConfigs含重复key,key:" + Quillmoor::EnumToString(config->CardType));
+      const auto& first = *CardConfigsDic->Find(config->CardType);
+      engine::Log::Error("CardConfigs含重复key,key:" + Quillmoor::EnumToString(config->CardType) + " (" + asset.path +
+                         "; first in " + first->assetPath + ")");
       continue;
     }
-    if (!CardsByName().emplace(config->name, config).second)
-      engine::Log::Error("[ConfigLoader] " + asset.path + ": card asset name \"" + config->name + "\" repeats");
+    if (namePaths.Add(config->name, asset.path, "ConfigLoader", "card asset name \"" + config->name + "\""))
+      CardsByName().emplace(config->name, config);
   }
 }
 
 void ConfigLoader::LoadMergeConfig() {
   MergeSOList.emplace();
   auto hasCard = [](CardType type) { return CardConfigsDic && CardConfigsDic->ContainsKey(type); };
-  for (const auto& asset : LoadFolder("MergeSO", MergeConfigPath))
-    if (auto recipe = MergeSO::Read(asset, hasCard)) MergeSOList->push_back(std::move(recipe));
+  FirstPaths names, pairs;
+  for (const auto& asset : LoadFolder("MergeSO", MergeConfigPath)) {
+    auto recipe = MergeSO::Read(asset, hasCard);
+    if (!recipe || !names.Add(recipe->name, asset.path, "ConfigLoader", "merge recipe \"" + recipe->name + "\""))
+      continue;
+    // A pair merges one way only, whichever card is dragged onto which.
+    auto a = Quillmoor::EnumToString(recipe->cardA), b = Quillmoor::EnumToString(recipe->cardB);
+    if (b < a) std::swap(a, b);
+    if (pairs.Add(a + "+" + b, asset.path, "ConfigLoader", "the recipe for " + a + " and " + b))
+      MergeSOList->push_back(std::move(recipe));
+  }
 }
 
 void ConfigLoader::LoadBattleConfig() {
@@ -115,9 +146,10 @@ void ConfigLoader::LoadBattleConfig() {
   BattlesByName().clear();
   auto files = LoadFolder("BattleConfig", BattleConfigPath);
   if (!BattleReader()) return ReportReaderMissing(BattleConfigPath, files.size());
+  FirstPaths paths;
   for (const auto& asset : files) {
     auto config = BattleReader()(asset);
-    if (!config) continue;
+    if (!config || !paths.Add(asset.name, asset.path, "ConfigLoader", "battle \"" + asset.name + "\"")) continue;
     BatlleConfigs->push_back(config);
     BattlesByName().emplace(asset.name, config);
   }

@@ -11,8 +11,9 @@ std::optional<PlayerInitialDataSO> PlayerInitialDataSO::Load(const std::string& 
   if (!reader.IsObject()) return std::nullopt;
   PlayerInitialDataSO data;
   data.name = asset->name;
-  reader.Read("health", data.health);
-  reader.Read("maxHealth", data.maxHealth);
+  if (reader.Read("health", data.health) && data.health <= 0) reader.ReportWarning("health", "a health of 0 or below");
+  if (reader.Read("maxHealth", data.maxHealth) && data.maxHealth <= 0)
+    reader.ReportWarning("maxHealth", "a maximum health of 0 or below");
   reader.Read("money", data.money);
   std::vector<CardType> cards;
   reader.ReadEnumList("initialCardGroups", cards);
@@ -23,6 +24,7 @@ std::optional<PlayerInitialDataSO> PlayerInitialDataSO::Load(const std::string& 
       reader.ReportError("initialCardGroups[" + std::to_string(i) + "]",
                          "card type " + Quillmoor::EnumToString(cards[i]) + " has no CardConfig");
   }
+  if (data.initialCardGroups.empty()) reader.ReportWarning("initialCardGroups", "the starting deck is empty");
   std::vector<std::string> items;
   reader.Read("initialItemGroups", items);
   for (std::size_t i = 0; i < items.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <map>
 
@@ -8,8 +9,10 @@
 #include <SDL_image.h>
 
 #include "engine/Log.h"
+#include "engine/Paths.h"
 #include "engine/Resources.h"
 #include "engine/render/GpuRelease.h"
+#include "engine/render/PngHeader.h"
 
 namespace engine {
 
@@ -39,7 +42,8 @@ std::shared_ptr<Texture> Texture::Load(const std::string& resourcePath) {
     if (auto alive = it->second.lock()) return alive;
   auto file = Resources::Find(resourcePath);
   if (!file) {
-    Log::Warning("[Resources] Asset not found: " + resourcePath);
+    const std::string reason = Resources::MissingReason(resourcePath);
+    Log::Warning("[Resources] Asset not found: " + resourcePath + (reason == "asset not found" ? "" : " (" + reason + ")"));
     return nullptr;
   }
   auto texture = LoadFile(file->string());
@@ -70,19 +74,41 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& wha
   return texture;
 }
 
+// Decodes the PNG once its header shows a size within the bound.
+std::shared_ptr<Texture> DecodePng(const std::vector<uint8_t>& png, const std::string& what, const std::string& name) {
+  auto header = PngHeader::Read(png);
+  if (!header) {
+    Log::Error("[Texture] Cannot read " + what + ": " +
+               (PngHeader::HasSignature(png) ? "broken PNG header" : "not a PNG image"));
+    return nullptr;
+  }
+  if (header->width > Texture::MaxSide || header->height > Texture::MaxSide || png.size() > INT32_MAX) {
+    Log::Error("[Texture] Cannot read " + what + ": " + std::to_string(header->width) + "x" +
+               std::to_string(header->height) + " pixels is larger than " + std::to_string(Texture::MaxSide) + "x" +
+               std::to_string(Texture::MaxSide));
+    return nullptr;
+  }
+  SDL_RWops* stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+  if (!stream) return nullptr;
+  return FromSurface(IMG_Load_RW(stream, 1), what, name);
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& filePath) {
   std::string name = filePath.substr(filePath.find_last_of("/\\") + 1);
   name = name.substr(0, name.find_last_of('.'));
-  return FromSurface(IMG_Load(filePath.c_str()), filePath, name);
+  std::string bytes;
+  if (!ReadFile(filePath, bytes)) {
+    Log::Error("[Texture] Cannot read " + filePath);
+    return nullptr;
+  }
+  return DecodePng(std::vector<uint8_t>(bytes.begin(), bytes.end()), filePath, name);
 }
 
 std::shared_ptr<Texture> Texture::FromPngBytes(const std::vector<uint8_t>& png, const std::string& name) {
   if (png.empty()) return nullptr;
-  SDL_RWops* stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
-  if (!stream) return nullptr;
-  return FromSurface(IMG_Load_RW(stream, 1), "image " + name, name);
+  return DecodePng(png, "image " + name, name);
 }
 
 Color Texture::GetPixel(int x, int y) const {

@@ -24,12 +24,16 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  // A PNG (or any image SDL_image reads) by resource path under assets/, or a
-  // file path; logs and gives none when it cannot be read. Loading a resource
-  // path again while its texture is alive gives that same texture.
+  // Images are PNGs no wider or taller than this; the size in the header is
+  // checked before decoding, so a file claiming a huge image costs no memory.
+  static constexpr uint32_t MaxSide = 4096;
+
+  // A PNG by resource path under assets/, or a file path; logs and gives none
+  // when it cannot be read, is no PNG or is larger than MaxSide. Loading a
+  // resource path again while its texture is alive gives that same texture.
   static std::shared_ptr<Texture> Load(const std::string& resourcePath);
   static std::shared_ptr<Texture> LoadFile(const std::string& filePath);
-  // An image held in memory (painted art kept in a save); none (logged) when it does not decode.
+  // A PNG held in memory (painted art kept in a save); none (logged) as above.
   static std::shared_ptr<Texture> FromPngBytes(const std::vector<uint8_t>& png, const std::string& name = "");
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba, std::string name = "");
   // A shared 1x1 white texture: the default for untextured draws.

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioMixer.h"
 #include "framework/audio/VolumeMapping.h"
+#include "framework/config/AssetReader.h"
 
 namespace Quillmoor::Audio {
 namespace {
@@ -44,8 +46,15 @@ void Audio3DManager::Awake() {
 void Audio3DManager::LoadAssetsOnce() {
   if (audioAssetsLoaded) return;
   audioAssetsLoaded = true;
+  std::map<std::string, std::string> firstPaths;
   for (const std::string& path : engine::Resources::ListFolder(AudioAssetsPath)) {
-    if (auto sound = AudioClipSO::Load(path)) audioAssetsDictionary[sound->name] = sound;
+    auto sound = AudioClipSO::Load(path);
+    if (!sound) continue;
+    if (auto [first, added] = firstPaths.emplace(sound->name, path); !added) {
+      ReportRepeatedAsset("Audio3DManager", "sound \"" + sound->name + "\"", first->second, path);
+      continue;
+    }
+    audioAssetsDictionary.emplace(sound->name, sound);
   }
   engine::Log::Info("加载音效资源成功，总计" + std::to_string(audioAssetsDictionary.size()) + "个音效");
 }

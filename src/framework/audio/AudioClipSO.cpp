@@ -15,8 +15,10 @@ std::shared_ptr<AudioClipSO> AudioClipSO::Load(const std::string& resourcePath) 
   auto sound = std::make_shared<AudioClipSO>();
   sound->name = asset->name;
   std::vector<std::string> paths;
-  reader.Read("audios", paths);
-  reader.Read("pitch", sound->pitch);
+  if (reader.Read("audios", paths) && paths.empty()) reader.ReportWarning("audios", "no sound clips; the sound stays silent");
+  if (!reader.Take("audios")) reader.ReportWarning("audios", "missing: no sound clips; the sound stays silent");
+  if (reader.Read("pitch", sound->pitch) && !(sound->pitch > 0.0f))
+    reader.ReportWarning("pitch", "must be above 0; played at 0.01");
   reader.ReportUnknownKeys();
   for (size_t i = 0; i < paths.size(); ++i) {
     // Reported once, here, with the asset and the key, rather than by the resource lookup too.

@@ -1,9 +1,11 @@
 #include "framework/config/AssetReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 
+#include "engine/JsonParse.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Resources.h"
@@ -14,19 +16,27 @@ std::optional<AssetFile> LoadAssetFile(const std::string& owner, const std::stri
                                        bool quietWhenMissing) {
   auto file = engine::Resources::Find(resourcePath);
   std::string text;
-  if (!file || !engine::ReadFile(*file, text)) {
-    if (!quietWhenMissing) engine::Log::Error("[" + owner + "] " + resourcePath + ": asset not found");
+  if (!file) {
+    // A directory or a pipe standing where the asset should be is always worth a word.
+    const std::string reason = engine::Resources::MissingReason(resourcePath);
+    if (!quietWhenMissing || reason != "asset not found")
+      engine::Log::Error("[" + owner + "] " + resourcePath + ": " + reason);
+    return std::nullopt;
+  }
+  if (!engine::ReadFile(*file, text)) {
+    engine::Log::Error("[" + owner + "] " + resourcePath + ": cannot read " + file->string());
     return std::nullopt;
   }
   AssetFile asset;
   asset.path = resourcePath;
   asset.name = engine::Resources::AssetName(resourcePath);
-  try {
-    asset.json = nlohmann::ordered_json::parse(text);
-  } catch (const nlohmann::json::exception& e) {
-    engine::Log::Error("[" + owner + "] " + resourcePath + ": not valid JSON: " + e.what());
+  std::string error;
+  auto json = engine::ParseJson<nlohmann::ordered_json>(text, error);
+  if (!json) {
+    engine::Log::Error("[" + owner + "] " + resourcePath + ": not valid JSON: " + error);
     return std::nullopt;
   }
+  asset.json = std::move(*json);
   return asset;
 }
 
@@ -63,12 +73,17 @@ bool AssetReader::Read(std::string_view key, bool& value) {
 
 bool AssetReader::Read(std::string_view key, int& value) {
   const Json* json = Take(key);
-  if (!json) return false;
-  if (!json->is_number_integer()) return WrongType(key, "an integer", *json);
-  const long long number = json->get<long long>();
-  if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-    return WrongType(key, "a 32-bit integer", *json);
-  value = static_cast<int>(number);
+  return json && ConvertInt(key, *json, "an integer", value);
+}
+
+bool AssetReader::ConvertInt(std::string_view key, const Json& json, const char* expected, int& value) const {
+  if (!json.is_number_integer()) return WrongType(key, expected, json);
+  // Above the signed range, get<long long> would wrap an unsigned value round to a small one.
+  const bool fits = json.is_number_unsigned() ? json.get<unsigned long long>() <= std::numeric_limits<int>::max()
+                                              : json.get<long long>() >= std::numeric_limits<int>::min() &&
+                                                    json.get<long long>() <= std::numeric_limits<int>::max();
+  if (!fits) return WrongType(key, "a 32-bit integer", json);
+  value = static_cast<int>(json.get<long long>());
   return true;
 }
 
@@ -76,7 +91,21 @@ bool AssetReader::Read(std::string_view key, float& value) {
   const Json* json = Take(key);
   if (!json) return false;
   if (!json->is_number()) return WrongType(key, "a number", *json);
-  value = json->get<float>();
+  const double number = json->get<double>();
+  if (!(std::fabs(number) <= std::numeric_limits<float>::max())) return WrongType(key, "a number in float range", *json);
+  value = static_cast<float>(number);
+  return true;
+}
+
+bool AssetReader::ReadCount(std::string_view key, int& value, int minimum, int maximum) {
+  int read = value;
+  if (!Read(key, read)) return false;
+  if (read < minimum || read > maximum) {
+    ReportError(key, std::to_string(read) + " is outside " + std::to_string(minimum) + ".." + std::to_string(maximum) +
+                         "; " + std::to_string(value) + " is used");
+    return false;
+  }
+  value = read;
   return true;
 }
 
@@ -110,12 +139,9 @@ bool AssetReader::Read(std::string_view key, std::vector<int>& values) {
   if (!json->is_array()) return WrongType(key, "an array of whole numbers", *json);
   values.clear();
   for (std::size_t i = 0; i < json->size(); ++i) {
-    const Json& item = (*json)[i];
-    if (!item.is_number_integer()) {
-      WrongType(std::string(key) + "[" + std::to_string(i) + "]", "a whole number", item);
-      continue;
-    }
-    values.push_back(item.get<int>());
+    int item = 0;
+    if (ConvertInt(std::string(key) + "[" + std::to_string(i) + "]", (*json)[i], "a whole number", item))
+      values.push_back(item);
   }
   return true;
 }
@@ -161,11 +187,21 @@ bool AssetReader::WrongType(std::string_view key, const char* expected, const Js
 }
 
 std::string AssetReader::Text(const Json& json) {
-  return json.is_string() ? json.get<std::string>() : json.dump();
+  // A quoted value is cut, so one huge string or list cannot fill the log.
+  constexpr std::size_t kQuoted = 200;
+  const std::string text =
+      json.is_string() ? json.get<std::string>() : json.dump(-1, ' ', false, Json::error_handler_t::replace);
+  return engine::Log::Printable(text, kQuoted);
 }
 
 std::string AssetReader::Where(std::string_view key) const {
   return path_ + ": key \"" + prefix_ + std::string(key) + "\"";
+}
+
+void ReportRepeatedAsset(const std::string& owner, const std::string& what, const std::string& firstPath,
+                         const std::string& laterPath) {
+  engine::Log::Error("[" + owner + "] " + laterPath + ": " + what + " repeats the one in " + firstPath +
+                     "; the first is kept");
 }
 
 }  // namespace Quillmoor

@@ -24,9 +24,15 @@ struct AssetFile {
 };
 
 // The parsed asset, or none after logging "[owner] path: ..." when the file is
-// missing (unless quietWhenMissing) or not valid JSON.
+// missing (unless quietWhenMissing), is something other than a file (a directory,
+// a pipe, a broken link: always reported), is not valid JSON or nests too deep.
 std::optional<AssetFile> LoadAssetFile(const std::string& owner, const std::string& resourcePath,
                                        bool quietWhenMissing = false);
+
+// The one report for two assets of one name or key: whichever loads first (in
+// sorted path order) stays, and the later one is named with the first.
+void ReportRepeatedAsset(const std::string& owner, const std::string& what, const std::string& firstPath,
+                         const std::string& laterPath);
 
 class AssetReader {
  public:
@@ -54,6 +60,9 @@ class AssetReader {
   bool Read(std::string_view key, std::string& value);
   bool Read(std::string_view key, std::vector<std::string>& values);
   bool Read(std::string_view key, std::vector<int>& values);
+  // A count that sizes what the game builds (grid rows, columns): a value
+  // outside minimum..maximum is reported and the value kept.
+  bool ReadCount(std::string_view key, int& value, int minimum, int maximum);
   // Visits each object of the list under the key with its own reader (reports
   // name "key[i]."), then reports that object's unknown keys; entries that are
   // not objects are reported and skipped. False when the key is absent or not a list.
@@ -83,7 +92,9 @@ class AssetReader {
     if (json.is_string()) {
       parsed = ParseEnum<E>(json.get_ref<const std::string&>());
     } else if (json.is_number_integer()) {
-      parsed = static_cast<E>(json.get<long long>());
+      int number = 0;
+      if (!ConvertInt(key, json, "a name", number)) return false;
+      parsed = static_cast<E>(number);
     } else {
       return WrongType(key, "a name", json);
     }
@@ -107,6 +118,8 @@ class AssetReader {
 
  private:
   bool WrongType(std::string_view key, const char* expected, const Json& json) const;
+  // An integer of the JSON value within 32 bits; false (reported) otherwise.
+  bool ConvertInt(std::string_view key, const Json& json, const char* expected, int& value) const;
   static std::string Text(const Json& json);
   std::string Where(std::string_view key) const;
 
