@@ -79,6 +79,11 @@ std::string Resources::MissingReason(const std::string& resourcePath) {
   return "asset not found";
 }
 
+void Resources::ReportMissing(const std::string& resourcePath) {
+  const std::string reason = MissingReason(resourcePath);
+  Log::Warning("[Resources] Asset not found: " + resourcePath + (reason == "asset not found" ? "" : " (" + reason + ")"));
+}
+
 std::optional<std::string> Resources::TryLoadText(const std::string& resourcePath) {
   auto file = Find(resourcePath);
   if (!file) return std::nullopt;
@@ -92,10 +97,7 @@ std::optional<std::string> Resources::TryLoadText(const std::string& resourcePat
 
 std::optional<std::string> Resources::LoadText(const std::string& resourcePath) {
   auto text = TryLoadText(resourcePath);
-  if (!text && !Exists(resourcePath)) {
-    const std::string reason = MissingReason(resourcePath);
-    Log::Warning("[Resources] Asset not found: " + resourcePath + (reason == "asset not found" ? "" : " (" + reason + ")"));
-  }
+  if (!text && !Exists(resourcePath)) ReportMissing(resourcePath);
   return text;
 }
 

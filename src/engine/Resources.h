@@ -22,6 +22,9 @@ class Resources {
   // Why Find gives none: "asset not found", or what stands there instead of a
   // file ("is a directory, not a file", "is a pipe...", "is a broken link...").
   static std::string MissingReason(const std::string& resourcePath);
+  // Logs "[Resources] Asset not found: <path>" (warning), with the MissingReason
+  // when something else stands there.
+  static void ReportMissing(const std::string& resourcePath);
 
   // Each logs "[Resources] Asset not found: <path>" (warning; the MissingReason when
   // something else stands there) and returns none when the asset is missing;

@@ -1,7 +1,8 @@
 // The registry of loaded configurations: skills by asset name, cards by type,
 // merge recipes, battles and items, loaded once before the first scene from their
 // resource folders (in sorted path order, so duplicates resolve the same way on
-// every machine) and read by key everywhere else.
+// every machine: the first stays, and the repeat is reported with both files)
+// and read by key everywhere else.
 //
 // The battle and item records belong to subsystems above the cards, so this
 // class knows them only by declaration: their subsystems register a reader at

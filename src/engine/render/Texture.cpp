@@ -42,8 +42,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& resourcePath) {
     if (auto alive = it->second.lock()) return alive;
   auto file = Resources::Find(resourcePath);
   if (!file) {
-    const std::string reason = Resources::MissingReason(resourcePath);
-    Log::Warning("[Resources] Asset not found: " + resourcePath + (reason == "asset not found" ? "" : " (" + reason + ")"));
+    Resources::ReportMissing(resourcePath);
     return nullptr;
   }
   auto texture = LoadFile(file->string());

@@ -27,6 +27,7 @@ namespace Quillmoor::Audio {
 class Audio3DManager : public engine::Behaviour {
  public:
   static inline const std::string AudioAssetsPath = "AudioAssets";
+  // By asset name; of two assets of one name in different folders the first (in path order) stays.
   static inline std::map<std::string, std::shared_ptr<AudioClipSO>> audioAssetsDictionary;
   static inline bool audioAssetsLoaded = false;
   static inline std::map<std::string, int> audioOrderIndexDictionary;

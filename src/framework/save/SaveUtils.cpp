@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "engine/JsonParse.h"
+#include "engine/Log.h"
 #include "engine/Paths.h"
 
 namespace Quillmoor {
@@ -53,12 +55,10 @@ std::optional<nlohmann::ordered_json> SaveUtils::LoadJson(const std::string& fil
     engine::Log::Error("Load failed: cannot read " + path.string());
     return std::nullopt;
   }
-  try {
-    return nlohmann::ordered_json::parse(text);
-  } catch (const std::exception& e) {
-    engine::Log::Error(std::string("Load failed: ") + e.what());
-    return std::nullopt;
-  }
+  std::string error;
+  auto json = engine::ParseJson<nlohmann::ordered_json>(text, error);
+  if (!json) engine::Log::Error("Load failed: " + path.string() + ": " + error);
+  return json;
 }
 
 }  // namespace Quillmoor
