@@ -87,7 +87,7 @@ TEST_F(GameAssets, EveryFileLoadsWithoutAReport) {
     ASSERT_TRUE(pool);
     EXPECT_FALSE(pool->cards.empty());
   }
-  EXPECT_EQ(ConfigLoader::SkillSODic->size(), 104u);
+  EXPECT_EQ(ConfigLoader::SkillSODic->size(), 105u);
   EXPECT_FALSE(player->initialCardGroups.empty());
 }
 
