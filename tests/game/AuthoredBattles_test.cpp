@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <numeric>
 #include <set>
@@ -15,11 +14,9 @@
 #include "battle/BattleConfig.h"
 #include "cards/CardsTestSupport.h"
 #include "cards/config/ConfigLoader.h"
-#include "engine/Paths.h"
 #include "framework/config/EnumNames.h"
-#include "game/BattleBot.h"
+#include "game/BattleBotTest.h"
 #include "game/GameBootstrap.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
@@ -32,37 +29,13 @@ constexpr int kDeckOrders = 3;
 std::vector<std::string> BattlePaths() { return battlebot::BattlePaths(THORNVALE_SOURCE_ASSETS); }
 using battlebot::AssetName;
 
-class AuthoredBattle : public testsupport::EngineTest, public ::testing::WithParamInterface<std::string> {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    previousRoot_ = engine::Paths::AssetRoot();
-    engine::Paths::SetAssetRoot(THORNVALE_SOURCE_ASSETS);
-  }
-  void TearDown() override {
-    bot_.reset();
-    engine::Paths::SetAssetRoot(previousRoot_);
-    EngineTest::TearDown();
-  }
-
-  battlebot::BotOutcome Play(unsigned deckOrder) {
-    if (!bot_) bot_ = std::make_unique<battlebot::BattleBot>();
-    battlebot::BotBattle setup;
-    setup.path = GetParam();
-    setup.deckOrder = deckOrder;
-    return bot_->Play(setup);
-  }
-
- private:
-  std::unique_ptr<battlebot::BattleBot> bot_;
-  std::filesystem::path previousRoot_;
-};
+class AuthoredBattle : public battlebot::BattleBotTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(AuthoredBattle, TheStartingDeckWinsIt) {
   auto file = Quillmoor::LoadAssetFile("BattleConfig", GetParam());
   ASSERT_TRUE(file);
   for (unsigned order = 0; order < kDeckOrders; ++order) {
-    const battlebot::BotOutcome outcome = Play(order);
+    const battlebot::BotOutcome outcome = Play(GetParam(), order);
     EXPECT_EQ(outcome.fault, "") << "deck order " << order;
     EXPECT_TRUE(outcome.won) << "deck order " << order << ": not won after " << outcome.turns << " turns, "
                              << outcome.healthLost << " health lost";

@@ -6,13 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/Paths.h"
-#include "game/BattleBot.h"
-#include "support/EngineFixture.h"
+#include "game/BattleBotTest.h"
 
 namespace {
 
@@ -20,36 +18,13 @@ namespace {
 constexpr unsigned kFirstDeckOrder = 3;
 constexpr unsigned kDeckOrders = 3;
 
-class EveryBattle : public testsupport::EngineTest, public ::testing::WithParamInterface<std::string> {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    previousRoot_ = engine::Paths::AssetRoot();
-    engine::Paths::SetAssetRoot(THORNVALE_SOURCE_ASSETS);
-  }
-  void TearDown() override {
-    bot_.reset();
-    engine::Paths::SetAssetRoot(previousRoot_);
-    EngineTest::TearDown();
-  }
+using battlebot::BattleBotTest;
 
-  battlebot::BotOutcome Play(unsigned deckOrder, std::vector<std::uint64_t>* frames = nullptr) {
-    if (!bot_) bot_ = std::make_unique<battlebot::BattleBot>();
-    battlebot::BotBattle setup;
-    setup.path = GetParam();
-    setup.deckOrder = deckOrder;
-    if (frames) setup.afterFrame = [frames] { frames->push_back(battlebot::BoardHash()); };
-    return bot_->Play(setup);
-  }
-
- private:
-  std::unique_ptr<battlebot::BattleBot> bot_;
-  std::filesystem::path previousRoot_;
-};
+class EveryBattle : public BattleBotTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryBattle, EndsInAWinOrALossWithinTheTurnLimit) {
   for (unsigned order = kFirstDeckOrder; order < kFirstDeckOrder + kDeckOrders; ++order) {
-    const battlebot::BotOutcome outcome = Play(order);
+    const battlebot::BotOutcome outcome = Play(GetParam(), order);
     EXPECT_EQ(outcome.fault, "") << "deck order " << order;
     EXPECT_TRUE(outcome.Ended()) << "deck order " << order << ": still going after " << outcome.turns << " turns";
   }
@@ -57,8 +32,8 @@ TEST_P(EveryBattle, EndsInAWinOrALossWithinTheTurnLimit) {
 
 TEST_P(EveryBattle, TheSameSeedPlaysTheSameBattleFrameForFrame) {
   std::vector<std::uint64_t> first, second;
-  const battlebot::BotOutcome once = Play(kFirstDeckOrder, &first);
-  const battlebot::BotOutcome again = Play(kFirstDeckOrder, &second);
+  const battlebot::BotOutcome once = Play(GetParam(), kFirstDeckOrder, &first);
+  const battlebot::BotOutcome again = Play(GetParam(), kFirstDeckOrder, &second);
   ASSERT_EQ(once.fault, "");
   EXPECT_EQ(once.turns, again.turns);
   EXPECT_EQ(once.won, again.won);
@@ -66,6 +41,23 @@ TEST_P(EveryBattle, TheSameSeedPlaysTheSameBattleFrameForFrame) {
   EXPECT_TRUE(split.first == first.end() && split.second == second.end())
       << "the boards part at frame " << (split.first - first.begin()) << " of " << first.size() << " and "
       << second.size();
+}
+
+// Deck orders that once ended on a board where nothing could happen any more:
+// a warrior healing as fast as two shooters hurt it, a defeat zombie standing
+// out of reach, a charmed wall and a sunflower that cannot hurt each other.
+TEST_F(BattleBotTest, TheDeckOrdersThatOnceStoodStillEnd) {
+  struct Case {
+    const char* battle;
+    unsigned deckOrder;
+  };
+  for (const Case& c : {Case{"BattleConfig/Court/Battle/court_strong_warrior", 5},
+                        Case{"BattleConfig/Court/Battle/court_weak_3", 7},
+                        Case{"BattleConfig/Court/Battle/court_strong_hyponShroomZombie", 79}}) {
+    const battlebot::BotOutcome outcome = Play(c.battle, c.deckOrder);
+    EXPECT_EQ(outcome.fault, "") << c.battle;
+    EXPECT_TRUE(outcome.Ended()) << c.battle << " deck order " << c.deckOrder;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, EveryBattle, ::testing::ValuesIn(battlebot::BattlePaths(THORNVALE_SOURCE_ASSETS)),
