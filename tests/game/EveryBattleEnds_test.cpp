@@ -14,9 +14,12 @@
 
 namespace {
 
-// Deck orders the win test of AuthoredBattles_test.cpp does not play.
-constexpr unsigned kFirstDeckOrder = 3;
-constexpr unsigned kDeckOrders = 3;
+// Deck orders the win test of AuthoredBattles_test.cpp does not play: the first
+// is played twice by the replay test, the others once, each test kept short
+// enough for the sanitizer build.
+constexpr unsigned kReplayedDeckOrder = 3;
+constexpr unsigned kFirstDeckOrder = 4;
+constexpr unsigned kDeckOrders = 2;
 
 using battlebot::BattleBotTest;
 
@@ -32,9 +35,10 @@ TEST_P(EveryBattle, EndsInAWinOrALossWithinTheTurnLimit) {
 
 TEST_P(EveryBattle, TheSameSeedPlaysTheSameBattleFrameForFrame) {
   std::vector<std::uint64_t> first, second;
-  const battlebot::BotOutcome once = Play(GetParam(), kFirstDeckOrder, &first);
-  const battlebot::BotOutcome again = Play(GetParam(), kFirstDeckOrder, &second);
+  const battlebot::BotOutcome once = Play(GetParam(), kReplayedDeckOrder, &first);
+  const battlebot::BotOutcome again = Play(GetParam(), kReplayedDeckOrder, &second);
   ASSERT_EQ(once.fault, "");
+  EXPECT_TRUE(once.Ended()) << "still going after " << once.turns << " turns";
   EXPECT_EQ(once.turns, again.turns);
   EXPECT_EQ(once.won, again.won);
   const auto split = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
