@@ -193,6 +193,7 @@ ICONS = {
     "Boss1": ("tophat", "walk"),
     "GhostMove": "mask",
     "HyponMove": "crystalball",
+    "HypnoSpore": ("crystalball", "drop"),
     "FisherZombie": "hook",
     "SeaweedZombie": "waves",
     "EscapeRoot": "uproot",

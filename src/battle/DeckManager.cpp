@@ -103,7 +103,11 @@ engine::Routine DeckManager::DrawSingleCardCoroutine(CardPtr excludedCard) {
   CardPtr card;
   while (attempts-- > 0) {
     if (drawPile->IsEmpty() && discardPile->IsEmpty()) {
-      engine::Log::Warning("No cards left to draw");
+      // Once the whole deck is on the board every draw ends here: once a turn says it.
+      if (emptyWarningTurn_ != GameBattleState::CurrentBattleTurnCount) {
+        emptyWarningTurn_ = GameBattleState::CurrentBattleTurnCount;
+        engine::Log::Warning("No cards left to draw");
+      }
       co_return;
     }
     if (drawPile->IsEmpty()) {

@@ -4,6 +4,7 @@
 // pile when the draw pile runs out and sends a card drawn into a full hand to
 // the discard pile.
 #pragma once
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -79,6 +80,8 @@ class DeckManager : public Quillmoor::BaseMonoManager<DeckManager> {
  private:
   std::vector<CardPtr> PrepareDrawPile(CardInventory* inventory) const;
   bool listening_ = false;
+  // The battle turn in which "No cards left to draw" was last logged.
+  int emptyWarningTurn_ = std::numeric_limits<int>::min();
 };
 
 }  // namespace Game::Scene::Battle

@@ -1,7 +1,6 @@
 #include "skills/CS_HoloProtect.h"
 
 #include <cstdio>
-#include <random>
 
 #include "battle/grid/CardGrid.h"
 #include "battle/grid/GridManager.h"
@@ -9,17 +8,21 @@
 #include "cards/CardDriver.h"
 #include "cards/CardSkillManager.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "skills/SkillEffects.h"
 
 namespace Game::Cards::Skill {
 namespace {
 
-// A version-4 id from a generator of its own, so marking cells never moves the
-// gameplay's random sequence.
+// A version-4 id drawn from the shared generator, so that a battle with
+// protectors replays from its seed and a resumed run makes the same marks.
 std::string NewGuid() {
-  static std::mt19937_64 generator{std::random_device{}()};
-  const std::uint64_t hi = (generator() & 0xFFFFFFFFFFFF0FFFull) | 0x4000ull;
-  const std::uint64_t lo = (generator() & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
+  auto draw64 = [] {
+    const std::uint64_t high = engine::Random::NextUInt();  // drawn first: the order is part of the replay
+    return (high << 32) | engine::Random::NextUInt();
+  };
+  const std::uint64_t hi = (draw64() & 0xFFFFFFFFFFFF0FFFull) | 0x4000ull;
+  const std::uint64_t lo = (draw64() & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
   char text[37];
   std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(hi >> 32),
                 static_cast<unsigned>((hi >> 16) & 0xFFFF), static_cast<unsigned>(hi & 0xFFFF),

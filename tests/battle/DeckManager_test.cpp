@@ -142,12 +142,17 @@ TEST_F(DeckTest, TheReshufflePlaysDrawQuietly) {
   EXPECT_EQ(deck->drawPile->CardsCount(), 2);
 }
 
-TEST_F(DeckTest, NoCardsAnywhereWarnsAndChangesNothing) {
+TEST_F(DeckTest, NoCardsAnywhereWarnsOnceATurnAndChangesNothing) {
   UsePanel();
   testsupport::LogCapture log;
+  battle::GameBattleState::CurrentBattleTurnCount = 3;
   ASSERT_TRUE(StepUntilDone(Run(deck->DrawCards(2))));
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2) << "each draw of the request tries again";
+  ASSERT_TRUE(StepUntilDone(Run(deck->DrawCards(1))));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << "every draw of the turn tries, one says so";
   EXPECT_TRUE(log.Contains("No cards left to draw"));
+  battle::GameBattleState::CurrentBattleTurnCount = 4;
+  ASSERT_TRUE(StepUntilDone(Run(deck->DrawCards(2))));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2) << "a new turn says it again";
   EXPECT_TRUE(hand->IsEmpty());
   EXPECT_TRUE(panel.flights.empty());
   EXPECT_EQ(drawMessages, 0);

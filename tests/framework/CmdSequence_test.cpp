@@ -166,6 +166,27 @@ TEST_F(CmdSequenceTest, DestroyedDriverEndsItsCommandAndTheNextStarts) {
   EXPECT_TRUE(next);
 }
 
+TEST_F(CmdSequenceTest, ADriverDestroyedAfterItsCommandEndedEndsNoLaterCommand) {
+  // Cards act one after another; later commands are often made where the ended
+  // ones were. While those run, the cards that acted earlier die.
+  std::vector<std::string> log;
+  std::vector<TestDriver*> actedEarlier;
+  auto sequence = CmdSequenceManager::GetSequence();
+  for (int i = 0; i < 8; ++i) {
+    actedEarlier.push_back(engine::GameObject::Create("card")->AddComponent<TestDriver>());
+    sequence->AppendCmd(actedEarlier.back(), Lasting(0.0f, &log, "acted"), kWaitForEnd, false);
+    if (!sequence->IsExecuting()) sequence->StartExecute();
+    StepFrames(2);
+  }
+  for (int i = 0; i < 8; ++i) sequence->AppendCmd(Forever(), 0.0f, false);
+  if (!sequence->IsExecuting()) sequence->StartExecute();
+  StepFrames(2);
+  ASSERT_EQ(sequence->ExecutingCount(), 8u);
+  for (TestDriver* driver : actedEarlier) engine::Destroy(driver->gameObject());
+  StepFrames(2);
+  EXPECT_EQ(sequence->ExecutingCount(), 8u) << "running commands were taken for ones that had ended";
+}
+
 TEST_F(CmdSequenceTest, CommandWhoseDriverIsAlreadyGoneRunsOnTheManager) {
   // The card's command is queued, then the card dies before its turn comes.
   auto* driver = engine::GameObject::Create("card")->AddComponent<TestDriver>();

@@ -9,6 +9,7 @@
 #include "cards/CardDescriber.h"
 #include "cards/CardFactory.h"
 #include "cards/CardSkillBase.h"
+#include "cards/CardSkillManager.h"
 #include "cards/CardsTestSupport.h"
 #include "battle/BattleConfig.h"
 #include "battle/BattleEnvironmentSO.h"
@@ -86,7 +87,7 @@ TEST_F(GameAssets, EveryFileLoadsWithoutAReport) {
     ASSERT_TRUE(pool);
     EXPECT_FALSE(pool->cards.empty());
   }
-  EXPECT_EQ(ConfigLoader::SkillSODic->size(), 104u);
+  EXPECT_EQ(ConfigLoader::SkillSODic->size(), 105u);
   EXPECT_FALSE(player->initialCardGroups.empty());
 }
 
@@ -156,6 +157,20 @@ TEST_F(GameAssets, EveryCardBuildsWithItsSkillsAndUsage) {
     card->describer()->GetDescriberMessage();
   }
   for (auto& [level, line] : log.Lines()) ADD_FAILURE() << line;
+}
+
+// An enemy that never walks stands forever wherever no card can reach it, and
+// the battle never ends. The boss moves by its own rule.
+TEST_F(GameAssets, EveryEnemyCreatureButTheBossWalks) {
+  ConfigLoader::LoadResources();
+  constexpr int kFirstEnemy = static_cast<int>(CardType::NormalZombie), kFirstSkillCard = 2000;
+  for (const auto& [type, config] : *ConfigLoader::CardConfigsDic) {
+    const int value = static_cast<int>(type);
+    if (value < kFirstEnemy || value >= kFirstSkillCard || config->IsBoss) continue;
+    auto card = Game::Cards::CardFactory::CreateCard(*config);
+    ASSERT_TRUE(card && card->SkillManager()) << config->name;
+    EXPECT_TRUE(card->SkillManager()->IsContainsSkillDerivedFrom("Game.Cards.Skill.CS_Move")) << config->name;
+  }
 }
 
 }  // namespace

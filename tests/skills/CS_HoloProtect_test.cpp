@@ -1,5 +1,8 @@
 #include "skills/CS_HoloProtect.h"
 
+#include <regex>
+
+#include "engine/Random.h"
 #include "skills/CardSkillsSupport.h"
 
 namespace skilltests {
@@ -51,6 +54,24 @@ TEST_F(HoloProtectTest, AProtectorThatLeavesTakesItsMarksAndListenersWithIt) {
   ally->Hurt(HitFrom(enemy, 4));
   StepSeconds(2.0f);
   EXPECT_EQ(Health(ally), 6);
+}
+
+TEST_F(HoloProtectTest, TheMarkIdComesFromTheSharedGeneratorSoASeedMakesItAgain) {
+  auto protectorId = [this](int col) {
+    CardDriver* protector = PlaceWith("HoloProtect", CardType::NutsWall, 1, col, false, 10);
+    std::shared_ptr<Game::Cards::Skill::CS_HoloProtect> skill;
+    return Skills(protector).TryGetSkill(skill) ? skill->guid : std::string();
+  };
+  engine::Random::InitState(42);
+  const auto before = engine::Random::DrawCount();
+  const std::string first = protectorId(0);
+  EXPECT_GT(engine::Random::DrawCount(), before);
+  const std::string second = protectorId(1);
+  engine::Random::InitState(42);
+  EXPECT_EQ(protectorId(2), first);
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(std::regex_match(first, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+      << first;
 }
 
 }  // namespace

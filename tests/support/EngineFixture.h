@@ -10,19 +10,9 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "support/EngineReset.h"
 
 namespace testsupport {
-
-inline void ResetEngine() {
-  engine::World::Reset();
-  engine::SceneManager::Reset();
-  engine::Input::Reset();
-  engine::CameraImpulse::Clear();
-  engine::Time::deltaTime = engine::Time::unscaledDeltaTime = 0.0f;
-  engine::Time::timeScale = 1.0f;
-  engine::Time::time = engine::Time::unscaledTime = 0.0;
-  engine::Time::frameCount = 0;
-}
 
 class EngineTest : public ::testing::Test {
  protected:

@@ -7,8 +7,14 @@
 namespace engine::tween {
 namespace {
 
+constexpr uint32_t kShakeSeed = 0x9E3779B9u;
+uint32_t& ShakeState() {
+  static uint32_t state = kShakeSeed;
+  return state;
+}
+
 float NextUnit() {
-  static uint32_t state = 0x9E3779B9u;
+  uint32_t& state = ShakeState();
   state ^= state << 13;
   state ^= state >> 17;
   state ^= state << 5;
@@ -29,6 +35,8 @@ glm::vec3 RandomDirection(const glm::vec3& mask) {
 }
 
 }  // namespace
+
+void RestartShakeSequence() { ShakeState() = kShakeSeed; }
 
 std::vector<glm::vec3> MakeShakePath(float duration, const ShakeSettings& settings) {
   const glm::vec3 mask(settings.strength.x != 0.0f ? 1.0f : 0.0f, settings.strength.y != 0.0f ? 1.0f : 0.0f,

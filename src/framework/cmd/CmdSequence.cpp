@@ -98,14 +98,18 @@ void CmdSequence::Clear() {
 
 void CmdSequence::StartCommand(const CmdPtr& command) {
   std::weak_ptr<CmdSequence> weakSelf = weak_from_this();
-  Cmd* raw = command.get();
-  auto onEnd = [weakSelf, raw] {
+  // The handler stays on the driver after the command ended. It must know its
+  // command by more than its address: a later command may be made at the same
+  // address, and the driver's destruction would end that one instead.
+  std::weak_ptr<Cmd> weakCommand = command;
+  auto onEnd = [weakSelf, weakCommand] {
     auto self = weakSelf.lock();
-    if (!self) return;
+    CmdPtr ended = weakCommand.lock();
+    if (!self || !ended) return;
     auto& running = self->executingCmdsList_;
-    auto it = std::find_if(running.begin(), running.end(), [raw](const CmdPtr& c) { return c.get() == raw; });
+    auto it = std::find(running.begin(), running.end(), ended);
     if (it != running.end()) running.erase(it);
-    if (self->timer_ && self->timer_->owner == raw) self->timer_.reset();
+    if (self->timer_ && self->timer_->owner == ended.get()) self->timer_.reset();
   };
   command->AddOnExecuteEndListener(onEnd);
   executingCmdsList_.push_back(command);

@@ -1,0 +1,397 @@
+// A plain bot that plays one authored battle of the game headless through the
+// "Main" scene with the starting deck: each turn it plays every card the sun
+// allows onto a free lawn cell in front of the enemies (shooters behind, walls
+// and melee cards in the way, sun makers out of the way), then ends the turn.
+// Everything random is seeded from the deck order (the shared generator, the
+// list shuffle and the opening draw pile), so one deck order is one battle,
+// frame for frame. Free of the test framework: the content tests and the
+// battle benchmark both play with it.
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/BattleConfig.h"
+#include "battle/BattleManager.h"
+#include "battle/BattleRunHooks.h"
+#include "battle/CardPileDisplayer.h"
+#include "battle/DeckManager.h"
+#include "battle/EnemyGenerator.h"
+#include "battle/HandManager.h"
+#include "battle/grid/CardGrid.h"
+#include "battle/grid/GridManager.h"
+#include "battle/states/StateDefault.h"
+#include "battle/states/StateDisplay.h"
+#include "cards/Card.h"
+#include "cards/CardData.h"
+#include "cards/CardDriver.h"
+#include "cards/config/CardPoolMgr.h"
+#include "cards/config/ConfigLoader.h"
+#include "engine/App.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/render/Camera.h"
+#include "framework/ListExtensions.h"
+#include "framework/cmd/CmdSequenceManager.h"
+#include "framework/event/EventDefine_Game.h"
+#include "framework/event/EventMgr.h"
+#include "framework/event/GameEventMessage.h"
+#include "game/GameBootstrap.h"
+#include "run/RogueManager.h"
+#include "skills/CS_Attack.h"
+#include "support/EngineReset.h"
+
+namespace battlebot {
+
+namespace battle = Game::Scene::Battle;
+using Game::Cards::CardDriver;
+using Game::Cards::CardType;
+using engine::Input;
+
+// Resource paths of the battle assets under an asset root, sorted:
+// "BattleConfig/Court/Battle/court_weak_1".
+inline std::vector<std::string> BattlePaths(const std::filesystem::path& root) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> paths;
+  for (const auto& entry : fs::recursive_directory_iterator(root / Game::Cards::ConfigLoader::BattleConfigPath)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    fs::path relative = fs::relative(entry.path(), root);
+    relative.replace_extension();
+    paths.push_back(relative.generic_string());
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+inline std::string AssetName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// One battle to play.
+struct BotBattle {
+  std::string path;                // resource path of the battle asset
+  unsigned deckOrder = 0;          // seeds the deck order and every generator
+  std::vector<CardType> drawOrder;  // when given, the opening draw pile, first drawn first
+  int turnLimit = 40;
+  std::function<void()> afterFrame;  // called after every frame the bot steps
+};
+
+struct BotOutcome {
+  bool won = false;
+  bool lost = false;
+  int turns = 0;
+  int healthLost = 0;
+  std::string fault;  // what kept the bot from playing on, if anything
+  bool Ended() const { return won || lost; }
+};
+
+// FNV-1a over what a player could see change from one frame to the next: the
+// frame, the shared generator, the sun, the player's health, the hand and every
+// card on the board with its numbers and its place in the world.
+inline std::uint64_t BoardHash() {
+  std::uint64_t hash = 1469598103934665603ull;
+  auto mix = [&hash](const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+  };
+  auto mixInt = [&mix](std::int64_t value) { mix(&value, sizeof value); };
+  auto mixCard = [&](const Game::Cards::CardData& data) {
+    mixInt(static_cast<int>(data.CardType));
+    mixInt(data.IsEnemy);
+    mixInt(data.Health());
+    mixInt(data.Defence());
+    mixInt(data.AttackDamage());
+  };
+  mixInt(engine::Time::frameCount);
+  const engine::RandomState random = engine::Random::GetState();
+  mix(&random, sizeof random);
+  if (auto* manager = battle::BattleManager::Instance()) mixInt(manager->GetSunCount());
+  if (auto* rogue = Game::Rogue::RogueManager::Instance(); rogue && rogue->player)
+    mixInt(rogue->player->data.Health());
+  if (auto* hand = battle::HandManager::Instance())
+    for (const auto& card : hand->GetAllHandsCard())
+      if (card && card->cardData) mixCard(*card->cardData);
+  if (auto* grid = battle::GridManager::Instance())
+    for (const auto& cell : grid->grids) {
+      CardDriver* driver = cell ? cell->GetCardDriver() : nullptr;
+      if (!driver || !driver->GetCard() || !driver->GetCard()->cardData) continue;
+      mixInt(cell->Row * 100 + cell->Col);
+      mixCard(*driver->GetCard()->cardData);
+      const glm::vec3 position = driver->transform().position();
+      mix(&position, sizeof position);
+    }
+  return hash;
+}
+
+class BattleBot {
+ public:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  ~BattleBot() {
+    battle::BattleRunHooks::Clear();
+    battle::BattleConfig::RegisterLoader();
+    Game::Cards::CardPoolMgr::Clear();
+  }
+
+  BotOutcome Play(const BotBattle& setup) {
+    setup_ = &setup;
+    testsupport::ResetEngine();
+    Game::Cards::Skill::CS_Attack::ResetHitSlowMotion();
+    Game::Cards::CardPoolMgr::Clear();
+    game::GameBootstrap::RegisterAll();
+    // "Main" plays the battle named tutorial: hand it the battle to play.
+    const std::string target = setup.path;
+    Game::Cards::ConfigLoader::SetBattleConfigReader(
+        [target](const Quillmoor::AssetFile& asset) -> std::shared_ptr<const battle::BattleConfig> {
+          if (asset.name != battle::BattleManager::TutorialBattleName) return battle::BattleConfig::Read(asset);
+          auto file = Quillmoor::LoadAssetFile("BattleConfig", target);
+          return file ? battle::BattleConfig::Read(*file) : nullptr;
+        });
+    battle::BattleRunHooks::AddMoney = [](int) {};
+    battle::BattleRunHooks::LeadOn = [this](battle::BattleType, const battle::RewardGroups&) { won_ = true; };
+    won_ = lost_ = false;
+    engine::Random::InitState(static_cast<int32_t>(setup.deckOrder) + 1);
+    Quillmoor::ListExtensions::Seed(setup.deckOrder + 1);
+    BotOutcome outcome;
+    if (!game::GameBootstrap::Start("Main")) {
+      outcome.fault = "the game did not start";
+      return outcome;
+    }
+    // The deck in an order of our own, before the opening hand is dealt.
+    Quillmoor::Event::EventMgr::AddListener<EventDefine_Game::BeforeDrawInitialCard>(
+        [this](EventDefine_Game::BeforeDrawInitialCard*) { OrderDrawPile(); });
+    // The hit that would end the run is recorded and taken back, so that the
+    // battle stays on screen to be reported.
+    Quillmoor::Event::EventMgr::AddListener<Game::Events::GameEvent::GameEventMessage::OnPlayerHurt>(
+        [this](Game::Events::GameEvent::GameEventMessage::OnPlayerHurt* hurt) {
+          auto* rogue = Game::Rogue::RogueManager::Instance();
+          if (!hurt || !rogue || !rogue->player || hurt->hurtValue < rogue->player->data.Health()) return;
+          lost_ = true;
+          hurt->hurtValue = 0;
+        },
+        1000);
+    StepSeconds(3.0f);
+    manager_ = battle::BattleManager::Instance();
+    // A lost run leaves for the menu, taking the run manager with it.
+    engine::Ref<Game::Rogue::RogueManager> rogue(Game::Rogue::RogueManager::Instance());
+    auto health = [&] { return lost_ ? 0 : rogue && rogue->player ? rogue->player->data.Health() : 0; };
+    if (!manager_ || !rogue) {
+      outcome.fault = "no battle in Main";
+      return outcome;
+    }
+    const int startHealth = health();
+    while (!won_ && outcome.turns < setup.turnLimit && health() > 0 && fault_.empty()) {
+      PlayHand();
+      Input::TapKey(engine::KeyCode::Space);
+      Step();
+      ++outcome.turns;
+      if (!StepUntilPlayersTurn(90.0f)) {
+        fault_ = "the action phase of turn " + std::to_string(outcome.turns) + " did not end";
+        break;
+      }
+    }
+    outcome.won = won_ && health() > 0;
+    outcome.lost = health() <= 0;
+    outcome.healthLost = startHealth - health();
+    outcome.fault = fault_;
+    fault_.clear();
+    return outcome;
+  }
+
+ private:
+  void Step() {
+    engine::App::Step(kFrame);
+    if (setup_->afterFrame) setup_->afterFrame();
+  }
+  void StepSeconds(float seconds) {
+    const double until = engine::Time::unscaledTime + seconds - 1e-6;
+    while (engine::Time::unscaledTime < until) Step();
+  }
+  void ClickAt(const glm::vec3& world) {
+    Input::MoveMouse(glm::vec2(engine::Camera::main()->WorldToScreenPoint(world)));
+    Step();
+    Input::PressMouseButton(0);
+    Step();
+    Input::ReleaseMouseButton(0);
+    Step();
+  }
+  void RightClick() {
+    Input::PressMouseButton(1);
+    Step();
+    Input::ReleaseMouseButton(1);
+    StepSeconds(0.5f);
+  }
+
+  void OrderDrawPile() {
+    auto* deck = battle::DeckManager::Instance();
+    if (!deck || !deck->drawPile) return;
+    auto cards = deck->drawPile->GetCards();
+    std::stable_sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) {
+      return a->cardData->CardType < b->cardData->CardType;
+    });
+    if (setup_->drawOrder.empty()) {
+      std::mt19937 order(setup_->deckOrder);
+      std::shuffle(cards.begin(), cards.end(), order);
+    } else {
+      // The top of the pile is the end of the list: the first drawn goes last.
+      std::vector<std::shared_ptr<Game::Cards::Card>> ordered;
+      for (auto type = setup_->drawOrder.rbegin(); type != setup_->drawOrder.rend(); ++type) {
+        auto found = std::find_if(cards.begin(), cards.end(),
+                                  [&](const auto& card) { return card->cardData->CardType == *type; });
+        if (found == cards.end()) {
+          fault_ = "the deck has no card of type " + std::to_string(static_cast<int>(*type)) + " left to order";
+          return;
+        }
+        ordered.push_back(*found);
+        cards.erase(found);
+      }
+      ordered.insert(ordered.begin(), cards.begin(), cards.end());
+      cards = std::move(ordered);
+    }
+    deck->drawPile->InitPile(cards);
+  }
+
+  bool StepUntilPlayersTurn(float limit) {
+    auto sequence = Quillmoor::Cmd::CmdSequenceManager::GlobalSequence();
+    const double until = engine::Time::time + limit;
+    auto busy = [&] {
+      auto* live = battle::BattleManager::Instance();
+      return !won_ && !lost_ && live &&
+             (sequence->QueuedCount() + sequence->ExecutingCount() > 0 ||
+              !dynamic_cast<battle::StateDefault*>(live->GetFSM().GetCurrentState()));
+    };
+    do Step();
+    while (busy() && engine::Time::time < until);
+    return !busy();
+  }
+
+  // What the bot knows of one column: the enemies on it and in the previewed wave.
+  struct Lane {
+    int threat = 0;       // health and armour of the enemies coming down it
+    int nearestRow = 99;  // row of the nearest enemy on the board
+    int firepower = 0;    // attack of the friendly cards standing in it
+  };
+
+  static std::vector<Lane> Lanes(const battle::GridManager& grid) {
+    std::vector<Lane> lanes(grid.Width());
+    for (const auto& cell : grid.grids) {
+      CardDriver* driver = cell ? cell->GetCardDriver() : nullptr;
+      if (!driver || driver->IsDead()) continue;
+      const auto& data = *driver->GetCard()->cardData;
+      Lane& lane = lanes[cell->Col];
+      if (data.IsEnemy) {
+        lane.threat += data.Health() + data.Defence();
+        lane.nearestRow = std::min(lane.nearestRow, cell->Row);
+      } else if (data.AttackRange() > 0) {
+        lane.firepower += data.AttackDamage() * std::max(1, data.AttackMultiplier());
+      }
+    }
+    if (auto* generator = battle::EnemyGenerator::Instance())
+      for (const auto& [col, card] : generator->nextList)
+        if (card && col >= 0 && col < grid.Width()) lanes[col].threat += card->cardData->Health() + card->cardData->Defence();
+    return lanes;
+  }
+
+  static bool Plantable(battle::CardGrid* cell, const Game::Cards::CardData& data) {
+    if (!cell || !cell->IsEmpty()) return false;
+    const auto& kinds = data.plantableGridTypList;
+    return std::find(kinds.begin(), kinds.end(), cell->gridType) != kinds.end();
+  }
+
+  // Where the bot plays a creature card, or none.
+  static battle::CardGrid* ChooseCell(const Game::Cards::CardData& data) {
+    auto* grid = battle::GridManager::Instance();
+    if (!grid || data.CardClass != Game::Cards::CardClass::Creature) return nullptr;
+    const std::vector<Lane> lanes = Lanes(*grid);
+    const int centre = grid->Width() / 2;
+    std::vector<int> cols(grid->Width());
+    for (int c = 0; c < grid->Width(); ++c) cols[c] = c;
+    auto byNeed = [&](int a, int b) {
+      const int needA = lanes[a].threat - 4 * lanes[a].firepower, needB = lanes[b].threat - 4 * lanes[b].firepower;
+      if (needA != needB) return needA > needB;
+      if (lanes[a].nearestRow != lanes[b].nearestRow) return lanes[a].nearestRow < lanes[b].nearestRow;
+      return std::abs(a - centre) < std::abs(b - centre);
+    };
+    auto cellAt = [&](int row, int col) { return Plantable(grid->GetGrid(row, col), data) ? grid->GetGrid(row, col) : nullptr; };
+    const bool attacker = data.AttackDamage() > 0;
+    if (attacker && data.AttackRange() >= 2) {
+      // A shooter: the lane that needs it most, out of reach of its enemy.
+      std::sort(cols.begin(), cols.end(), byNeed);
+      for (int col : cols)
+        for (int row : {1, 0, 2})
+          if (row < lanes[col].nearestRow - 1 || lanes[col].nearestRow == 99)
+            if (auto* cell = cellAt(row, col)) return cell;
+    } else if (attacker) {
+      // A melee card: right in front of the nearest enemy, else where one will come.
+      std::sort(cols.begin(), cols.end(), [&](int a, int b) { return lanes[a].nearestRow < lanes[b].nearestRow; });
+      for (int col : cols)
+        if (lanes[col].nearestRow != 99)
+          if (auto* cell = cellAt(lanes[col].nearestRow - 1, col)) return cell;
+      std::sort(cols.begin(), cols.end(), byNeed);
+      for (int col : cols)
+        if (auto* cell = cellAt(2, col)) return cell;
+    } else if (data.MaxHealth >= 6) {
+      // A wall: in the way of the most threatening lane.
+      std::sort(cols.begin(), cols.end(), [&](int a, int b) { return lanes[a].threat > lanes[b].threat; });
+      for (int col : cols)
+        for (int row = std::min(2, lanes[col].nearestRow - 1); row >= 0; --row)
+          if (auto* cell = cellAt(row, col)) return cell;
+    } else {
+      // A sun maker: at the back of the quietest lane.
+      std::sort(cols.begin(), cols.end(), [&](int a, int b) { return lanes[a].threat < lanes[b].threat; });
+      for (int row : {0, 1})
+        for (int col : cols)
+          if (auto* cell = cellAt(row, col)) return cell;
+    }
+    return nullptr;
+  }
+
+  // Plays every card the sun allows, each onto the cell the bot picks for it.
+  void PlayHand() {
+    auto* hand = battle::HandManager::Instance();
+    std::set<const CardDriver*> tried;
+    for (int guard = 0; hand && guard < 12; ++guard) {
+      CardDriver* pick = nullptr;
+      battle::CardGrid* cell = nullptr;
+      for (CardDriver* driver : hand->GetCardDrivers()) {
+        if (tried.count(driver) || !driver->IsAbleToDisplay()) continue;
+        tried.insert(driver);
+        if ((cell = ChooseCell(*driver->GetCard()->cardData))) {
+          pick = driver;
+          break;
+        }
+      }
+      if (!pick) return;
+      const std::string name = pick->GetCard()->cardData->CardName;
+      ClickAt(pick->transform().position());
+      StepSeconds(0.6f);
+      auto* display = dynamic_cast<battle::StateDisplay*>(manager_->GetFSM().GetCurrentState());
+      if (!display || display->target.Get() != pick) {
+        fault_ = "could not pick " + name;
+        return;
+      }
+      ClickAt(cell->transform().position());
+      StepSeconds(0.8f);
+      if (cell->GetCardDriver() != pick) {
+        fault_ = "could not play " + name + " at " + std::to_string(cell->Row) + "," + std::to_string(cell->Col);
+        return;
+      }
+      RightClick();
+    }
+  }
+
+  const BotBattle* setup_ = nullptr;
+  battle::BattleManager* manager_ = nullptr;
+  bool won_ = false;
+  bool lost_ = false;
+  std::string fault_;
+};
+
+}  // namespace battlebot
