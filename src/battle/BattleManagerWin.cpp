@@ -7,6 +7,7 @@
 #include "cards/CardConfig.h"
 #include "cards/config/CardPoolMgr.h"
 #include "cards/config/CardPoolSO.h"
+#include "cards/state/GameGloabalState.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "framework/config/EnumNames.h"
@@ -23,7 +24,7 @@ CardConfigList BattleManager::RandomCards(CardAccess access, int count) {
 
 engine::Routine BattleManager::OnGameWin(EventDefine_Game::OnGameWinCoroutine*) {
   RewardGroups rewards;
-  const int bonus = BattleRunHooks::CardRewardOptionBonus ? BattleRunHooks::CardRewardOptionBonus() : 0;
+  const int bonus = Game::ITEM::GameGloabalState::CardRewardOptionBonus;
   const int n = std::max(1, bonus + 2);
   // Without a configuration the battle counts as an ordinary one.
   const BattleType type = battleConfig ? battleConfig->battleType : BattleType::Normal;

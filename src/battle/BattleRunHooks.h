@@ -1,4 +1,4 @@
-// What the battle's win asks of the run: the reward-option item bonus, random
+// What the battle's win asks of the run: random
 // cards from the run's card picker, money, the save and the way on to the next
 // scene. The run sits above the battle, so each is a hook filled in at start-up;
 // an empty hook means "no run here" and its step is skipped.
@@ -22,7 +22,6 @@ using CardConfigList = std::vector<std::shared_ptr<const Game::Cards::CardConfig
 using RewardGroups = std::vector<CardConfigList>;
 
 struct BattleRunHooks {
-  static inline std::function<int()> CardRewardOptionBonus;
   // None when the picker has no pool for the access.
   static inline std::function<std::optional<CardConfigList>(Game::Cards::CardAccess, int)> GetRandomCardDatas;
   static inline std::function<void(int)> AddMoney;
@@ -31,7 +30,6 @@ struct BattleRunHooks {
   static inline std::function<void(BattleType, const RewardGroups&)> LeadOn;
 
   static void Clear() {
-    CardRewardOptionBonus = nullptr;
     GetRandomCardDatas = nullptr;
     AddMoney = nullptr;
     DeleteSave = nullptr;

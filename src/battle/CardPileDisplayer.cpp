@@ -48,7 +48,7 @@ engine::Routine CardPileDisplayer::InitPileAsync(std::vector<CardPtr> source, in
 std::vector<CardPileDisplayer::CardPtr> CardPileDisplayer::DefaultDisplayOrder(const std::vector<CardPtr>& cards) const {
   std::vector<CardPtr> ordered = cards;
   DeckManager* deck = DeckManager::Instance();
-  if (deck && deck->drawPile == this && BattleItemFlags::PlayerHasItem(CompoundXItemType)) {
+  if (deck && deck->drawPile == this && BattleItemFlags::PlayerHasItem(Game::ITEM::ItemType::CompoundX)) {
     std::reverse(ordered.begin(), ordered.end());
     return ordered;
   }

@@ -4,14 +4,14 @@
 #include <limits>
 #include <string>
 
-#include "battle/BattleItemFlags.h"
 #include "battle/CardInventory.h"
-#include "battle/GameBattleState.h"
+#include "cards/state/GameBattleState.h"
 #include "battle/HandManager.h"
 #include "battle/IBattleUIServices.h"
 #include "cards/Card.h"
 #include "cards/CardFactory.h"
 #include "cards/CardSkillManager.h"
+#include "cards/state/GameGloabalState.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/camera/VirtualCamera.h"
@@ -33,11 +33,11 @@ constexpr float kNoTimeLimit = std::numeric_limits<float>::max();
 }
 
 int DeckManager::HandLimit() const {
-  return std::max(0, MaxHandCardCount + BattleItemFlags::Read(BattleItemFlags::FriendlyMaxHandSizeBonus));
+  return std::max(0, MaxHandCardCount + Game::ITEM::GameGloabalState::FriendlyMaxHandSizeBonus);
 }
 
 int DeckManager::DrawsPerTurn() const {
-  return std::max(0, MaxDrawCountPerTurn + BattleItemFlags::Read(BattleItemFlags::FriendlyExtraDrawPerTurn));
+  return std::max(0, MaxDrawCountPerTurn + Game::ITEM::GameGloabalState::FriendlyExtraDrawPerTurn);
 }
 
 bool DeckManager::HasTag(const CardPtr& card, const char* tagClass) {

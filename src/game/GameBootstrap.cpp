@@ -6,7 +6,7 @@
 #include "battle/IBattleUIServices.h"
 #include "battle/grid/GridBoard.h"
 #include "battle/grid/GridTemplates.h"
-#include "battle/GameBattleState.h"
+#include "cards/state/GameBattleState.h"
 #include "cards/CardClassRegistration.h"
 #include "cards/CardData.h"
 #include "cards/CardFactory.h"
@@ -36,7 +36,7 @@
 #include "battle/states/StateBattle.h"
 #include "usages/UsageClassRegistration.h"
 #include "usages/merge/FormulaManager.h"
-#include "items/GameGloabalState.h"
+#include "cards/state/GameGloabalState.h"
 #include "items/ItemSO.h"
 #include "run/PlayerData.h"
 #include "run/RogueBattlePlayer.h"
@@ -59,12 +59,6 @@ void GameBootstrap::RegisterAll() {
   SceneLoadHooks::clearRunManager = [] { Game::Rogue::RogueManager::SetInstance(nullptr); };
   SceneLoadHooks::resetGrayscaleOverlay = &Game::UI::UIRtGrayscaleOverlay::ResetState;
   SceneLoadHooks::transition = []() -> Quillmoor::ISceneTransition* { return Game::UI::TransitionUIMgr::Instance(); };
-  Game::Cards::CardData::IgnoreFriendlyHealthUpperLimit = [] {
-    return Game::ITEM::GameGloabalState::IgnoreFriendlyHealthUpperLimit;
-  };
-  Game::Cards::Buff::CardSkillManager::GlobalExtraVenomLayerOnGain = [] {
-    return Game::ITEM::GameGloabalState::GlobalExtraVenomLayerOnGain;
-  };
   // The real usage classes first, so the cards' stand-ins never take their names.
   Game::Cards::Usage::RegisterUsageClasses();
   Game::Cards::Usage::FormulaManager::PlayerFormulaManager = []() -> Game::Cards::Usage::FormulaManager* {
@@ -83,21 +77,11 @@ void GameBootstrap::RegisterAll() {
     return Game::UI::FloatTextUI::Instance();
   };
   {
-    // The battle's deck, hand and sun read the item flags, the run's player and
-    // the heads-up panels, all of which sit above the battle.
+    // The battle's deck and hand reach the run's player and the heads-up
+    // panels, which sit above the battle.
     namespace battle = Game::Scene::Battle;
-    using Game::ITEM::GameGloabalState;
     battle::DeckHandHooks::Register();
     Game::Rogue::RogueBattlePlayer::Register();
-    Game::Rogue::PlayerData::MaxHealthMultiplier = [] { return GameGloabalState::PlayerMaxHealthMultiplier; };
-    battle::BattleItemFlags::FriendlySunPerTurnBonus = [] { return GameGloabalState::FriendlySunPerTurnBonus; };
-    battle::BattleItemFlags::FriendlyExtraDrawPerTurn = [] { return GameGloabalState::FriendlyExtraDrawPerTurn; };
-    battle::BattleItemFlags::FriendlyMaxHandSizeBonus = [] { return GameGloabalState::FriendlyMaxHandSizeBonus; };
-    battle::BattleItemFlags::PlayerSingleHitDamageCap = [] { return GameGloabalState::PlayerSingleHitDamageCap; };
-    Game::Cards::BuffBoardHooks::FriendlyVenomLayerPersist = [] { return GameGloabalState::FriendlyVenomLayerPersist; };
-    Game::Cards::BuffBoardHooks::FriendlyElectricitySpreadBonus = [] {
-      return GameGloabalState::FriendlyElectricitySpreadBonus;
-    };
     battle::ICardTweenPanel::Finder = []() -> battle::ICardTweenPanel* { return Game::UI::CardTweenPanel::Instance(); };
     battle::INextTurnEnemyIndicator::Finder = []() -> battle::INextTurnEnemyIndicator* {
       return Game::UI::NextTurnEnemyIndicatorUI::Instance();
@@ -110,12 +94,6 @@ void GameBootstrap::RegisterAll() {
   Game::Cards::Skill::CS_Boss1::GrayOverlaySetEnabled = &Game::UI::UIRtGrayscaleOverlay::SetEnabled;
   Game::Cards::Skill::CS_Boss1::ClearOpponentTurnCountMap = &Game::Dialog::OpponentAI::ClearTurnCountMap;
   Quillmoor::UserSetting::OnBossScreenEffectApplied = &Game::Cards::Skill::CS_Boss1::RefreshBossScreenEffect;
-  Game::Scene::Battle::StateBattle::FriendlyCardFirstTurnExtraActionEnabled = [] {
-    return Game::ITEM::GameGloabalState::FriendlyCardFirstTurnExtraActionEnabled;
-  };
-  Game::Scene::Battle::BattleRunHooks::CardRewardOptionBonus = [] {
-    return Game::ITEM::GameGloabalState::CardRewardOptionBonus;
-  };
   BattleSceneBuilder::RegisterRunHooks();
   Game::ITEM::ItemSO::RegisterLoader();
   GameScenes::Register();

@@ -1,7 +1,6 @@
 #include "skills/SkillBattleHooks.h"
 
 #include "battle/AttackRangeRender.h"
-#include "battle/GameBattleState.h"
 #include "battle/SunManager.h"
 #include "battle/grid/GridManager.h"
 #include "cards/buffs/BuffBoardHooks.h"
@@ -11,7 +10,6 @@ namespace Game::Cards::Skill {
 
 void RegisterSkillBattleHooks() {
   using Game::Scene::Battle::AttackRangeRender;
-  using Game::Scene::Battle::GameBattleState;
   using Game::Scene::Battle::GridManager;
   using Game::Scene::Battle::SunManager;
 
@@ -24,7 +22,6 @@ void RegisterSkillBattleHooks() {
     auto* grid = GridManager::Instance();
     return grid ? grid->GetAllCardDrivers() : std::vector<CardDriver*>{};
   };
-  BuffBoardHooks::ElectrostaticInductionCount = [] { return GameBattleState::ElectrostaticInductionCount; };
   BuffBoardHooks::AddSunCount = [](int count, const glm::vec3& from) {
     if (auto* sun = SunManager::Instance()) sun->AddSun(count, from);
   };

@@ -121,7 +121,7 @@ TEST_F(BattleManagerTest, TheWinPaysByBattleTypeAndAMissingConfigurationCountsAs
 TEST_F(BattleManagerTest, TheRewardOptionBonusNeverLeavesFewerThanOneCard) {
   for (auto [bonus, expected] : std::vector<std::pair<int, size_t>>{{0, 2}, {1, 3}, {-5, 1}}) {
     SCOPED_TRACE(bonus);
-    battle::BattleRunHooks::CardRewardOptionBonus = [b = bonus] { return b; };
+    Game::ITEM::GameGloabalState::CardRewardOptionBonus = bonus;
     rewards.clear();
     ASSERT_TRUE(StepUntilDone(Run(manager->OnGameWin(nullptr))));
     ASSERT_EQ(rewards.size(), 2u);

@@ -1,12 +1,13 @@
 // Shared set-up of the battle economy tests: the card-board fixture with the
 // small content set in fixtures/battle_economy (plain, opening-hand and retained
 // creatures and skills, an enemy and a boss), stand-in tag classes, the command
-// sequence host, item modifiers held by the fixture, and stand-ins for the
+// sequence host, the item modifiers cleared per test, and stand-ins for the
 // interface panels that record what they were asked and keep the real timings.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@
 #include "battle/CardPileDisplayer.h"
 #include "battle/DeckHandHooks.h"
 #include "battle/DeckManager.h"
-#include "battle/GameBattleState.h"
+#include "cards/state/GameBattleState.h"
 #include "battle/HandManager.h"
 #include "battle/IBattlePlayer.h"
 #include "battle/IBattleUIServices.h"
@@ -25,6 +26,7 @@
 #include "battle/BattleEnvironmentSO.h"
 #include "cards/CardBoardSupport.h"
 #include "cards/CardPlayHooks.h"
+#include "cards/state/GameGloabalState.h"
 #include "engine/Time.h"
 #include "framework/cmd/CmdSequenceManager.h"
 #include "framework/event/EventMgrCoroutine.h"
@@ -105,11 +107,8 @@ class BattleEconomyTest : public CardBoardTest {
     Quillmoor::Event::EventMgrCoroutine::Init();
     battle::GameBattleState::ClearState();
     MyInput::CLear();
-    battle::BattleItemFlags::FriendlySunPerTurnBonus = [this] { return sunBonus; };
-    battle::BattleItemFlags::FriendlyExtraDrawPerTurn = [this] { return extraDraw; };
-    battle::BattleItemFlags::FriendlyMaxHandSizeBonus = [this] { return handSizeBonus; };
-    battle::BattleItemFlags::PlayerSingleHitDamageCap = [this] { return hitCap; };
-    battle::BattleItemFlags::IsContainsItem = [this](int type) { return type == ownedItem; };
+    Game::ITEM::GameGloabalState::ClearState();
+    battle::BattleItemFlags::IsContainsItem = [this](Game::ITEM::ItemType type) { return ownedItem == type; };
     engine::World::BeginBatch();
     engine::GameObject::Create("CmdSequenceManager")->AddComponent<Quillmoor::Cmd::CmdSequenceManager>();
     engine::World::EndBatch();
@@ -126,6 +125,7 @@ class BattleEconomyTest : public CardBoardTest {
   void TearDown() override {
     Quillmoor::Cmd::CmdSequenceManager::ClearState();
     battle::BattleItemFlags::Clear();
+    Game::ITEM::GameGloabalState::ClearState();
     battle::ICardTweenPanel::Finder = nullptr;
     battle::INextTurnEnemyIndicator::Finder = nullptr;
     battle::ICardListView::Finder = nullptr;
@@ -210,11 +210,12 @@ class BattleEconomyTest : public CardBoardTest {
     return !busy();
   }
 
-  int sunBonus = 0;
-  int extraDraw = 0;
-  int handSizeBonus = 0;
-  int hitCap = 0;
-  int ownedItem = -1;
+  // The run-wide item modifiers the battle reads.
+  int& sunBonus = Game::ITEM::GameGloabalState::FriendlySunPerTurnBonus;
+  int& extraDraw = Game::ITEM::GameGloabalState::FriendlyExtraDrawPerTurn;
+  int& handSizeBonus = Game::ITEM::GameGloabalState::FriendlyMaxHandSizeBonus;
+  int& hitCap = Game::ITEM::GameGloabalState::PlayerSingleHitDamageCap;
+  std::optional<Game::ITEM::ItemType> ownedItem;
   RecordingTweenPanel panel;
   battle::DeckManager* deck = nullptr;
   battle::HandManager* hand = nullptr;

@@ -16,6 +16,7 @@
 #include "cards/CardUsage.h"
 #include "cards/CardUtils.h"
 #include "cards/config/ConfigLoader.h"
+#include "cards/state/GameGloabalState.h"
 #include "engine/ClassRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Paths.h"
@@ -125,7 +126,7 @@ class CardRuntimeTest : public testsupport::EngineTest {
   void TearDown() override {
     Game::Cards::ConfigLoader::Clear();
     Game::Cards::CardUtils::ResetColorSetting();
-    Game::Cards::Buff::CardSkillManager::GlobalExtraVenomLayerOnGain = nullptr;
+    Game::ITEM::GameGloabalState::ClearState();
     engine::Paths::SetAssetRoot(previousRoot_);
     Quillmoor::Event::EventMgr::Init();
     EngineTest::TearDown();

@@ -23,7 +23,7 @@
 #include "battle/DeckManager.h"
 #include "battle/CardPileDisplayer.h"
 #include "battle/EnemyGenerator.h"
-#include "battle/GameBattleState.h"
+#include "cards/state/GameBattleState.h"
 #include "battle/HandManager.h"
 #include "battle/grid/CardGrid.h"
 #include "battle/grid/GridManager.h"

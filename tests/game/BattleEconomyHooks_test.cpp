@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "battle/BattleItemFlags.h"
+#include "battle/DeckManager.h"
 #include "battle/IBattlePlayer.h"
 #include "battle/IBattleUIServices.h"
 #include "cards/CardPlayHooks.h"
 #include "engine/GameObject.h"
 #include "game/GameBootstrap.h"
-#include "items/GameGloabalState.h"
+#include "cards/state/GameGloabalState.h"
 #include "run/PlayerData.h"
 #include "run/RogueManager.h"
 #include "support/EngineFixture.h"
@@ -31,14 +31,15 @@ class BattleEconomyHooksTest : public testsupport::EngineTest {
 };
 
 TEST_F(BattleEconomyHooksTest, TheBattleReadsTheItemFlagsAsTheyStandNow) {
-  GameGloabalState::FriendlySunPerTurnBonus = -1;
+  engine::World::BeginBatch();
+  auto* deck = engine::GameObject::Create("DeckManager")->AddComponent<battle::DeckManager>();
+  engine::World::EndBatch();
   GameGloabalState::FriendlyExtraDrawPerTurn = 1;
   GameGloabalState::FriendlyMaxHandSizeBonus = -2;
-  GameGloabalState::PlayerSingleHitDamageCap = 10;
-  EXPECT_EQ(battle::BattleItemFlags::Read(battle::BattleItemFlags::FriendlySunPerTurnBonus), -1);
-  EXPECT_EQ(battle::BattleItemFlags::Read(battle::BattleItemFlags::FriendlyExtraDrawPerTurn), 1);
-  EXPECT_EQ(battle::BattleItemFlags::Read(battle::BattleItemFlags::FriendlyMaxHandSizeBonus), -2);
-  EXPECT_EQ(battle::BattleItemFlags::Read(battle::BattleItemFlags::PlayerSingleHitDamageCap), 10);
+  EXPECT_EQ(deck->DrawsPerTurn(), deck->MaxDrawCountPerTurn + 1);
+  EXPECT_EQ(deck->HandLimit(), deck->MaxHandCardCount - 2);
+  GameGloabalState::FriendlyMaxHandSizeBonus = 0;
+  EXPECT_EQ(deck->HandLimit(), deck->MaxHandCardCount) << "read at every use";
 
   Game::Rogue::PlayerData data;
   data.maxHealth = 10;

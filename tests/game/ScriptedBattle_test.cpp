@@ -10,7 +10,7 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleRunHooks.h"
 #include "battle/CardClickReceiver.h"
-#include "battle/GameBattleState.h"
+#include "cards/state/GameBattleState.h"
 #include "battle/HandManager.h"
 #include "battle/SunManager.h"
 #include "battle/grid/CardGrid.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/PlayerHurtReceiver.h"
+#include "cards/state/GameGloabalState.h"
 #include "engine/GameObject.h"
 #include "framework/GameManager.h"
 #include "framework/event/EventDefine_Game.h"
@@ -21,8 +22,6 @@ using Game::Rogue::RogueManager;
 using Msg = Game::Events::GameEvent::GameEventMessage;
 
 TEST(PlayerData, HealthIsClampedToTheMaximumTimesTheItemMultiplier) {
-  int multiplier = 1;
-  PlayerData::MaxHealthMultiplier = [&] { return multiplier; };
   struct Case {
     int base;
     int multiplier;
@@ -33,11 +32,11 @@ TEST(PlayerData, HealthIsClampedToTheMaximumTimesTheItemMultiplier) {
   for (const auto& row : cases) {
     PlayerData data;
     data.maxHealth = row.base;
-    multiplier = row.multiplier;
+    Game::ITEM::GameGloabalState::PlayerMaxHealthMultiplier = row.multiplier;
     data.SetHealth(row.written);
     EXPECT_EQ(data.Health(), row.kept) << row.base << " x" << row.multiplier << " <- " << row.written;
   }
-  PlayerData::MaxHealthMultiplier = nullptr;
+  Game::ITEM::GameGloabalState::ClearState();
 }
 
 class PlayerRunTest : public testsupport::EngineTest {

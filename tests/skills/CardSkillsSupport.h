@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cards/config/CardPoolMgr.h"
+#include "cards/state/GameGloabalState.h"
 #include "skills/SkillFightSupport.h"
 
 namespace skilltests {
@@ -19,7 +20,7 @@ class CardSkillsTest : public SkillFightTest {
     Game::Cards::ConfigLoader::LoadSkillConfig();
     Game::Cards::ConfigLoader::LoadCardConfig();
     Game::Cards::CardPoolMgr::Clear();
-    Game::Cards::Buff::CardSkillManager::GlobalExtraVenomLayerOnGain = nullptr;
+    Game::ITEM::GameGloabalState::ClearState();
     BuildSun();
     BuildDeck();
   }

@@ -6,7 +6,7 @@
 
 #include "battle/AttackRangeRender.h"
 #include "battle/BattleUImanager.h"
-#include "battle/GameBattleState.h"
+#include "cards/state/GameBattleState.h"
 #include "battle/HandManager.h"
 #include "battle/grid/CardGrid.h"
 #include "battle/grid/GridManager.h"
@@ -16,6 +16,7 @@
 #include "cards/CardDriver.h"
 #include "cards/CardSkillManager.h"
 #include "cards/SkillExecuteContext.h"
+#include "cards/state/GameGloabalState.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "framework/cmd/CmdSequenceManager.h"
@@ -118,7 +119,7 @@ void StateBattle::Execute() {
     if (!Contains(quick, driver) && !Contains(slow, driver)) ordinary.push_back(driver);
   AddCardCmd(ordinary, sequence);
   AddCardCmd(slow, sequence);
-  const bool extraAction = FriendlyCardFirstTurnExtraActionEnabled && FriendlyCardFirstTurnExtraActionEnabled();
+  const bool extraAction = Game::ITEM::GameGloabalState::FriendlyCardFirstTurnExtraActionEnabled;
   if (extraAction && GameBattleState::CurrentBattleTurnCount == 0) AddCardCmd(friends, sequence);
 
   sequence->AppendCmd(Quillmoor::Event::EventMgrCoroutine::Trigger<EventDefine_Game::OnBattleEndCoroutine>(),

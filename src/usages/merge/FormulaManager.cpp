@@ -19,10 +19,6 @@ namespace {
 
 using Game::Scene::Battle::BattleItemFlags;
 
-// The items that widen what a merged card keeps (their ItemType values).
-constexpr int kChromosome = 41;
-constexpr int kQuanJiaFu = 48;
-
 const std::vector<SkillEntryData>* EntriesOf(Card* source, Card* target) {
   if (!source || !target || !source->cardData || !target->SkillManager()) return nullptr;
   return &source->cardData->SkillEntries;
@@ -127,11 +123,11 @@ bool FormulaManager::TryGetMergedCard(Card* cardA, Card* cardB, std::shared_ptr<
   if (!result) return false;
   TransferMergeableSkills(cardA, result.get());
   TransferMergeableSkills(cardB, result.get());
-  if (BattleItemFlags::PlayerHasItem(kChromosome)) {
+  if (BattleItemFlags::PlayerHasItem(Game::ITEM::ItemType::Chromosome)) {
     TransferPositiveBuffs(cardA, result.get());
     TransferPositiveBuffs(cardB, result.get());
   }
-  if (BattleItemFlags::PlayerHasItem(kQuanJiaFu)) {
+  if (BattleItemFlags::PlayerHasItem(Game::ITEM::ItemType::QuanJiaFu)) {
     TransferArmror(cardA, result.get());
     TransferArmror(cardB, result.get());
   }

@@ -137,7 +137,7 @@ class BattleStatesTest : public BattleEconomyTest {
   void TearDown() override {
     ActSkill::onAct = nullptr;
     ActSkill::labels.clear();
-    battle::StateBattle::FriendlyCardFirstTurnExtraActionEnabled = nullptr;
+    Game::ITEM::GameGloabalState::ClearState();
     battle::StateBattle::BattleTimeScale = 1.0f;
     battle::BattleRunHooks::Clear();
     BattleEconomyTest::TearDown();

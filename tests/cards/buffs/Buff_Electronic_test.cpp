@@ -1,6 +1,7 @@
 #include "cards/buffs/Buff_Electronic.h"
 
 #include "cards/buffs/BuffTestSupport.h"
+#include "cards/state/GameBattleState.h"
 
 namespace bufftests {
 namespace {
@@ -10,7 +11,7 @@ using Game::Cards::Buff::Buff_Electronic;
 TEST_F(BuffTest, ElectricityStrikesTheHolderAndTwoOfItsSideAtThePhaseEnd) {
   for (int induction : {0, 3}) {
     SCOPED_TRACE(induction);
-    BuffBoardHooks::ElectrostaticInductionCount = [induction] { return induction; };
+    Game::Scene::Battle::GameBattleState::ElectrostaticInductionCount = induction;
     CardDriver* holder = Creature(10, true);
     CardDriver* second = Creature(10, true);
     CardDriver* third = Creature(10, true);
@@ -37,7 +38,7 @@ TEST_F(BuffTest, InductionKeepsThreeQuartersOfTheLayersRoundedDown) {
 }
 
 TEST_F(BuffTest, AnElectrifiedCardStrikesOnceUntilItActsAgain) {
-  BuffBoardHooks::ElectrostaticInductionCount = [] { return 1; };
+  Game::Scene::Battle::GameBattleState::ElectrostaticInductionCount = 1;
   CardDriver* holder = Creature(20, true);
   BuffBoardHooks::GetAllCardDrivers = [holder] { return std::vector<CardDriver*>{holder}; };
   AddBuff(holder, "Electricity", 4);

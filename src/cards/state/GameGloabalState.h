@@ -1,6 +1,7 @@
 // Run-wide flags and counters that items set when acquired and undo when
-// removed; cards, battle and the player record read them. Cleared at start-up,
-// when the run's data is set up and at every scene load.
+// removed; cards, battle and the player record read them. Plain data, so it
+// lives with the lowest of its readers and each reads it directly. Cleared at
+// start-up, when the run's data is set up and at every scene load.
 #pragma once
 
 namespace Game::ITEM {

@@ -1,6 +1,7 @@
 // The item identities: the key of the item configurations, of the player's saved
 // item list and of the console command that gives an item. Each value's logic
-// class is Item_ plus its name.
+// class is Item_ plus its name. It lives with the cards so that every layer
+// that asks about an item names it by this type, never by its number.
 #pragma once
 #include "framework/config/EnumNames.h"
 

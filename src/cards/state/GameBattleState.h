@@ -1,5 +1,6 @@
 // The static per-battle counters and flags that battle code, skills and buffs
-// share. Cleared at start-up, when a run starts, at every scene load and when a
+// share. Plain data, so it lives with the lowest of its readers (the buffs).
+// Cleared at start-up, when a run starts, at every scene load and when a
 // battle scene begins to exit.
 #pragma once
 

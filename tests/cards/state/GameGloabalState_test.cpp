@@ -1,4 +1,4 @@
-#include "items/GameGloabalState.h"
+#include "cards/state/GameGloabalState.h"
 
 #include <gtest/gtest.h>
 
