@@ -3,6 +3,7 @@
 #include "battle/IBattlePlayer.h"
 #include "cards/state/GameGloabalState.h"
 #include "engine/anim/Animator.h"
+#include "framework/Service.h"
 #include "framework/event/EventMgr.h"
 
 namespace Game::Scene::Battle {
@@ -19,7 +20,7 @@ void PlayerHurtReceiver::OnPlayerHurt(Message* message) {
   if (!message) return;
   const int damage = CappedDamage(message->hurtValue, Game::ITEM::GameGloabalState::PlayerSingleHitDamageCap);
   if (damage <= 0) return;
-  if (IBattlePlayer* player = IBattlePlayer::Find()) player->SetHealth(player->Health() - damage);
+  if (IBattlePlayer* player = Quillmoor::Service<IBattlePlayer>::Get()) player->SetHealth(player->Health() - damage);
   if (animator) animator->Play(HurtFlashState);
 }
 

@@ -8,14 +8,12 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
+#include "framework/Service.h"
 
 namespace Game::Cards {
 namespace {
 
-ICardBoard* LiveBoard() {
-  ICardBoard* board = ICardBoard::Current();
-  return board && board->HasGridManager() ? board : nullptr;
-}
+ICardBoard* LiveBoard() { return Quillmoor::Service<ICardBoard>::Get(); }
 
 }  // namespace
 

@@ -6,10 +6,17 @@
 #include "engine/render/DrawItem.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderPipeline.h"
+#include "framework/Service.h"
 #include "framework/UserSetting.h"
+#include "skills/IScreenGreyOverlay.h"
 
 namespace Game::UI {
 namespace {
+
+class GreyOverlayService : public Game::Cards::Skill::IScreenGreyOverlay {
+ public:
+  void SetEnabled(bool enabled) override { UIRtGrayscaleOverlay::SetEnabled(enabled); }
+};
 
 engine::Color GreyOf(const engine::Color& c) {
   const float lum = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
@@ -26,6 +33,11 @@ void UIRtGrayscaleOverlay::SetEnabled(bool enabled) {
     instance = object->AddComponent<UIRtGrayscaleOverlay>();
   }
   instance->Apply(on);
+}
+
+void UIRtGrayscaleOverlay::RegisterService() {
+  static GreyOverlayService service;
+  Quillmoor::Service<Game::Cards::Skill::IScreenGreyOverlay>::Register(&service);
 }
 
 void UIRtGrayscaleOverlay::ResetState() {

@@ -9,7 +9,9 @@
 #include "engine/Time.h"
 #include "framework/GameGlobalConfigSet.h"
 #include "framework/GameManager.h"
+#include "framework/ISceneTransition.h"
 #include "framework/SceneLoadHooks.h"
+#include "framework/Service.h"
 #include "framework/audio/MusicManager.h"
 #include "framework/cmd/CmdSequenceManager.h"
 
@@ -31,15 +33,14 @@ void LoadTargetNow(const Target& target) {
 void Load(const Target& target, bool withTransition);
 
 engine::Routine WaitForTransitionThenLoad(Target target) {
-  while (SceneLoadHooks::transition && SceneLoadHooks::transition() &&
-         SceneLoadHooks::transition()->IsTransitioning())
+  for (ISceneTransition* transition = Service<ISceneTransition>::Get(); transition && transition->IsTransitioning();
+       transition = Service<ISceneTransition>::Get())
     co_await engine::NextFrame{};
   Load(target, true);
 }
 
 void Load(const Target& target, bool withTransition) {
-  ISceneTransition* transition =
-      withTransition && SceneLoadHooks::transition ? SceneLoadHooks::transition() : nullptr;
+  ISceneTransition* transition = withTransition ? Service<ISceneTransition>::Get() : nullptr;
   if (transition && transition->IsTransitioning()) {
     // The running transition would drop this request; wait for it instead of
     // resetting now and never loading.

@@ -7,22 +7,12 @@
 
 namespace Quillmoor {
 
-// A screen transition that covers the screen, runs an action and uncovers it.
-class ISceneTransition {
- public:
-  virtual ~ISceneTransition() = default;
-  virtual bool IsTransitioning() const = 0;
-  // Does nothing while a transition runs (its action never runs then).
-  virtual void FadeTransition(std::function<void()> todo, float durationMultiplier) = 0;
-};
-
 struct SceneLoadHooks {
   static inline std::function<void()> clearBattleCounters;     // the battle's static counters
   static inline std::function<void()> clearItemFlags;          // the run-wide item flags
   static inline std::function<void()> dropDialogueMap;         // the parsed dialogue map
   static inline std::function<void()> clearRunManager;         // the run manager's registration
   static inline std::function<void()> resetGrayscaleOverlay;   // the grey screen overlay off
-  static inline std::function<ISceneTransition*()> transition; // the registered screen transition, or none
 };
 
 }  // namespace Quillmoor

@@ -2,6 +2,7 @@
 
 #include "engine/Resources.h"
 #include "engine/SettingsStore.h"
+#include "framework/event/EventMgr.h"
 
 namespace Quillmoor {
 
@@ -35,7 +36,7 @@ void UserSetting::SetBossScreenEffectEnabled(bool value) {
 
 void UserSetting::ApplyBossScreenEffect(bool value) {
   bossScreenEffectEnabled = value;
-  if (OnBossScreenEffectApplied) OnBossScreenEffectApplied();
+  Event::EventMgr::Trigger<BossScreenEffectApplied>();
 }
 
 int UserSetting::AddCameraFixedChangeListener(CameraFixedListener listener) {

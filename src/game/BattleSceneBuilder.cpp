@@ -5,7 +5,6 @@
 #include "battle/AttackRangeRender.h"
 #include "battle/BattleConfig.h"
 #include "battle/BattleManager.h"
-#include "battle/BattleRunHooks.h"
 #include "battle/BattleUImanager.h"
 #include "battle/CardDraggerMgr.h"
 #include "battle/CardPileDisplayer.h"
@@ -198,25 +197,6 @@ void BuildRunPlayer() {
 
 void BattleSceneBuilder::SetBattleName(std::string name) { ChosenBattle() = std::move(name); }
 const std::string& BattleSceneBuilder::BattleName() { return ChosenBattle(); }
-
-void BattleSceneBuilder::RegisterRunHooks() {
-  battle::BattleRunHooks::GetRandomCardDatas = [](Game::Cards::CardAccess access,
-                                                  int count) -> std::optional<battle::CardConfigList> {
-    auto pool = Game::Cards::CardPoolMgr::GetConfig(access);
-    if (!pool || pool->cards.empty()) return std::nullopt;
-    battle::CardConfigList drawn;
-    for (int i = 0; i < count; ++i)
-      drawn.push_back(pool->cards[engine::Random::Range(0, static_cast<int>(pool->cards.size()))]);
-    return drawn;
-  };
-  battle::BattleRunHooks::AddMoney = [](int value) {
-    engine::Log::Info("[BattleSceneBuilder] money +" + std::to_string(value));
-  };
-  // No card choice yet: a won battle begins the next one.
-  battle::BattleRunHooks::LeadOn = [](battle::BattleType, const battle::RewardGroups&) {
-    Quillmoor::GameSceneManager::LoadScene("Main", true);
-  };
-}
 
 void BattleSceneBuilder::Build() {
   BuildRunPlayer();

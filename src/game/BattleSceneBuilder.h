@@ -15,8 +15,6 @@ struct BattleSceneBuilder {
   static const std::string& BattleName();
 
   static void Build();
-  // The hooks by which the battle reaches the run; once at start-up.
-  static void RegisterRunHooks();
 };
 
 }  // namespace game

@@ -1,19 +1,13 @@
 #include "game/GameBootstrap.h"
 
 #include "battle/BattleConfig.h"
-#include "battle/BattleItemFlags.h"
-#include "battle/DeckHandHooks.h"
-#include "battle/IBattleUIServices.h"
-#include "battle/grid/GridBoard.h"
+#include "battle/BattleTemplates.h"
 #include "battle/grid/GridTemplates.h"
-#include "cards/state/GameBattleState.h"
 #include "cards/CardClassRegistration.h"
-#include "cards/CardData.h"
 #include "cards/CardFactory.h"
-#include "cards/IFloatTextService.h"
-#include "cards/buffs/BuffBoardHooks.h"
-#include "cards/CardSkillManager.h"
 #include "cards/config/ConfigLoader.h"
+#include "cards/state/GameBattleState.h"
+#include "cards/state/GameGloabalState.h"
 #include "cards/view/CardTemplates.h"
 #include "cards/view/Indicator.h"
 #include "console/BattleCmds.h"
@@ -31,23 +25,10 @@
 #include "framework/input/MyInput.h"
 #include "game/BattleSceneBuilder.h"
 #include "game/GameScenes.h"
-#include "battle/BattleManager.h"
-#include "battle/BattleTemplates.h"
-#include "battle/states/StateBattle.h"
-#include "usages/UsageClassRegistration.h"
-#include "usages/merge/FormulaManager.h"
-#include "cards/state/GameGloabalState.h"
 #include "items/ItemSO.h"
-#include "run/PlayerData.h"
-#include "run/RogueBattlePlayer.h"
 #include "run/RogueManager.h"
-#include "skills/CS_Boss1.h"
 #include "skills/SkillClassRegistration.h"
-#include "ui/CardTweenPanel.h"
-#include "ui/FloatTextUI.h"
-#include "ui/NextTurnEnemyIndicatorUI.h"
-#include "ui/TransitionUIMgr.h"
-#include "ui/UICardDisplayManager.h"
+#include "usages/UsageClassRegistration.h"
 
 namespace game {
 
@@ -58,43 +39,17 @@ void GameBootstrap::RegisterAll() {
   SceneLoadHooks::dropDialogueMap = &Game::Dialog::DialogDataBase::Clear;
   SceneLoadHooks::clearRunManager = [] { Game::Rogue::RogueManager::SetInstance(nullptr); };
   SceneLoadHooks::resetGrayscaleOverlay = &Game::UI::UIRtGrayscaleOverlay::ResetState;
-  SceneLoadHooks::transition = []() -> Quillmoor::ISceneTransition* { return Game::UI::TransitionUIMgr::Instance(); };
   // The real usage classes first, so the cards' stand-ins never take their names.
   Game::Cards::Usage::RegisterUsageClasses();
-  Game::Cards::Usage::FormulaManager::PlayerFormulaManager = []() -> Game::Cards::Usage::FormulaManager* {
-    auto* run = Game::Rogue::RogueManager::Instance();
-    return run && run->player ? run->player->FormulaManager() : nullptr;
-  };
   Game::Cards::RegisterCardClasses();
   Game::Cards::CardTemplates::Register();
   Indicator::RegisterTemplate();
   Game::Scene::Battle::BattleTemplates::Register();
   Game::Cards::Skill::RegisterSkillClasses();
   Game::Scene::Battle::BattleConfig::RegisterLoader();
-  Game::Scene::Battle::GridBoard::Register();
   Game::Scene::Battle::GridTemplates::Register();
-  Game::Cards::IFloatTextService::Finder = []() -> Game::Cards::IFloatTextService* {
-    return Game::UI::FloatTextUI::Instance();
-  };
-  {
-    // The battle's deck and hand reach the run's player and the heads-up
-    // panels, which sit above the battle.
-    namespace battle = Game::Scene::Battle;
-    battle::DeckHandHooks::Register();
-    Game::Rogue::RogueBattlePlayer::Register();
-    battle::ICardTweenPanel::Finder = []() -> battle::ICardTweenPanel* { return Game::UI::CardTweenPanel::Instance(); };
-    battle::INextTurnEnemyIndicator::Finder = []() -> battle::INextTurnEnemyIndicator* {
-      return Game::UI::NextTurnEnemyIndicatorUI::Instance();
-    };
-    battle::ICardListView::Finder = []() -> battle::ICardListView* { return Game::UI::UICardDisplayManager::Instance(); };
-  }
-  Game::Scene::Battle::BattleManager::RegisterCardHooks();
-  // The first boss's screen effect reaches the interface overlay and the
-  // opponent above it, and the boss-effect setting reaches back into the boss.
-  Game::Cards::Skill::CS_Boss1::GrayOverlaySetEnabled = &Game::UI::UIRtGrayscaleOverlay::SetEnabled;
-  Game::Cards::Skill::CS_Boss1::ClearOpponentTurnCountMap = &Game::Dialog::OpponentAI::ClearTurnCountMap;
-  Quillmoor::UserSetting::OnBossScreenEffectApplied = &Game::Cards::Skill::CS_Boss1::RefreshBossScreenEffect;
-  BattleSceneBuilder::RegisterRunHooks();
+  Game::UI::UIRtGrayscaleOverlay::RegisterService();
+  Game::Dialog::OpponentAI::RegisterService();
   Game::ITEM::ItemSO::RegisterLoader();
   GameScenes::Register();
 }

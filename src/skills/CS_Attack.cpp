@@ -19,6 +19,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "framework/GameManager.h"
+#include "framework/Service.h"
 #include "framework/audio/Audio3DManager.h"
 #include "framework/camera/MainCameraMgr.h"
 
@@ -71,7 +72,7 @@ engine::Routine CS_Attack::ExecuteWith(CardDriver* driver, TargetFinder findTarg
   for (int volley = 0; volley < volleys; ++volley) {
     for (size_t lane = 0; lane < _attackModeDic.size(); ++lane) {
       const auto [offset, strikes] = _attackModeDic[lane];
-      ICardBoard* board = ICardBoard::Current();
+      ICardBoard* board = Quillmoor::Service<ICardBoard>::Get();
       if (!self || !board) co_return;
       CardGrid* current = self->TargetGrid();
       if (!current) co_return;
@@ -206,7 +207,7 @@ std::optional<std::vector<CardGrid*>> CS_Attack::GetAttackRangeList(CardGrid* so
   auto config = card->Config();
   const bool mustShow = (config && config->MustShowAttackRange) || data.MustAttackEven0Damage;
   if (data.AttackDamage() <= 0 && !mustShow) return std::nullopt;
-  ICardBoard* board = ICardBoard::Current();
+  ICardBoard* board = Quillmoor::Service<ICardBoard>::Get();
   if (!board) return std::nullopt;
   const int direction = AttackDirection(*card);
   const int range = data.AttackRange();

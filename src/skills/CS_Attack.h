@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/IAttackRangeSkill.h"
 #include "cards/AttackType.h"
 #include "cards/CardEvent.h"
 #include "cards/CardSkillBase.h"
@@ -16,7 +17,7 @@
 
 namespace Game::Cards::Skill {
 
-class CS_Attack : public CardSkillBase {
+class CS_Attack : public CardSkillBase, public Game::Scene::Battle::IAttackRangeSkill {
  public:
   using KillHandler = std::function<void(CardDriver*)>;
 
@@ -74,7 +75,7 @@ class CS_Attack : public CardSkillBase {
 
   // Every cell the lanes reach from sourceGrid; none without a cell, or for a
   // card that would not attack and need not show its range.
-  virtual std::optional<std::vector<CardGrid*>> GetAttackRangeList(CardGrid* sourceGrid);
+  std::optional<std::vector<CardGrid*>> GetAttackRangeList(CardGrid* sourceGrid) override;
 
  protected:
   using TargetFinder = std::function<CardDriver*(CardGrid* start, int direction, int range)>;

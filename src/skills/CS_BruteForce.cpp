@@ -5,6 +5,7 @@
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
 #include "cards/CardSkillManager.h"
+#include "framework/Service.h"
 #include "framework/audio/Audio3DManager.h"
 #include "skills/CS_Move.h"
 
@@ -24,7 +25,7 @@ void CS_BruteForce::OnRemove() {
 }
 
 engine::Routine CS_BruteForce::OnBlock(CardGrid* blockgrid, CardDriver* driver) {
-  ICardBoard* board = ICardBoard::Current();
+  ICardBoard* board = Quillmoor::Service<ICardBoard>::Get();
   engine::Ref<CardDriver> mover(driver);
   CardDriver* blocker = board && blockgrid ? board->GetCardDriver(*blockgrid) : nullptr;
   if (!board || !mover || !blocker || !blocker->GetCard() || !mover->GetCard()) co_return;

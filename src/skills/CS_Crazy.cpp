@@ -2,6 +2,7 @@
 
 #include "cards/Card.h"
 #include "cards/CardSkillManager.h"
+#include "framework/Service.h"
 #include "skills/CS_Attack.h"
 #include "skills/CS_Move.h"
 
@@ -23,7 +24,7 @@ void CS_Crazy::OnRemove() {
 void CS_Crazy::OnKill(CardDriver*) { isKillInThisTurn = true; }
 
 engine::Routine CS_Crazy::OnBlock(CardGrid* blockgrid, CardDriver*) {
-  ICardBoard* board = ICardBoard::Current();
+  ICardBoard* board = Quillmoor::Service<ICardBoard>::Get();
   if (board && blockgrid && board->GetCardDriver(*blockgrid)) isBlockThisTurn = true;
   return {};
 }

@@ -4,15 +4,16 @@
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
 #include "cards/CardSkillUtils.h"
+#include "framework/Service.h"
 
 namespace Game::Cards::Skill {
 
 engine::Routine CS_FisherZombie::Execute(std::shared_ptr<SkillExecuteContext>, CardDriver* driver) {
   engine::Ref<CardDriver> self(driver);
   if (!self || self->IsDead() || !self->TargetGrid() || !self->GetCard()) co_return;
-  ICardBoard* board = ICardBoard::Current();
+  ICardBoard* board = Quillmoor::Service<ICardBoard>::Get();
   const int direction = self->GetCard()->cardData->IsEnemy ? 1 : 0;
-  const int reach = board && board->HasGridManager() ? board->Length() : self->GetCard()->cardData->AttackRange();
+  const int reach = board ? board->Length() : self->GetCard()->cardData->AttackRange();
   CardDriver* target = CardSkillUtils::FindTargetCard(self->GetCard(), self->TargetGrid(), direction, reach);
   if (!target || !target->TargetGrid() || !board) co_return;
   CardGrid* pull = CardSkillUtils::FindNearGrid(direction == 0 ? 1 : 0, target->TargetGrid());

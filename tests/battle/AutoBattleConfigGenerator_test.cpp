@@ -6,7 +6,6 @@
 #include <set>
 
 #include "battle/BattleEnvironmentSO.h"
-#include "battle/grid/GridBoard.h"
 #include "battle/grid/GridManager.h"
 #include "battle/grid/GridTemplates.h"
 #include "cards/CardBoardSupport.h"
@@ -40,7 +39,6 @@ class AutoWaveTest : public CardBoardTest {
   void SetUp() override {
     CardBoardTest::SetUp();
     Game::Scene::Battle::GridTemplates::Register();
-    Game::Scene::Battle::GridBoard::Register();
     GridManager::gridCoverSO.reset();
     engine::Random::InitState(20240611);
     AddConfig(kSixCost, 10, 1, 1, 2);
@@ -49,7 +47,6 @@ class AutoWaveTest : public CardBoardTest {
   }
   void TearDown() override {
     GridManager::gridCoverSO.reset();
-    Game::Cards::ICardBoard::SetCurrent(nullptr);
     CardBoardTest::TearDown();
   }
 

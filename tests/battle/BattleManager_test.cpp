@@ -102,8 +102,7 @@ TEST_F(BattleManagerTest, TheWinPaysByBattleTypeAndAMissingConfigurationCountsAs
         manager->battleConfig.reset();
       }
       if (!row.pickerHasPool)
-        battle::BattleRunHooks::GetRandomCardDatas = [](Game::Cards::CardAccess,
-                                                        int) -> std::optional<battle::CardConfigList> {
+        run.randomCards = [](Game::Cards::CardAccess, int) -> std::optional<battle::CardConfigList> {
           return std::nullopt;
         };
       ASSERT_TRUE(StepUntilDone(Run(manager->OnGameWin(nullptr))));

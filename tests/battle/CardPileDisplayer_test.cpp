@@ -74,7 +74,7 @@ TEST_F(PileTest, BatchedFillSpreadsOverFramesAndKeepsTheOldContentForAnEmptySour
 
 TEST_F(PileTest, TheListViewHidesTheDrawOrderUnlessThePlayerHoldsCompoundX) {
   RecordingListView view;
-  battle::ICardListView::Finder = [&]() -> battle::ICardListView* { return &view; };
+  Quillmoor::ScopedService<battle::ICardListView> installed(&view);
   CardPtr spell = Make(CardType::BloodForBlood), plantA = Make(CardType::PeaShooter), plantB = Make(CardType::PeaShooter),
           sunflower = Make(CardType::Sunflower);
   for (auto& card : {spell, plantA, sunflower, plantB}) {

@@ -14,7 +14,6 @@
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
 #include "cards/CardFactory.h"
-#include "cards/CardPlayHooks.h"
 #include "cards/CardSkillBase.h"
 #include "cards/CardSkillManager.h"
 #include "cards/CardUsage.h"
@@ -28,6 +27,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/GameManager.h"
+#include "framework/Service.h"
 #include "framework/audio/Audio3DManager.h"
 #include "framework/event/EventMgr.h"
 #include "support/EngineFixture.h"
@@ -157,14 +157,10 @@ class CardBoardTest : public testsupport::EngineTest {
     engine::GameObject::Create("GameManager")->AddComponent<Quillmoor::GameManager>();
     audio = engine::GameObject::Create("Audio3DManager")->AddComponent<Quillmoor::Audio::Audio3DManager>();
     engine::World::EndBatch();
-    Game::Cards::IFloatTextService::Finder = [this]() -> Game::Cards::IFloatTextService* { return &floatText; };
-    Game::Cards::CardPlayHooks::Clear();
     WatcherSkill::log.clear();
   }
 
   void TearDown() override {
-    Game::Cards::IFloatTextService::Finder = nullptr;
-    Game::Cards::CardPlayHooks::Clear();
     Game::Cards::ConfigLoader::Clear();
     engine::Paths::SetAssetRoot(previousRoot_);
     Quillmoor::Event::EventMgr::Init();
@@ -189,6 +185,7 @@ class CardBoardTest : public testsupport::EngineTest {
   }
 
   RecordingFloatText floatText;
+  Quillmoor::ScopedService<Game::Cards::IFloatTextService> floatTextService_{&floatText};
   Quillmoor::Audio::Audio3DManager* audio = nullptr;
   std::filesystem::path previousRoot_;
 };

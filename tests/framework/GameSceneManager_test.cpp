@@ -6,7 +6,9 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "framework/GameManager.h"
+#include "framework/ISceneTransition.h"
 #include "framework/SceneLoadHooks.h"
+#include "framework/Service.h"
 #include "framework/UserSetting.h"
 #include "framework/cmd/CmdEventCenter.h"
 #include "framework/cmd/CmdSequenceManager.h"
@@ -51,7 +53,6 @@ class GameSceneManagerTest : public testsupport::EngineTest {
     engine::SceneManager::LoadSceneNow("Menu");
   }
   void TearDown() override {
-    SceneLoadHooks::transition = nullptr;
     Cmd::CmdSequenceManager::ClearState();
     EngineTest::TearDown();
   }
@@ -102,7 +103,7 @@ TEST_F(GameSceneManagerTest, EveryLoadResetsTimeScaleCommandsAndWaits) {
 
 TEST_F(GameSceneManagerTest, LoadDuringARunningTransitionWaitsAndIsNotLost) {
   HeldTransition transition;
-  SceneLoadHooks::transition = [&]() -> ISceneTransition* { return &transition; };
+  ScopedService<ISceneTransition> installed(&transition);
   GameSceneManager::LoadScene("Main", true);
   EXPECT_EQ(transition.requests, 1);
   int resets = 0;

@@ -19,12 +19,11 @@
 
 #include "battle/BattleConfig.h"
 #include "battle/BattleManager.h"
-#include "battle/BattleRunHooks.h"
-#include "battle/DeckManager.h"
 #include "battle/CardPileDisplayer.h"
+#include "battle/DeckManager.h"
 #include "battle/EnemyGenerator.h"
-#include "cards/state/GameBattleState.h"
 #include "battle/HandManager.h"
+#include "battle/RecordingRun.h"
 #include "battle/grid/CardGrid.h"
 #include "battle/grid/GridManager.h"
 #include "battle/states/StateDefault.h"
@@ -36,13 +35,15 @@
 #include "cards/CardsTestSupport.h"
 #include "cards/config/CardPoolMgr.h"
 #include "cards/config/ConfigLoader.h"
+#include "cards/state/GameBattleState.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "framework/config/EnumNames.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
 #include "engine/render/Camera.h"
+#include "framework/Service.h"
 #include "framework/cmd/CmdSequenceManager.h"
+#include "framework/config/EnumNames.h"
 #include "framework/event/EventDefine_Game.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/GameEventMessage.h"
@@ -99,7 +100,6 @@ class AuthoredBattle : public testsupport::EngineTest, public ::testing::WithPar
     engine::Paths::SetAssetRoot(THORNVALE_SOURCE_ASSETS);
   }
   void TearDown() override {
-    battle::BattleRunHooks::Clear();
     battle::BattleConfig::RegisterLoader();
     Game::Cards::CardPoolMgr::Clear();
     engine::Paths::SetAssetRoot(previousRoot_);
@@ -118,12 +118,17 @@ class AuthoredBattle : public testsupport::EngineTest, public ::testing::WithPar
           auto file = Quillmoor::LoadAssetFile("BattleConfig", target);
           return file ? battle::BattleConfig::Read(*file) : nullptr;
         });
-    battle::BattleRunHooks::AddMoney = [](int) {};
-    battle::BattleRunHooks::LeadOn = [this](battle::BattleType, const battle::RewardGroups&) { won_ = true; };
-    won_ = lost_ = false;
+    run_ = battletests::RecordingRun{};
+    lost_ = false;
     engine::Random::InitState(static_cast<int32_t>(deckOrder) + 1);
     Outcome outcome;
     if (!game::GameBootstrap::Start("Main")) return outcome;
+    // The win is recorded instead of leading on to the next battle.
+    run_.randomCards = [](Game::Cards::CardAccess access, int count) -> std::optional<battle::CardConfigList> {
+      auto* rogue = Game::Rogue::RogueManager::Instance();
+      return rogue ? rogue->GetRandomCardDatas(access, count) : std::nullopt;
+    };
+    Quillmoor::ScopedService<battle::IBattleRun> installed(&run_);
     // The deck in an order of our own, before the opening hand is dealt.
     Quillmoor::Event::EventMgr::AddListener<EventDefine_Game::BeforeDrawInitialCard>(
         [deckOrder](EventDefine_Game::BeforeDrawInitialCard*) { OrderDrawPile(deckOrder); });
@@ -144,14 +149,14 @@ class AuthoredBattle : public testsupport::EngineTest, public ::testing::WithPar
     auto health = [&] { return lost_ ? 0 : rogue && rogue->player ? rogue->player->data.Health() : 0; };
     if (!manager_ || !rogue) return outcome;
     const int startHealth = health();
-    while (!won_ && outcome.turns < kTurnLimit && health() > 0) {
+    while (!Won() && outcome.turns < kTurnLimit && health() > 0) {
       PlayHand();
       Input::TapKey(engine::KeyCode::Space);
       Step();
       ++outcome.turns;
       if (!StepUntilPlayersTurn(90.0f)) break;
     }
-    outcome.won = won_ && health() > 0;
+    outcome.won = Won() && health() > 0;
     outcome.healthLost = startHealth - health();
     return outcome;
   }
@@ -185,7 +190,7 @@ class AuthoredBattle : public testsupport::EngineTest, public ::testing::WithPar
     const double until = engine::Time::time + limit;
     auto busy = [&] {
       auto* live = battle::BattleManager::Instance();
-      return !won_ && !lost_ && live &&
+      return !Won() && !lost_ && live &&
              (sequence->QueuedCount() + sequence->ExecutingCount() > 0 ||
               !dynamic_cast<battle::StateDefault*>(live->GetFSM().GetCurrentState()));
     };
@@ -300,7 +305,8 @@ class AuthoredBattle : public testsupport::EngineTest, public ::testing::WithPar
   }
 
   battle::BattleManager* manager_ = nullptr;
-  bool won_ = false;
+  battletests::RecordingRun run_;
+  bool Won() const { return !run_.ledOn.empty(); }
   bool lost_ = false;
   std::filesystem::path previousRoot_;
 };

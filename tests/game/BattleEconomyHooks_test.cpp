@@ -3,10 +3,11 @@
 #include "battle/DeckManager.h"
 #include "battle/IBattlePlayer.h"
 #include "battle/IBattleUIServices.h"
-#include "cards/CardPlayHooks.h"
-#include "engine/GameObject.h"
-#include "game/GameBootstrap.h"
+#include "cards/ICardPlayServices.h"
 #include "cards/state/GameGloabalState.h"
+#include "engine/GameObject.h"
+#include "framework/Service.h"
+#include "game/GameBootstrap.h"
 #include "run/PlayerData.h"
 #include "run/RogueManager.h"
 #include "support/EngineFixture.h"
@@ -52,16 +53,16 @@ TEST_F(BattleEconomyHooksTest, TheBattleReadsTheItemFlagsAsTheyStandNow) {
 }
 
 TEST_F(BattleEconomyHooksTest, ThePanelsAndThePlayerAreFoundOnlyWhileTheyExist) {
-  EXPECT_EQ(battle::ICardTweenPanel::Find(), nullptr);
-  EXPECT_EQ(battle::IBattlePlayer::Find(), nullptr);
-  EXPECT_FALSE(Game::Cards::CardPlayHooks::Has(Game::Cards::CardPlayHooks::HasDeckManager));
+  EXPECT_EQ(Quillmoor::Service<battle::ICardTweenPanel>::Get(), nullptr);
+  EXPECT_EQ(Quillmoor::Service<battle::IBattlePlayer>::Get(), nullptr);
+  EXPECT_EQ(Quillmoor::Service<Game::Cards::ICardDeck>::Get(), nullptr);
   engine::World::BeginBatch();
   auto* panel = engine::GameObject::Create("CardTweenPanel")->AddComponent<Game::UI::CardTweenPanel>();
   auto* run = engine::GameObject::Create("RogueManager")->AddComponent<Game::Rogue::RogueManager>();
   engine::World::EndBatch();
   run->player = std::make_unique<Game::Rogue::Player>();
-  EXPECT_EQ(battle::ICardTweenPanel::Find(), panel);
-  EXPECT_NE(battle::IBattlePlayer::Find(), nullptr);
+  EXPECT_EQ(Quillmoor::Service<battle::ICardTweenPanel>::Get(), panel);
+  EXPECT_NE(Quillmoor::Service<battle::IBattlePlayer>::Get(), nullptr);
 }
 
 }  // namespace

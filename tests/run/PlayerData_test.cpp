@@ -6,11 +6,11 @@
 #include "cards/state/GameGloabalState.h"
 #include "engine/GameObject.h"
 #include "framework/GameManager.h"
+#include "framework/Service.h"
 #include "framework/event/EventDefine_Game.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
 #include "framework/input/MyInput.h"
-#include "run/RogueBattlePlayer.h"
 #include "run/RogueManager.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
@@ -46,7 +46,6 @@ class PlayerRunTest : public testsupport::EngineTest {
     Quillmoor::Event::EventMgr::Init();
     Quillmoor::Event::EventMgrCoroutine::Init();
     MyInput::CLear();
-    Game::Rogue::RogueBattlePlayer::Register();
     engine::World::BeginBatch();
     engine::GameObject::Create("GameManager")->AddComponent<Quillmoor::GameManager>();
     manager = engine::GameObject::Create("RogueManager")->AddComponent<RogueManager>();
@@ -57,7 +56,6 @@ class PlayerRunTest : public testsupport::EngineTest {
     manager->player->data.SetHealth(3);
   }
   void TearDown() override {
-    Game::Scene::Battle::IBattlePlayer::Finder = nullptr;
     MyInput::CLear();
     Quillmoor::Event::EventMgrCoroutine::Init();
     Quillmoor::Event::EventMgr::Init();
@@ -85,14 +83,14 @@ TEST_F(PlayerRunTest, AHitBeyondTheHealthLeftEndsTheRunOnce) {
 }
 
 TEST_F(PlayerRunTest, TheBattleReachesTheRunDeckThroughThePlayer) {
-  auto* battlePlayer = Game::Scene::Battle::IBattlePlayer::Find();
+  auto* battlePlayer = Quillmoor::Service<Game::Scene::Battle::IBattlePlayer>::Get();
   ASSERT_NE(battlePlayer, nullptr);
   EXPECT_EQ(battlePlayer->GetPlayerCardInventory(), nullptr);
   manager->player->InitInventory({});
   EXPECT_EQ(battlePlayer->GetPlayerCardInventory(), manager->player->inventory.get());
   EXPECT_EQ(battlePlayer->MaxHealth(), 10);
   manager->player.reset();
-  EXPECT_EQ(Game::Scene::Battle::IBattlePlayer::Find(), nullptr);
+  EXPECT_EQ(Quillmoor::Service<Game::Scene::Battle::IBattlePlayer>::Get(), nullptr);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "cards/buffs/Buff_Power.h"
 #include "cards/view/Indicator.h"
 #include "engine/Random.h"
+#include "framework/Service.h"
 #include "skills/GridIndicator.h"
+#include "skills/IScreenGreyOverlay.h"
 #include "skills/SkillFightSupport.h"
 
 namespace skilltests {
@@ -27,10 +29,8 @@ class Boss1Test : public SkillFightTest {
     Game::Cards::ConfigLoader::LoadSkillConfig();
     Game::Cards::ConfigLoader::LoadCardConfig();
     CS_Boss1::bossScreenEffectRequested = false;
-    CS_Boss1::GrayOverlaySetEnabled = [this](bool on) { overlayCalls.push_back(on); };
   }
   void TearDown() override {
-    CS_Boss1::GrayOverlaySetEnabled = nullptr;
     CS_Boss1::bossScreenEffectRequested = false;
     SkillFightTest::TearDown();
   }
@@ -63,7 +63,15 @@ class Boss1Test : public SkillFightTest {
     return Skills(boss).TryGetSkill(power) ? power->Layer() : 0;
   }
 
-  std::vector<bool> overlayCalls;
+  // The interface's grey overlay, recording every switch.
+  class RecordingOverlay : public Game::Cards::Skill::IScreenGreyOverlay {
+   public:
+    std::vector<bool> calls;
+    void SetEnabled(bool on) override { calls.push_back(on); }
+  };
+  RecordingOverlay overlay;
+  Quillmoor::ScopedService<Game::Cards::Skill::IScreenGreyOverlay> overlayService_{&overlay};
+  std::vector<bool>& overlayCalls = overlay.calls;
 };
 
 TEST_F(Boss1Test, PreviewsANeighbourInRowTwoOrThreeAndPlansNothingWithoutOne) {

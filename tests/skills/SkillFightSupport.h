@@ -11,7 +11,7 @@
 #include "battle/states/StateBattle.h"
 #include "cards/CardSkillUtils.h"
 #include "cards/SkillExecuteContext.h"
-#include "cards/buffs/BuffBoardHooks.h"
+#include "framework/Service.h"
 #include "skills/CS_Attack.h"
 #include "skills/SkillClassRegistration.h"
 
@@ -45,7 +45,6 @@ class SkillFightTest : public BattleEconomyTest {
     Game::Cards::ConfigLoader::LoadCardConfig();
     CS_Attack::ResetHitSlowMotion();
     engine::Time::timeScale = 1.0f;
-    battle::IBattlePlayer::Finder = [this]() -> battle::IBattlePlayer* { return &player; };
     engine::World::BeginBatch();
     engine::GameObject::Create("PlayerHurt")->AddComponent<battle::PlayerHurtReceiver>();
     engine::World::EndBatch();
@@ -54,7 +53,6 @@ class SkillFightTest : public BattleEconomyTest {
   void TearDown() override {
     CS_Attack::ResetHitSlowMotion();
     engine::Time::timeScale = 1.0f;
-    Game::Cards::BuffBoardHooks::Clear();
     BattleEconomyTest::TearDown();
   }
 
@@ -84,6 +82,7 @@ class SkillFightTest : public BattleEconomyTest {
   }
 
   StandInPlayer player;
+  Quillmoor::ScopedService<battle::IBattlePlayer> playerService_{&player};
 };
 
 }  // namespace skilltests

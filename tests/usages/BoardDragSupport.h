@@ -7,16 +7,18 @@
 // card objects with a collider and the drag receiver, and the drag router
 // stepped every frame as the battle's display state steps it.
 #pragma once
+#include <optional>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "battle/BattleTestSupport.h"
 #include "battle/CardDraggerMgr.h"
-#include "cards/drag/CardDragHooks.h"
 #include "cards/drag/CardDragReceiver.h"
 #include "engine/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
+#include "framework/Service.h"
 #include "skills/CS_Moveable.h"
 #include "usages/UsageClassRegistration.h"
 #include "usages/merge/FormulaManager.h"
@@ -91,12 +93,11 @@ class BoardDragTest : public BattleEconomyTest {
     audio = engine::GameObject::Create("Audio3DManager")->AddComponent<Quillmoor::Audio::Audio3DManager>();
     engine::World::EndBatch();
     formulas = std::make_unique<FormulaManager>();
-    FormulaManager::PlayerFormulaManager = [this] { return formulas.get(); };
+    formulaBook_.emplace(formulas.get());
   }
 
   void TearDown() override {
-    FormulaManager::PlayerFormulaManager = nullptr;
-    Game::Cards::CardDragHooks::Clear();
+    formulaBook_.reset();
     engine::Time::timeScale = 1.0f;
     BattleEconomyTest::TearDown();
   }
@@ -169,6 +170,8 @@ class BoardDragTest : public BattleEconomyTest {
   }
 
   std::unique_ptr<FormulaManager> formulas;
+  // The fixture's registry stands for the run's player's formula book.
+  std::optional<Quillmoor::ScopedService<Game::Cards::IMergeFormulaBook>> formulaBook_;
   battle::CardDraggerMgr* router = nullptr;
 };
 

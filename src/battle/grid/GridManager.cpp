@@ -8,10 +8,16 @@
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/physics/BoxCollider.h"
+#include "framework/Service.h"
 
 namespace Game::Scene::Battle {
 
 engine::Transform* GridManager::root() { return root_ ? &root_->transform() : &transform(); }
+
+void GridManager::OnEnable() { Quillmoor::Service<Game::Cards::ICardBoard>::Register(this); }
+void GridManager::OnDisable() { Quillmoor::Service<Game::Cards::ICardBoard>::Unregister(this); }
+
+CardGrid* GridManager::GridOf(engine::GameObject& object) const { return object.GetComponent<CardGrid>(); }
 
 void GridManager::SetStartRoot(engine::Transform* newRoot) {
   if (!newRoot) {

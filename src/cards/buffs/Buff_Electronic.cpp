@@ -8,13 +8,14 @@
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
 #include "cards/CardSkillManager.h"
-#include "cards/buffs/BuffBoardHooks.h"
+#include "cards/ICardBoard.h"
 #include "cards/state/GameBattleState.h"
 #include "cards/state/GameGloabalState.h"
 #include "cards/view/ICardView.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Templates.h"
+#include "framework/Service.h"
 #include "framework/event/EventMgrCoroutine.h"
 
 namespace Game::Cards::Buff {
@@ -111,10 +112,11 @@ engine::Routine Buff_Electronic::ElectronicCoroutine(int incentive, CardDriver* 
 
   std::vector<engine::Ref<CardDriver>> targets;
   if (holder) targets.emplace_back(holder.Get());
-  if (card && BuffBoardHooks::GetAllCardDrivers) {
+  const ICardBoard* board = card ? Quillmoor::Service<ICardBoard>::Get() : nullptr;
+  if (board) {
     const bool isEnemy = card->cardData->IsEnemy;
     std::vector<std::pair<uint32_t, CardDriver*>> others;
-    for (CardDriver* other : BuffBoardHooks::GetAllCardDrivers())
+    for (CardDriver* other : board->GetAllCardDrivers())
       if (other && other != source && other->GetCard() && other->GetCard()->cardData->IsEnemy == isEnemy)
         others.emplace_back(engine::Random::NextUInt(), other);
     std::sort(others.begin(), others.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

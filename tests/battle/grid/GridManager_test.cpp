@@ -3,16 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleEnvironmentSO.h"
-#include "battle/grid/GridBoard.h"
 #include "battle/grid/GridCoverView.h"
 #include "battle/grid/GridTemplates.h"
 #include "cards/CardBoardSupport.h"
 #include "cards/CardFactory.h"
 #include "cards/CardSkillUtils.h"
 #include "cards/EventDefine_Dialog.h"
-#include "framework/event/GameEventMessage.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "framework/event/GameEventMessage.h"
 #include "support/LogCapture.h"
 
 namespace boardtests {
@@ -34,12 +33,10 @@ class GridTest : public CardBoardTest {
   void SetUp() override {
     CardBoardTest::SetUp();
     Game::Scene::Battle::GridTemplates::Register();
-    Game::Scene::Battle::GridBoard::Register();
     GridManager::gridCoverSO.reset();
   }
   void TearDown() override {
     GridManager::gridCoverSO.reset();
-    Game::Cards::ICardBoard::SetCurrent(nullptr);
     CardBoardTest::TearDown();
   }
 

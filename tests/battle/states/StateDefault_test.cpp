@@ -27,7 +27,7 @@ class BattleModesTest : public BattleStatesTest {
     stateBattle->battleUImgr = ui;
   }
   void TearDown() override {
-    battle::BattleUISettings::ViewSwitchEnabled = nullptr;
+    Quillmoor::UserSetting::SetViewSwitchEnabled(true);
     BattleStatesTest::TearDown();
   }
   void Tap(engine::KeyCode key) {
@@ -106,7 +106,7 @@ TEST_F(BattleModesTest, LeavingTheOverviewAndEnteringThePhaseClearTheShownRange)
 }
 
 TEST_F(BattleModesTest, WithViewSwitchingOffEveryReturnToTheOverviewGoesOnToTheCloseUp) {
-  battle::BattleUISettings::ViewSwitchEnabled = [] { return false; };
+  Quillmoor::UserSetting::SetViewSwitchEnabled(false);
   StartBattle(ConfigWithWaves({battle::BattleConfig::Turn{}, battle::BattleConfig::Turn{}}));
   EXPECT_EQ(Current(), display) << "from the start";
   Tap(engine::KeyCode::Space);

@@ -17,7 +17,7 @@ TEST_F(BuffTest, ElectricityStrikesTheHolderAndTwoOfItsSideAtThePhaseEnd) {
     CardDriver* third = Creature(10, true);
     CardDriver* friendly = Creature(10, false);
     std::vector<CardDriver*> board = {holder, second, third, friendly};
-    BuffBoardHooks::GetAllCardDrivers = [&board] { return board; };
+    this->board.cards = board;
     AddBuff(holder, "Electricity", 5);
     ASSERT_TRUE(EndPhase());
     StepWhileResolving(board);
@@ -25,6 +25,7 @@ TEST_F(BuffTest, ElectricityStrikesTheHolderAndTwoOfItsSideAtThePhaseEnd) {
     EXPECT_EQ(Health(friendly), 10) << "electricity stays on its own side";
     EXPECT_EQ(Layer<Buff_Electronic>(holder), induction > 0 ? 3 : 0);
     for (CardDriver* d : board) engine::Destroy(d->gameObject());
+    this->board.cards.clear();
     Step();
   }
 }
@@ -40,7 +41,7 @@ TEST_F(BuffTest, InductionKeepsThreeQuartersOfTheLayersRoundedDown) {
 TEST_F(BuffTest, AnElectrifiedCardStrikesOnceUntilItActsAgain) {
   Game::Scene::Battle::GameBattleState::ElectrostaticInductionCount = 1;
   CardDriver* holder = Creature(20, true);
-  BuffBoardHooks::GetAllCardDrivers = [holder] { return std::vector<CardDriver*>{holder}; };
+  board.cards = {holder};
   AddBuff(holder, "Electricity", 4);
   ASSERT_TRUE(EndPhase());
   StepWhileResolving({holder});
