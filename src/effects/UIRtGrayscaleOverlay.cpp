@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/ResetList.h"
 #include "engine/render/DrawItem.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderPipeline.h"
+#include "framework/SceneResetOrder.h"
 #include "framework/Service.h"
 #include "framework/UserSetting.h"
 #include "skills/IScreenGreyOverlay.h"
@@ -76,5 +78,9 @@ void UIRtGrayscaleOverlay::Grey(std::vector<engine::DrawItem>& items) {
     item.material = grey;
   }
 }
+
+// The grey overlay is switched off for the next scene.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Scene, Quillmoor::SceneResetOrder::GreyOverlay,
+                                      [] { UIRtGrayscaleOverlay::ResetState(); });
 
 }  // namespace Game::UI

@@ -1,4 +1,5 @@
 #include "engine/Input.h"
+#include "engine/ResetList.h"
 
 #include <array>
 #include <SDL.h>
@@ -226,5 +227,8 @@ void Input::Reset() {
   State() = InputState{};
   State().screen = screen;
 }
+
+// Keys, buttons, touches and the scripted queue.
+const ResetList::Entry kReset(ResetList::Scope::Program, ResetList::kEngineOrder, [] { Input::Reset(); });
 
 }  // namespace engine

@@ -4,16 +4,13 @@
 #include <optional>
 #include <variant>
 
+#include "engine/ResetList.h"
 #include "engine/Routine.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
-#include "framework/GameGlobalConfigSet.h"
 #include "framework/GameManager.h"
 #include "framework/ISceneTransition.h"
-#include "framework/SceneLoadHooks.h"
 #include "framework/Service.h"
-#include "framework/audio/MusicManager.h"
-#include "framework/cmd/CmdSequenceManager.h"
 
 namespace Quillmoor {
 namespace {
@@ -69,16 +66,8 @@ void GameSceneManager::ReloadCurrentScene(bool withTransition) { Load(Target{}, 
 
 void GameSceneManager::PrepareForSceneLoad() {
   engine::Time::timeScale = 1.0f;
-  Cmd::CmdSequenceManager::ClearState();
-  GameGlobalConfigSet::ClearStaticValue();
-  if (SceneLoadHooks::clearItemFlags) SceneLoadHooks::clearItemFlags();
-  if (SceneLoadHooks::dropDialogueMap) SceneLoadHooks::dropDialogueMap();
-  if (SceneLoadHooks::clearRunManager) SceneLoadHooks::clearRunManager();
-  if (Audio::MusicManager* music = Audio::MusicManager::Instance()) {
-    music->StopMusic();
-    music->ClearClipTimeStamp();
-  }
-  if (SceneLoadHooks::resetGrayscaleOverlay) SceneLoadHooks::resetGrayscaleOverlay();
+  // Every holder of scene-wide state listed its clear, in the groups of SceneResetOrder.
+  engine::ResetList::ResetScene();
 }
 
 }  // namespace Quillmoor

@@ -1,5 +1,6 @@
 #include "framework/UserSetting.h"
 
+#include "engine/ResetList.h"
 #include "engine/Resources.h"
 #include "engine/SettingsStore.h"
 #include "framework/event/EventMgr.h"
@@ -20,6 +21,14 @@ void UserSetting::Init() {
   SO = std::make_shared<GameSettingSO>(*loaded);
   isCameraFixed = SO->IsCameraFixed;
   ShouldUseSwitchAnimation = SO->ShouldUseSwitchAnimation;
+}
+
+void UserSetting::ResetToDefaults() {
+  SO.reset();
+  ShouldUseSwitchAnimation = false;
+  isCameraFixed = false;
+  bossScreenEffectEnabled = true;
+  viewSwitchEnabled = true;
 }
 
 void UserSetting::SetIsCameraFixed(bool value) {
@@ -48,5 +57,9 @@ int UserSetting::AddCameraFixedChangeListener(CameraFixedListener listener) {
 void UserSetting::RemoveCameraFixedChangeListener(int id) {
   std::erase_if(OnCameraFixedChange, [id](auto& entry) { return entry.first == id; });
 }
+
+// The settings as before Init, on a fresh start.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder,
+                                      [] { UserSetting::ResetToDefaults(); });
 
 }  // namespace Quillmoor

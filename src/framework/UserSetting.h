@@ -22,6 +22,8 @@ class UserSetting {
 
   // A missing asset keeps both defaults and reports nothing.
   static void Init();
+  // Every value and switch as before Init, for a fresh start.
+  static void ResetToDefaults();
 
   static bool IsCameraFixed() { return isCameraFixed; }
   // Raises OnCameraFixedChange with the value, also when it did not change.

@@ -18,7 +18,6 @@
 #include "events/dialogue/NPCDefineLoader.h"
 #include "events/dialogue/OpponentAI.h"
 #include "framework/GameGlobalConfigSet.h"
-#include "framework/SceneLoadHooks.h"
 #include "framework/UserSetting.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
@@ -33,12 +32,6 @@
 namespace game {
 
 void GameBootstrap::RegisterAll() {
-  using Quillmoor::SceneLoadHooks;
-  SceneLoadHooks::clearBattleCounters = &Game::Scene::Battle::GameBattleState::ClearState;
-  SceneLoadHooks::clearItemFlags = &Game::ITEM::GameGloabalState::ClearState;
-  SceneLoadHooks::dropDialogueMap = &Game::Dialog::DialogDataBase::Clear;
-  SceneLoadHooks::clearRunManager = [] { Game::Rogue::RogueManager::SetInstance(nullptr); };
-  SceneLoadHooks::resetGrayscaleOverlay = &Game::UI::UIRtGrayscaleOverlay::ResetState;
   // The real usage classes first, so the cards' stand-ins never take their names.
   Game::Cards::Usage::RegisterUsageClasses();
   Game::Cards::RegisterCardClasses();

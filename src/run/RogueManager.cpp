@@ -6,8 +6,10 @@
 #include "cards/config/CardPoolSO.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/ResetList.h"
 #include "engine/Routine.h"
 #include "framework/GameSceneManager.h"
+#include "framework/SceneResetOrder.h"
 #include "framework/Service.h"
 #include "framework/event/EventDefine_Game.h"
 #include "framework/event/EventMgrCoroutine.h"
@@ -49,5 +51,9 @@ void RogueManager::LoseGame() {
   MyInput::Handle(DeathHandle);
   StartCoroutine(LoseRoutine());
 }
+
+// The run manager of the old scene no longer counts as the live one.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Scene, Quillmoor::SceneResetOrder::RunManager,
+                                      [] { RogueManager::SetInstance(nullptr); });
 
 }  // namespace Game::Rogue

@@ -14,6 +14,7 @@
 #include "cards/view/ICardView.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/ResetList.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/tween/Sequence.h"
@@ -222,5 +223,9 @@ std::optional<std::vector<CardGrid*>> CS_Attack::GetAttackRangeList(CardGrid* so
   }
   return cells;
 }
+
+// No hit slow motion pending on a fresh start.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder,
+                                      [] { CS_Attack::ResetHitSlowMotion(); });
 
 }  // namespace Game::Cards::Skill

@@ -10,6 +10,7 @@
 #include "cards/view/Indicator.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/ResetList.h"
 #include "framework/Service.h"
 #include "framework/UserSetting.h"
 #include "framework/audio/Audio3DManager.h"
@@ -210,5 +211,9 @@ void CS_Boss1::RefreshBossScreenEffect() {
     camera->PostProcess(PostProcessType::WhiteOnly, on ? 0.0f : 1.0f, 0.2f);
   SetUiGrayOverlay(on);
 }
+
+// No boss asks for its screen effect on a fresh start.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder,
+                                      [] { CS_Boss1::bossScreenEffectRequested = false; });
 
 }  // namespace Game::Cards::Skill

@@ -45,10 +45,6 @@ class AutoWaveTest : public CardBoardTest {
     AddConfig(kFourCost, 4, 1, 1, 1);
     AddConfig(kHeavy, 20, 0, 1, 0);
   }
-  void TearDown() override {
-    GridManager::gridCoverSO.reset();
-    CardBoardTest::TearDown();
-  }
 
   // A creature like the fixture's enemy, with these starting stats.
   static void AddConfig(CardType type, int health, int attack, int multiplier, int sunCost,

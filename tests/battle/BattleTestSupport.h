@@ -142,14 +142,7 @@ class BattleEconomyTest : public CardBoardTest {
   }
 
   void TearDown() override {
-    Quillmoor::Cmd::CmdSequenceManager::ClearState();
-    Game::ITEM::GameGloabalState::ClearState();
     panelService_.reset();
-    Quillmoor::UserSetting::SetViewSwitchEnabled(true);
-    battle::GridManager::gridCoverSO.reset();
-    Quillmoor::Event::EventMgrCoroutine::Init();
-    battle::GameBattleState::ClearState();
-    MyInput::CLear();
     CardBoardTest::TearDown();
   }
 

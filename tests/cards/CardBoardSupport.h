@@ -161,13 +161,8 @@ class CardBoardTest : public testsupport::EngineTest {
   }
 
   void TearDown() override {
-    Game::Cards::ConfigLoader::Clear();
     engine::Paths::SetAssetRoot(previousRoot_);
-    Quillmoor::Event::EventMgr::Init();
     EngineTest::TearDown();
-    Quillmoor::Audio::Audio3DManager::ResetStatics();
-    Game::Cards::CardFactory::cardPrefab = nullptr;
-    Game::Cards::CardFactory::UIcardPrefab = nullptr;
   }
 
   // A world object for a fresh card of that type.

@@ -20,10 +20,6 @@ class CardDataTest : public cardtests::RegistryTest {
     RegistryTest::SetUp();
     ConfigLoader::LoadResources();
   }
-  void TearDown() override {
-    Game::ITEM::GameGloabalState::IgnoreFriendlyHealthUpperLimit = false;
-    RegistryTest::TearDown();
-  }
   static CardData Fresh(CardType type) { return CardData(**ConfigLoader::CardConfigsDic->Find(type)); }
 };
 

@@ -124,11 +124,7 @@ class CardRuntimeTest : public testsupport::EngineTest {
   }
 
   void TearDown() override {
-    Game::Cards::ConfigLoader::Clear();
-    Game::Cards::CardUtils::ResetColorSetting();
-    Game::ITEM::GameGloabalState::ClearState();
     engine::Paths::SetAssetRoot(previousRoot_);
-    Quillmoor::Event::EventMgr::Init();
     EngineTest::TearDown();
   }
 

@@ -9,6 +9,7 @@
 #include "cards/config/ConfigLoader.h"
 #include "engine/ClassRegistry.h"
 #include "engine/Paths.h"
+#include "support/EngineFixture.h"
 
 namespace cardtests {
 
@@ -28,6 +29,7 @@ class RegistryTest : public ::testing::Test {
     Game::Cards::CardPoolMgr::Clear();
   }
   void SetUp() override {
+    testsupport::ResetStatics();
     previous_ = engine::Paths::AssetRoot();
     RegisterStandIn("Game.Cards.Skill.CS_Attack");
     RegisterStandIn("Game.Cards.Skill.CS_AttackIndiscriminate", "Game.Cards.Skill.CS_Attack");
@@ -35,9 +37,8 @@ class RegistryTest : public ::testing::Test {
     UseContent(THORNVALE_TEST_FIXTURES "/config_basic");
   }
   void TearDown() override {
-    Game::Cards::ConfigLoader::Clear();
-    Game::Cards::CardPoolMgr::Clear();
     engine::Paths::SetAssetRoot(previous_);
+    testsupport::ResetStatics();
   }
   std::filesystem::path previous_;
 };

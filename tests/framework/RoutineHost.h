@@ -25,12 +25,6 @@ class FrameworkTest : public testsupport::EngineTest {
     MyInput::CLear();
     host_ = engine::GameObject::Create("Host")->AddComponent<RoutineHost>();
   }
-  void TearDown() override {
-    Quillmoor::Event::EventMgr::Init();
-    Quillmoor::Event::EventMgrCoroutine::Init();
-    MyInput::CLear();
-    EngineTest::TearDown();
-  }
 
   engine::Coroutine Start(engine::Routine routine) { return host_->StartCoroutine(std::move(routine)); }
 

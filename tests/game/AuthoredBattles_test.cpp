@@ -101,13 +101,12 @@ class AuthoredBattle : public testsupport::EngineTest, public ::testing::WithPar
   }
   void TearDown() override {
     battle::BattleConfig::RegisterLoader();
-    Game::Cards::CardPoolMgr::Clear();
     engine::Paths::SetAssetRoot(previousRoot_);
     EngineTest::TearDown();
   }
 
   Outcome Play(unsigned deckOrder) {
-    testsupport::ResetEngine();
+    testsupport::ResetStatics();
     Game::Cards::CardPoolMgr::Clear();
     game::GameBootstrap::RegisterAll();
     // "Main" plays the battle named tutorial: hand it the battle under test.

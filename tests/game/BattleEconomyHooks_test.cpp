@@ -25,10 +25,6 @@ class BattleEconomyHooksTest : public testsupport::EngineTest {
     game::GameBootstrap::RegisterAll();
     GameGloabalState::ClearState();
   }
-  void TearDown() override {
-    GameGloabalState::ClearState();
-    EngineTest::TearDown();
-  }
 };
 
 TEST_F(BattleEconomyHooksTest, TheBattleReadsTheItemFlagsAsTheyStandNow) {

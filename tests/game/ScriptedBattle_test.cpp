@@ -67,7 +67,6 @@ class ScriptedBattle : public testsupport::EngineTest {
   }
   void TearDown() override {
     runService_.reset();
-    Game::Cards::CardPoolMgr::Clear();
     engine::Paths::SetAssetRoot(previousRoot_);
     EngineTest::TearDown();
   }

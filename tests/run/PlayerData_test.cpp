@@ -55,12 +55,6 @@ class PlayerRunTest : public testsupport::EngineTest {
     manager->player->data.maxHealth = 10;
     manager->player->data.SetHealth(3);
   }
-  void TearDown() override {
-    MyInput::CLear();
-    Quillmoor::Event::EventMgrCoroutine::Init();
-    Quillmoor::Event::EventMgr::Init();
-    EngineTest::TearDown();
-  }
   RogueManager* manager = nullptr;
 };
 

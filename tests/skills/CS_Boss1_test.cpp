@@ -30,10 +30,6 @@ class Boss1Test : public SkillFightTest {
     Game::Cards::ConfigLoader::LoadCardConfig();
     CS_Boss1::bossScreenEffectRequested = false;
   }
-  void TearDown() override {
-    CS_Boss1::bossScreenEffectRequested = false;
-    SkillFightTest::TearDown();
-  }
 
   // Placed as the battle places its initial enemies: shown at once, so it plans.
   CardDriver* PlaceBoss(int row, int col, int health = 20) {

@@ -24,10 +24,6 @@ class CardSkillsTest : public SkillFightTest {
     BuildSun();
     BuildDeck();
   }
-  void TearDown() override {
-    Game::Cards::CardPoolMgr::Clear();
-    SkillFightTest::TearDown();
-  }
 
   // Places the card with the skill asset granted, and shows the skill as the
   // placement would have (the factory shows the skills a card has when placed).

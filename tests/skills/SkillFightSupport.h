@@ -50,11 +50,6 @@ class SkillFightTest : public BattleEconomyTest {
     engine::World::EndBatch();
     BuildGrid(5, 5);
   }
-  void TearDown() override {
-    CS_Attack::ResetHitSlowMotion();
-    engine::Time::timeScale = 1.0f;
-    BattleEconomyTest::TearDown();
-  }
 
   CardDriver* Place(CardType type, int row, int col, bool isEnemy, int health = 10) {
     CardDriver* driver = Game::Cards::CardFactory::CreateCardAtGrid(

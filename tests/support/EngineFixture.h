@@ -1,34 +1,28 @@
 // A clean headless world per test: no objects, no routines, time at zero, no
-// scripted input left over. Step frames with the manual clock.
+// scripted input left over, and every static state on the reset list cleared,
+// as a fresh program would start. Step frames with the manual clock.
 #pragma once
 #include <gtest/gtest.h>
 
 #include "engine/App.h"
-#include "engine/camera/CameraImpulse.h"
 #include "engine/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/ResetList.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/camera/CameraImpulse.h"
+#include "engine/render/Camera.h"
 
 namespace testsupport {
 
-inline void ResetEngine() {
-  engine::World::Reset();
-  engine::SceneManager::Reset();
-  engine::Input::Reset();
-  engine::CameraImpulse::Clear();
-  engine::Time::deltaTime = engine::Time::unscaledDeltaTime = 0.0f;
-  engine::Time::timeScale = 1.0f;
-  engine::Time::time = engine::Time::unscaledTime = 0.0;
-  engine::Time::frameCount = 0;
-}
+// The one reset of every fixture: each static state lists its own clear.
+inline void ResetStatics() { engine::ResetList::ResetAll(); }
 
 class EngineTest : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
-  void SetUp() override { ResetEngine(); }
-  void TearDown() override { ResetEngine(); }
+  void SetUp() override { ResetStatics(); }
+  void TearDown() override { ResetStatics(); }
   void Step(float dt = kFrame) { engine::App::Step(dt); }
   void StepFrames(int frames, float dt = kFrame) {
     for (int i = 0; i < frames; ++i) Step(dt);

@@ -98,7 +98,6 @@ class BoardDragTest : public BattleEconomyTest {
 
   void TearDown() override {
     formulaBook_.reset();
-    engine::Time::timeScale = 1.0f;
     BattleEconomyTest::TearDown();
   }
 

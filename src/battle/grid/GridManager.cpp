@@ -6,6 +6,7 @@
 #include "cards/CardDriver.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ResetList.h"
 #include "engine/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "framework/Service.h"
@@ -134,5 +135,9 @@ const GridCover* GridManager::GetCoverData(GridCoverType type) {
   auto found = gridCoverSO->gridCovers.find(type);
   return found == gridCoverSO->gridCovers.end() ? nullptr : &found->second;
 }
+
+// The cover table loads again on a fresh start.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder,
+                                      [] { GridManager::gridCoverSO.reset(); });
 
 }  // namespace Game::Scene::Battle

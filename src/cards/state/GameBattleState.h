@@ -8,11 +8,11 @@ namespace Game::Scene::Battle {
 
 class GameBattleState {
  public:
-  static inline bool IsGameEnd = false;
-  static inline int CurrentBattleTurnCount = -1;
-  static inline int SmallShroomFieldCount = 0;
-  static inline int BankShroomFieldCount = 0;
-  static inline int ElectrostaticInductionCount = 0;
+  static bool IsGameEnd;
+  static int CurrentBattleTurnCount;
+  static int SmallShroomFieldCount;
+  static int BankShroomFieldCount;
+  static int ElectrostaticInductionCount;
 
   static void ClearState() {
     IsGameEnd = false;

@@ -8,21 +8,21 @@ namespace Game::ITEM {
 
 class GameGloabalState {
  public:
-  static inline bool IgnoreFriendlyHealthUpperLimit = false;
-  static inline bool FriendlyCardFirstTurnExtraActionEnabled = false;
-  static inline bool FriendlyPlantFragilePactActive = false;
-  static inline int FriendlyPlantMaxHealthBonus = 0;
-  static inline bool FriendlyVenomLayerPersist = false;
-  static inline int GlobalExtraVenomLayerOnGain = 0;
-  static inline int FriendlyElectricitySpreadBonus = 0;
-  static inline int FriendlySunPerTurnBonus = 0;
-  static inline int FriendlyExtraDrawPerTurn = 0;
-  static inline int FriendlyMaxHandSizeBonus = 0;
-  static inline int CardRewardOptionBonus = 0;
-  static inline int PlayerSingleHitDamageCap = 0;
-  static inline int PlayerMaxHealthMultiplier = 1;
+  static bool IgnoreFriendlyHealthUpperLimit;
+  static bool FriendlyCardFirstTurnExtraActionEnabled;
+  static bool FriendlyPlantFragilePactActive;
+  static int FriendlyPlantMaxHealthBonus;
+  static bool FriendlyVenomLayerPersist;
+  static int GlobalExtraVenomLayerOnGain;
+  static int FriendlyElectricitySpreadBonus;
+  static int FriendlySunPerTurnBonus;
+  static int FriendlyExtraDrawPerTurn;
+  static int FriendlyMaxHandSizeBonus;
+  static int CardRewardOptionBonus;
+  static int PlayerSingleHitDamageCap;
+  static int PlayerMaxHealthMultiplier;
   // Set only while the player's saved items are restored; a clear must not drop it.
-  static inline bool IsRestoringItemState = false;
+  static bool IsRestoringItemState;
 
   static void ClearState() {
     IgnoreFriendlyHealthUpperLimit = false;

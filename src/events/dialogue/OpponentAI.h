@@ -24,7 +24,7 @@ class OpponentAI : public Game::Cards::Skill::IOpponentLines {
   static std::map<std::string, int>& TurnCountMap() { return turnCountMap_; }
 
  private:
-  static inline std::map<std::string, int> turnCountMap_;
+  static std::map<std::string, int> turnCountMap_;
 };
 
 }  // namespace Game::Dialog

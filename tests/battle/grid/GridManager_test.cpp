@@ -35,10 +35,6 @@ class GridTest : public CardBoardTest {
     Game::Scene::Battle::GridTemplates::Register();
     GridManager::gridCoverSO.reset();
   }
-  void TearDown() override {
-    GridManager::gridCoverSO.reset();
-    CardBoardTest::TearDown();
-  }
 
   // The 5x5 ground of the board tests: lawn rows 0 and 1, water row 1, a pool
   // in the middle and a lawn cell in the entry row.

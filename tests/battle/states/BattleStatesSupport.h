@@ -130,8 +130,6 @@ class BattleStatesTest : public BattleEconomyTest {
   void TearDown() override {
     ActSkill::onAct = nullptr;
     ActSkill::labels.clear();
-    Game::ITEM::GameGloabalState::ClearState();
-    battle::StateBattle::BattleTimeScale = 1.0f;
     BattleEconomyTest::TearDown();
   }
 

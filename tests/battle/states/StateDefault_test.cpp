@@ -26,10 +26,6 @@ class BattleModesTest : public BattleStatesTest {
     manager->uiManager = ui;
     stateBattle->battleUImgr = ui;
   }
-  void TearDown() override {
-    Quillmoor::UserSetting::SetViewSwitchEnabled(true);
-    BattleStatesTest::TearDown();
-  }
   void Tap(engine::KeyCode key) {
     engine::Input::TapKey(key);
     Step();

@@ -66,10 +66,6 @@ class BuffTest : public CardBoardTest {
     engine::Templates::Register("CardEffect/BufferEffect", [](engine::GameObject&) {});
     engine::Templates::Register("CardEffect/IceEffect", [](engine::GameObject&) {});
   }
-  void TearDown() override {
-    Quillmoor::Event::EventMgrCoroutine::Init();
-    CardBoardTest::TearDown();
-  }
 
   // A creature in play (off the board), with the given health.
   CardDriver* Creature(int health = 10, bool isEnemy = false) {

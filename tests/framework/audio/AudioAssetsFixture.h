@@ -55,7 +55,6 @@ class AudioAssetsTest : public EngineTest {
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
     EngineTest::TearDown();
-    Quillmoor::Audio::Audio3DManager::ResetStatics();
     engine::AudioMixer::Main().ResetParameters();
   }
   void Write(const std::string& relative, const std::string& text) {

@@ -37,7 +37,6 @@ class RayDetectorTest : public testsupport::EngineTest {
     far = Box("Far", {-30, 0, 150});
   }
   void TearDown() override {
-    MyInput::CLear();
     UIRayDetector::SetEventSystemRaycast(nullptr);
     EngineTest::TearDown();
   }
