@@ -1,49 +1,39 @@
 #include "game/GameBootstrap.h"
 
-#include "battle/BattleConfig.h"
-#include "battle/BattleTemplates.h"
-#include "battle/grid/GridTemplates.h"
-#include "cards/CardClassRegistration.h"
+#include "battle/BattleSubsystem.h"
 #include "cards/CardFactory.h"
+#include "cards/CardsSubsystem.h"
 #include "cards/config/ConfigLoader.h"
-#include "cards/state/GameBattleState.h"
 #include "cards/state/GameGloabalState.h"
-#include "cards/view/CardTemplates.h"
-#include "cards/view/Indicator.h"
 #include "console/BattleCmds.h"
+#include "effects/EffectsSubsystem.h"
 #include "effects/MonitorController.h"
-#include "effects/UIRtGrayscaleOverlay.h"
 #include "engine/Scenes.h"
+#include "events/EventsSubsystem.h"
 #include "events/dialogue/DialogDataBase.h"
 #include "events/dialogue/NPCDefineLoader.h"
-#include "events/dialogue/OpponentAI.h"
 #include "framework/GameGlobalConfigSet.h"
 #include "framework/UserSetting.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
 #include "framework/input/MyInput.h"
-#include "game/BattleSceneBuilder.h"
 #include "game/GameScenes.h"
-#include "items/ItemSO.h"
-#include "run/RogueManager.h"
-#include "skills/SkillClassRegistration.h"
-#include "usages/UsageClassRegistration.h"
+#include "items/ItemsSubsystem.h"
+#include "skills/SkillsSubsystem.h"
+#include "usages/UsagesSubsystem.h"
 
 namespace game {
 
 void GameBootstrap::RegisterAll() {
-  // The real usage classes first, so the cards' stand-ins never take their names.
-  Game::Cards::Usage::RegisterUsageClasses();
-  Game::Cards::RegisterCardClasses();
-  Game::Cards::CardTemplates::Register();
-  Indicator::RegisterTemplate();
-  Game::Scene::Battle::BattleTemplates::Register();
-  Game::Cards::Skill::RegisterSkillClasses();
-  Game::Scene::Battle::BattleConfig::RegisterLoader();
-  Game::Scene::Battle::GridTemplates::Register();
-  Game::UI::UIRtGrayscaleOverlay::RegisterService();
-  Game::Dialog::OpponentAI::RegisterService();
-  Game::ITEM::ItemSO::RegisterLoader();
+  // The usages claim their class names before the cards register a stand-in for
+  // the unclaimed ones, and the battle's templates wrap the cards' templates.
+  Game::Cards::Usage::RegisterSubsystem();
+  Game::Cards::RegisterSubsystem();
+  Game::Scene::Battle::RegisterSubsystem();
+  Game::Cards::Skill::RegisterSubsystem();
+  Game::ITEM::RegisterSubsystem();
+  Game::Dialog::RegisterSubsystem();
+  Game::UI::Effects::RegisterSubsystem();
   GameScenes::Register();
 }
 

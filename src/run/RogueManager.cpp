@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "cards/CardFactory.h"
 #include "cards/config/CardPoolMgr.h"
 #include "cards/config/CardPoolSO.h"
+#include "cards/config/PlayerInitialDataSO.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/ResetList.h"
@@ -37,6 +39,19 @@ std::optional<Game::Scene::Battle::CardConfigList> RogueManager::GetRandomCardDa
   for (int i = 0; i < count; ++i)
     drawn.push_back(pool->cards[engine::Random::Range(0, static_cast<int>(pool->cards.size()))]);
   return drawn;
+}
+
+void RogueManager::StartWithInitialPlayer() {
+  player = std::make_unique<Player>();
+  auto initial = Game::Cards::PlayerInitialDataSO::Load();
+  std::vector<std::shared_ptr<Game::Cards::CardData>> cards;
+  if (initial) {
+    player->data.maxHealth = initial->maxHealth;
+    player->data.SetHealth(initial->health);
+    for (Game::Cards::CardType type : initial->initialCardGroups)
+      if (auto data = Game::Cards::CardFactory::CreateCardData(type)) cards.push_back(data);
+  }
+  player->InitInventory(std::move(cards));
 }
 
 void RogueManager::AddMoney(int value) { engine::Log::Info("[RogueManager] money +" + std::to_string(value)); }

@@ -22,6 +22,10 @@ class RogueManager : public Quillmoor::BaseMonoManager<RogueManager>, public Gam
   void OnEnable() override;
   void OnDisable() override;
 
+  // A new player with the starting health and deck of the initial player data,
+  // until the run builds its own from the map and the save.
+  void StartWithInitialPlayer();
+
   // The run's deck; none without a player or before it has one.
   Game::Scene::Battle::CardInventory* GetPlayerCardInventory() {
     return player ? player->inventory.get() : nullptr;

@@ -18,6 +18,10 @@
 #include "framework/fsm/MonoBaseState.h"
 #include "framework/fsm/Transition.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace Quillmoor::FSM {
 
 class MonoFSM {
@@ -26,6 +30,9 @@ class MonoFSM {
 
   // The states that belong to the machine, filled by its owner.
   std::vector<engine::Ref<MonoBaseState>> stateList;
+
+  // Owns and lists every state component on the object, in component order.
+  void AddStatesOf(engine::GameObject& holder);
 
   // Takes the states of stateList (one per exact class) and enters T's without
   // exiting anything.

@@ -154,10 +154,7 @@ class BattleStatesTest : public BattleEconomyTest {
     states->AddComponent<battle::StateDraw>();
     states->AddComponent<battle::StateDoNothing>();
     engine::World::EndBatch();
-    for (Quillmoor::FSM::MonoBaseState* state : states->GetComponents<Quillmoor::FSM::MonoBaseState>()) {
-      state->SetOwner(&manager->fsm);
-      manager->fsm.stateList.push_back(engine::Ref<Quillmoor::FSM::MonoBaseState>(state));
-    }
+    manager->fsm.AddStatesOf(*states);
   }
 
   // Binds the configuration and runs the manager's set-up to its end; the deck
