@@ -10,6 +10,7 @@
 #include "battle/EnemyGenerator.h"
 #include "battle/EnvironmentMgr.h"
 #include "battle/HandManager.h"
+#include "battle/HitFeedback.h"
 #include "battle/PlayerHurtReceiver.h"
 #include "battle/SceneBattle.h"
 #include "battle/SunManager.h"
@@ -79,6 +80,7 @@ void BattleSceneBuilder::Build() {
   auto* sun = GameObject::Create("SunManager")->AddComponent<battle::SunManager>();
   auto* enemies = GameObject::Create("EnemyGenerator")->AddComponent<battle::EnemyGenerator>();
   GameObject::Create("PlayerHurtReceiver")->AddComponent<battle::PlayerHurtReceiver>();
+  GameObject::Create("HitFeedback")->AddComponent<battle::HitFeedback>();
 
   GameObject* managerObject = GameObject::Create("BattleManager");
   auto* manager = managerObject->AddComponent<battle::BattleManager>();

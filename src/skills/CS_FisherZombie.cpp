@@ -1,17 +1,17 @@
 #include "skills/CS_FisherZombie.h"
 
+#include "battle/grid/GridManager.h"
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
 #include "cards/CardSkillUtils.h"
-#include "framework/Service.h"
 
 namespace Game::Cards::Skill {
 
 engine::Routine CS_FisherZombie::Execute(std::shared_ptr<SkillExecuteContext>, CardDriver* driver) {
   engine::Ref<CardDriver> self(driver);
   if (!self || self->IsDead() || !self->TargetGrid() || !self->GetCard()) co_return;
-  ICardBoard* board = Quillmoor::Service<ICardBoard>::Get();
+  Game::Scene::Battle::GridManager* board = Game::Scene::Battle::GridManager::Instance();
   const int direction = self->GetCard()->cardData->IsEnemy ? 1 : 0;
   const int reach = board ? board->Length() : self->GetCard()->cardData->AttackRange();
   CardDriver* target = CardSkillUtils::FindTargetCard(self->GetCard(), self->TargetGrid(), direction, reach);

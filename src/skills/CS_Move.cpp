@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "battle/grid/CardGrid.h"
+#include "battle/grid/GridManager.h"
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
 #include "cards/CardSkillUtils.h"
 #include "cards/EventDefine_Dialog.h"
 #include "engine/tween/TransformTweens.h"
-#include "framework/Service.h"
 #include "framework/audio/Audio3DManager.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/GameEventMessage.h"
@@ -42,7 +42,7 @@ engine::Routine CS_Move::Execute(std::shared_ptr<SkillExecuteContext>, CardDrive
       co_await LeaveBoard(self.Get());
       co_return;
     }
-    ICardBoard* board = Quillmoor::Service<ICardBoard>::Get();
+    Game::Scene::Battle::GridManager* board = Game::Scene::Battle::GridManager::Instance();
     if (!board) co_return;
     if (board->GetCardDriver(*next)) {
       co_await OnCardBlock.Invoke(next, self.Get());

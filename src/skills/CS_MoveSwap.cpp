@@ -1,11 +1,11 @@
 #include "skills/CS_MoveSwap.h"
 
 #include "battle/grid/CardGrid.h"
+#include "battle/grid/GridManager.h"
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
 #include "cards/CardSkillManager.h"
-#include "framework/Service.h"
 #include "framework/audio/Audio3DManager.h"
 #include "skills/CS_Move.h"
 
@@ -27,7 +27,7 @@ void CS_MoveSwap::OnRemove() {
 }
 
 engine::Routine CS_MoveSwap::OnBlock(CardGrid* blockgrid, CardDriver* driver) {
-  ICardBoard* board = Quillmoor::Service<ICardBoard>::Get();
+  Game::Scene::Battle::GridManager* board = Game::Scene::Battle::GridManager::Instance();
   engine::Ref<CardDriver> mover(driver);
   CardDriver* blocker = board && blockgrid ? board->GetCardDriver(*blockgrid) : nullptr;
   if (!board || !mover || !blocker || !blocker->GetCard() || !mover->GetCard()) co_return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/BattleTestSupport.h"
+#include "battle/HitFeedback.h"
 #include "battle/PlayerHurtReceiver.h"
 #include "battle/states/StateBattle.h"
 #include "cards/CardSkillUtils.h"
@@ -43,10 +44,10 @@ class SkillFightTest : public BattleEconomyTest {
     Game::Cards::ConfigLoader::Clear();
     Game::Cards::ConfigLoader::LoadSkillConfig();
     Game::Cards::ConfigLoader::LoadCardConfig();
-    CS_Attack::ResetHitSlowMotion();
     engine::Time::timeScale = 1.0f;
     engine::World::BeginBatch();
     engine::GameObject::Create("PlayerHurt")->AddComponent<battle::PlayerHurtReceiver>();
+    engine::GameObject::Create("HitFeedback")->AddComponent<battle::HitFeedback>();
     engine::World::EndBatch();
     BuildGrid(5, 5);
   }
