@@ -16,8 +16,8 @@ struct QueuedEvent {
   EventKind kind;
   int code = 0;
   glm::vec2 vector{0.0f};
-  std::string text;
-  Touch touch;
+  std::string text{};
+  Touch touch{};
 };
 
 struct InputState {

@@ -13,17 +13,6 @@ namespace Game::Cards::Skill {
 
 using Placement = Events::GameEvent::OnCardDisplayPlacementType;
 
-void CS_BruteForce::OnAdd() {
-  if (!card || !card->SkillManager() || !card->SkillManager()->TryGetSkill(move_)) return;
-  move_->OnCardBlock.AddListener(Quillmoor::Bind<&CS_BruteForce::OnBlock>(this));
-}
-
-void CS_BruteForce::OnRemove() {
-  if (!move_) return;
-  move_->OnCardBlock.RemoveListener(Quillmoor::Bind<&CS_BruteForce::OnBlock>(this));
-  move_.reset();
-}
-
 engine::Routine CS_BruteForce::OnBlock(CardGrid* blockgrid, CardDriver* driver) {
   Game::Scene::Battle::GridManager* board = Game::Scene::Battle::GridManager::Instance();
   engine::Ref<CardDriver> mover(driver);

@@ -13,18 +13,8 @@ namespace Game::Cards::Skill {
 
 using Placement = Events::GameEvent::OnCardDisplayPlacementType;
 
-void CS_MoveSwap::OnAdd() {
-  if (!card || !card->SkillManager() || !card->SkillManager()->TryGetSkill(move_)) return;
-  move_->SetStep(move_->Step() + 1);
-  move_->OnCardBlock.AddListener(Quillmoor::Bind<&CS_MoveSwap::OnBlock>(this));
-}
-
-void CS_MoveSwap::OnRemove() {
-  if (!move_) return;
-  move_->SetStep(move_->Step() - 1);
-  move_->OnCardBlock.RemoveListener(Quillmoor::Bind<&CS_MoveSwap::OnBlock>(this));
-  move_.reset();
-}
+void CS_MoveSwap::OnAttach(CS_Move& move) { move.SetStep(move.Step() + 1); }
+void CS_MoveSwap::OnDetach(CS_Move& move) { move.SetStep(move.Step() - 1); }
 
 engine::Routine CS_MoveSwap::OnBlock(CardGrid* blockgrid, CardDriver* driver) {
   Game::Scene::Battle::GridManager* board = Game::Scene::Battle::GridManager::Instance();

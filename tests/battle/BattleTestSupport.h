@@ -121,16 +121,8 @@ class BattleEconomyTest : public CardBoardTest {
     RegisterSkill<RetainTag>("TAG_Retain");
     battle::GridTemplates::Register();
     battle::GridManager::gridCoverSO.reset();
-    engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/battle_economy");
-    Game::Cards::ConfigLoader::Clear();
-    Game::Cards::ConfigLoader::LoadSkillConfig();
-    Game::Cards::ConfigLoader::LoadCardConfig();
-    // The sound keys of this content set.
-    engine::Destroy(audio->gameObject());
-    Quillmoor::Audio::Audio3DManager::ResetStatics();
-    engine::World::BeginBatch();
-    audio = engine::GameObject::Create("Audio3DManager")->AddComponent<Quillmoor::Audio::Audio3DManager>();
-    engine::World::EndBatch();
+    cardtests::UseContentSet("battle_economy");
+    ReloadSoundKeys();
     Quillmoor::Event::EventMgrCoroutine::Init();
     battle::GameBattleState::ClearState();
     MyInput::CLear();

@@ -17,6 +17,7 @@
 #include "cards/CardSkillBase.h"
 #include "cards/CardSkillManager.h"
 #include "cards/CardUsage.h"
+#include "cards/CardsTestSupport.h"
 #include "cards/IFloatTextService.h"
 #include "cards/config/ConfigLoader.h"
 #include "cards/view/ICardView.h"
@@ -147,10 +148,7 @@ class CardBoardTest : public testsupport::EngineTest {
     engine::ClassRegistry::Register<Game::Cards::Usage::CardUsage, Game::Cards::Usage::CardUsage>(
         "Game.Cards.Usage.Usage_Display");
     previousRoot_ = engine::Paths::AssetRoot();
-    engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/card_board");
-    Game::Cards::ConfigLoader::Clear();
-    Game::Cards::ConfigLoader::LoadSkillConfig();
-    Game::Cards::ConfigLoader::LoadCardConfig();
+    cardtests::UseContentSet("card_board");
     engine::Templates::Register("Card", BuildTestCard);
     ASSERT_TRUE(Game::Cards::CardFactory::LoadResources());
     engine::World::BeginBatch();
@@ -163,6 +161,15 @@ class CardBoardTest : public testsupport::EngineTest {
   void TearDown() override {
     engine::Paths::SetAssetRoot(previousRoot_);
     EngineTest::TearDown();
+  }
+
+  // The sound keys of the content set now in use.
+  void ReloadSoundKeys() {
+    engine::Destroy(audio->gameObject());
+    Quillmoor::Audio::Audio3DManager::ResetStatics();
+    engine::World::BeginBatch();
+    audio = engine::GameObject::Create("Audio3DManager")->AddComponent<Quillmoor::Audio::Audio3DManager>();
+    engine::World::EndBatch();
   }
 
   // A world object for a fresh card of that type.

@@ -15,6 +15,7 @@
 #include "cards/CardSkillManager.h"
 #include "cards/CardUsage.h"
 #include "cards/CardUtils.h"
+#include "cards/CardsTestSupport.h"
 #include "cards/config/ConfigLoader.h"
 #include "cards/state/GameGloabalState.h"
 #include "engine/ClassRegistry.h"
@@ -113,10 +114,7 @@ class CardRuntimeTest : public testsupport::EngineTest {
         "Game.Cards.Usage.Usage_Slash");
 
     previousRoot_ = engine::Paths::AssetRoot();
-    engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/cards_runtime");
-    Game::Cards::ConfigLoader::Clear();
-    Game::Cards::ConfigLoader::LoadSkillConfig();
-    Game::Cards::ConfigLoader::LoadCardConfig();
+    cardtests::UseContentSet("cards_runtime");
     Game::Cards::CardUtils::ResetColorSetting();
     engine::GameObject::Create("GameManager")->AddComponent<Quillmoor::GameManager>();
     HookLog().clear();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "cards/config/CardPoolMgr.h"
 #include "cards/config/ConfigLoader.h"
@@ -12,6 +13,15 @@
 #include "support/EngineFixture.h"
 
 namespace cardtests {
+
+// Switches the registry to the content set in tests/fixtures/<name>: its skill
+// and card assets, loaded afresh.
+inline void UseContentSet(const std::string& name) {
+  engine::Paths::SetAssetRoot(std::filesystem::path(THORNVALE_TEST_FIXTURES) / name);
+  Game::Cards::ConfigLoader::Clear();
+  Game::Cards::ConfigLoader::LoadSkillConfig();
+  Game::Cards::ConfigLoader::LoadCardConfig();
+}
 
 struct StandIn {
   virtual ~StandIn() = default;

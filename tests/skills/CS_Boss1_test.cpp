@@ -24,10 +24,7 @@ class Boss1Test : public SkillFightTest {
   void SetUp() override {
     SkillFightTest::SetUp();
     Indicator::RegisterTemplate();
-    engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/boss_skills");
-    Game::Cards::ConfigLoader::Clear();
-    Game::Cards::ConfigLoader::LoadSkillConfig();
-    Game::Cards::ConfigLoader::LoadCardConfig();
+    cardtests::UseContentSet("boss_skills");
     CS_Boss1::bossScreenEffectRequested = false;
   }
 
@@ -180,7 +177,9 @@ TEST_F(Boss1Test, OnlyANormalOrSkillHitThatReachesHealthMovesItOnce) {
     EXPECT_EQ(boss->TargetGrid(), row.moves ? previewed : Cell(2, 2));
     EXPECT_FALSE(skill->isResolvingHurtMove);
     ASSERT_TRUE(skill->previewGrid);
-    if (row.moves) EXPECT_NE(skill->previewGrid.Get(), previewed) << "a new target is shown at once";
+    if (row.moves) {
+      EXPECT_NE(skill->previewGrid.Get(), previewed) << "a new target is shown at once";
+    }
   }
 }
 

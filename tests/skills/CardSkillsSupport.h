@@ -15,10 +15,7 @@ class CardSkillsTest : public SkillFightTest {
  protected:
   void SetUp() override {
     SkillFightTest::SetUp();
-    engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/card_skills");
-    Game::Cards::ConfigLoader::Clear();
-    Game::Cards::ConfigLoader::LoadSkillConfig();
-    Game::Cards::ConfigLoader::LoadCardConfig();
+    cardtests::UseContentSet("card_skills");
     Game::Cards::CardPoolMgr::Clear();
     Game::ITEM::GameGloabalState::ClearState();
     BuildSun();

@@ -39,11 +39,8 @@ class SkillFightTest : public BattleEconomyTest {
   void SetUp() override {
     BattleEconomyTest::SetUp();
     Game::Cards::Skill::RegisterSkillClasses();
-    engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/skills_fight");
     battle::GridManager::gridCoverSO.reset();
-    Game::Cards::ConfigLoader::Clear();
-    Game::Cards::ConfigLoader::LoadSkillConfig();
-    Game::Cards::ConfigLoader::LoadCardConfig();
+    cardtests::UseContentSet("skills_fight");
     engine::Time::timeScale = 1.0f;
     engine::World::BeginBatch();
     engine::GameObject::Create("PlayerHurt")->AddComponent<battle::PlayerHurtReceiver>();

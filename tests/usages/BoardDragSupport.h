@@ -79,19 +79,11 @@ class BoardDragTest : public BattleEconomyTest {
     engine::ClassRegistry::Register<CheerBuff, Game::Cards::Skill::CardSkillBase>("Game.Cards.Buff.Buff_Cheer");
     engine::ClassRegistry::Register<GloomBuff, Game::Cards::Skill::CardSkillBase>("Game.Cards.Buff.Buff_Gloom");
     Game::Cards::Usage::RegisterUsageClasses();
-    engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/board_drag");
-    Game::Cards::ConfigLoader::Clear();
-    Game::Cards::ConfigLoader::LoadSkillConfig();
-    Game::Cards::ConfigLoader::LoadCardConfig();
+    cardtests::UseContentSet("board_drag");
     Game::Cards::ConfigLoader::LoadMergeConfig();
     engine::Templates::Register("Card", BuildDragCard);
     ASSERT_TRUE(Game::Cards::CardFactory::LoadResources());
-    // The sound keys of this content set.
-    engine::Destroy(audio->gameObject());
-    Quillmoor::Audio::Audio3DManager::ResetStatics();
-    engine::World::BeginBatch();
-    audio = engine::GameObject::Create("Audio3DManager")->AddComponent<Quillmoor::Audio::Audio3DManager>();
-    engine::World::EndBatch();
+    ReloadSoundKeys();
     formulas = std::make_unique<FormulaManager>();
     formulaBook_.emplace(formulas.get());
   }

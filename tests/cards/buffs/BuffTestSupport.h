@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cards/CardBoardSupport.h"
+#include "cards/CardsTestSupport.h"
 #include "cards/ICardBoard.h"
 #include "cards/ICardPlayServices.h"
 #include "cards/buffs/CardBuff.h"
@@ -59,10 +60,7 @@ class BuffTest : public CardBoardTest {
   void SetUp() override {
     CardBoardTest::SetUp();
     Quillmoor::Event::EventMgrCoroutine::Init();
-    engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/buffs_basic");
-    Game::Cards::ConfigLoader::Clear();
-    Game::Cards::ConfigLoader::LoadSkillConfig();
-    Game::Cards::ConfigLoader::LoadCardConfig();
+    cardtests::UseContentSet("buffs_basic");
     engine::Templates::Register("CardEffect/BufferEffect", [](engine::GameObject&) {});
     engine::Templates::Register("CardEffect/IceEffect", [](engine::GameObject&) {});
   }

@@ -51,7 +51,9 @@ TEST_F(FormulaManagerTest, TwoCardsOfOneSideMergeInEitherOrderByAnUnlockedFormul
   FormulaManager another;
   EXPECT_FALSE(another.IsMergeable(flower.get(), pea.get()));
   for (const auto& asset : *Game::Cards::ConfigLoader::MergeSOList)
-    if (asset->cardA == CardType::Sunflower) EXPECT_TRUE(asset->IsLocked);
+    if (asset->cardA == CardType::Sunflower) {
+      EXPECT_TRUE(asset->IsLocked);
+    }
 }
 
 TEST_F(FormulaManagerTest, LockingAndUnlockingMoveAFormulaBetweenTheRegisters) {
