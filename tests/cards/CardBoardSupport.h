@@ -136,8 +136,6 @@ class CardBoardTest : public testsupport::EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
-    Quillmoor::Event::EventMgr::Init();
-    Quillmoor::Audio::Audio3DManager::ResetStatics();
     RegisterSkill<PlainSkill>("CS_Attack");
     RegisterSkill<RangeTag>("TAG_AttackRange");
     RegisterSkill<LoopSkill>("CS_Loop");

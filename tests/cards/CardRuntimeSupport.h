@@ -93,7 +93,6 @@ class CardRuntimeTest : public testsupport::EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
-    Quillmoor::Event::EventMgr::Init();
     RegisterSkill<RecordingSkill<0>>("CS_Attack");
     RegisterSkill<RecordingSkill<1>>("TAG_AttackRange");
     RegisterSkill<RecordingSkill<2>>("TAG_Inherit");

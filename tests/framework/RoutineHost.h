@@ -20,9 +20,6 @@ class FrameworkTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Quillmoor::Event::EventMgr::Init();
-    Quillmoor::Event::EventMgrCoroutine::Init();
-    MyInput::CLear();
     host_ = engine::GameObject::Create("Host")->AddComponent<RoutineHost>();
   }
 

@@ -43,9 +43,6 @@ class PlayerRunTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Quillmoor::Event::EventMgr::Init();
-    Quillmoor::Event::EventMgrCoroutine::Init();
-    MyInput::CLear();
     engine::World::BeginBatch();
     engine::GameObject::Create("GameManager")->AddComponent<Quillmoor::GameManager>();
     manager = engine::GameObject::Create("RogueManager")->AddComponent<RogueManager>();

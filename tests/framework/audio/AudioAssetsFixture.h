@@ -37,7 +37,6 @@ class AudioAssetsTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Quillmoor::Audio::Audio3DManager::ResetStatics();
     engine::AudioMixer::Main().ResetParameters();
     previousRoot_ = engine::Paths::AssetRoot();
     root_ = std::filesystem::temp_directory_path() / ("thornvale-audio-" + std::to_string(::getpid()));

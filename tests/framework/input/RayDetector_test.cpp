@@ -27,7 +27,6 @@ class RayDetectorTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    MyInput::CLear();
     Input::SetScreenSize(1280, 720);
     layer = LayerMask::Define("RayDetectorTest");
     mask = LayerMask(1u << layer);
