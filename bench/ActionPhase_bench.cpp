@@ -9,7 +9,7 @@
 #include <ctime>
 
 #include "battle/BattleManager.h"
-#include "battle/BattleRunHooks.h"
+#include "battle/IBattleRun.h"
 #include "battle/grid/GridManager.h"
 #include "battle/states/StateDefault.h"
 #include "cards/CardFactory.h"
@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "framework/Service.h"
 #include "framework/cmd/CmdSequenceManager.h"
 #include "game/GameBootstrap.h"
 #include "run/RogueManager.h"
@@ -67,16 +68,30 @@ void FillBoard(battle::GridManager* grid) {
   for (int i = 0; i < 8; ++i) engine::App::Step(kLargeFrame);
 }
 
+// The run's manager, except that a win would load a new battle mid-measure.
+class StayingRun : public battle::IBattleRun {
+ public:
+  std::optional<battle::CardConfigList> GetRandomCardDatas(Game::Cards::CardAccess access, int count) override {
+    auto* rogue = Game::Rogue::RogueManager::Instance();
+    return rogue ? rogue->GetRandomCardDatas(access, count) : std::nullopt;
+  }
+  void AddMoney(int value) override {
+    if (auto* rogue = Game::Rogue::RogueManager::Instance()) rogue->AddMoney(value);
+  }
+  void DeleteSave() override {}
+  void LeadOn(battle::BattleType, const battle::RewardGroups&) override {}
+};
+
 void BM_ActionPhaseFullBoard(benchmark::State& state) {
   engine::App::Init(engine::AppConfig{});
   engine::Log::SetPrintLevel(engine::LogLevel::Error);
   game::GameBootstrap::RegisterAll();
-  // A win would load a new battle mid-measure.
-  battle::BattleRunHooks::LeadOn = [](battle::BattleType, const battle::RewardGroups&) {};
   if (!game::GameBootstrap::Start("Main")) {
     state.SkipWithError("the game could not start");
     return;
   }
+  StayingRun run;
+  Quillmoor::ScopedService<battle::IBattleRun> staying(&run);
   for (int i = 0; i < 20; ++i) engine::App::Step(kLargeFrame);
   battle::BattleManager* manager = battle::BattleManager::Instance();
   battle::GridManager* grid = battle::GridManager::Instance();

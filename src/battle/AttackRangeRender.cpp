@@ -1,8 +1,10 @@
 #include "battle/AttackRangeRender.h"
 
+#include "battle/IAttackRangeSkill.h"
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
+#include "cards/CardSkillManager.h"
 #include "engine/GameObject.h"
 #include "engine/physics/LayerMask.h"
 
@@ -39,8 +41,10 @@ void AttackRangeRender::ShowCardAttackRange(Card* card, CardGrid* grid) {
 }
 
 std::optional<AttackRangeRender::GridList> AttackRangeRender::GetGridInRange(Card* sourceCard, CardGrid* sourceGrid) {
-  if (!sourceCard || !AttackRangeFinder) return std::nullopt;
-  return AttackRangeFinder(sourceCard, sourceGrid);
+  if (!sourceCard || !sourceCard->SkillManager()) return std::nullopt;
+  for (const auto& skill : sourceCard->SkillManager()->GetSkillDic())
+    if (auto* ranged = dynamic_cast<IAttackRangeSkill*>(skill.get())) return ranged->GetAttackRangeList(sourceGrid);
+  return std::nullopt;
 }
 
 void AttackRangeRender::Show(const std::optional<GridList>& grids, int attackDir) {

@@ -2,7 +2,7 @@
 // board, and while a creature card being played is aimed at a cell, every cell
 // in its attack range shows its marker, turned towards the side the card
 // attacks. The cells come from the card's basic attack, which lives with the
-// skills above the battle, so they are asked through AttackRangeFinder.
+// skills above the battle and answers IAttackRangeSkill.
 #pragma once
 #include <functional>
 #include <memory>
@@ -26,10 +26,6 @@ class AttackRangeRender : public Quillmoor::BaseMonoManager<AttackRangeRender> {
   using Card = Game::Cards::Card;
   using GridList = std::vector<CardGrid*>;
 
-  // The cells of the card's basic attack from a cell; none without one. Filled
-  // in by the skills at start-up.
-  static inline std::function<std::optional<GridList>(Card*, CardGrid*)> AttackRangeFinder;
-
   Quillmoor::RayDetector cardDetecator;
   GridManager* gridManager = nullptr;
   std::vector<engine::Ref<CardGrid>> buffer;
@@ -42,6 +38,7 @@ class AttackRangeRender : public Quillmoor::BaseMonoManager<AttackRangeRender> {
   void OnCardExit(engine::GameObject* object);
   // The aiming preview of a creature card being played.
   void ShowCardAttackRange(Card* card, CardGrid* grid);
+  // The cells of the card's basic attack from a cell; none without one.
   static std::optional<GridList> GetGridInRange(Card* sourceCard, CardGrid* sourceGrid);
   void Show(const std::optional<GridList>& grids, int attackDir);
   void Clear();

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/Log.h"
+#include "engine/ResetList.h"
 
 namespace Game::Scene::Battle {
 
@@ -47,5 +48,13 @@ std::shared_ptr<const BattleEnvironmentSO> BattleEnvironmentSO::Find(const std::
 }
 
 void BattleEnvironmentSO::ClearCache() { Cache().clear(); }
+
+namespace {
+
+// The grounds load again on a fresh start.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder,
+                                      [] { BattleEnvironmentSO::ClearCache(); });
+
+}  // namespace
 
 }  // namespace Game::Scene::Battle

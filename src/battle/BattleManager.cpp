@@ -15,9 +15,9 @@
 #include "battle/states/StateObserve.h"
 #include "cards/CardDriver.h"
 #include "cards/CardFactory.h"
-#include "cards/CardPlayHooks.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
+#include "framework/Service.h"
 #include "framework/audio/MusicManager.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
@@ -32,30 +32,17 @@ using BattleStart = EventDefine_Game::OnBattleStartCoroutine;
 using BattleEnd = EventDefine_Game::OnBattleEndCoroutine;
 using GameWin = EventDefine_Game::OnGameWinCoroutine;
 
-void BattleManager::RegisterCardHooks() {
-  using Game::Cards::CardPlayHooks;
-  CardPlayHooks::HasBattleManager = [] { return BattleManager::Instance() != nullptr; };
-  CardPlayHooks::IsSunCountEnough = [](int cost) {
-    BattleManager* manager = BattleManager::Instance();
-    return manager && manager->IsSunCountEnough(cost);
-  };
-  CardPlayHooks::AddSunCount = [](int count) {
-    if (BattleManager* manager = BattleManager::Instance()) manager->AddSunCount(count);
-  };
-  CardPlayHooks::AddTodoInTheNextTurnOfStart = [](std::function<void()> todo) {
-    if (BattleManager* manager = BattleManager::Instance()) manager->TodoInTheNextTurnOfStart.push_back(std::move(todo));
-  };
-}
-
 void BattleManager::Update() { fsm.Update(); }
 
 void BattleManager::OnEnable() {
+  Quillmoor::Service<Game::Cards::ICardBattle>::Register(this);
   if (winListening_) return;
   EventMgrCoroutine::AddListener<GameWin>(Bind<&BattleManager::OnGameWin>(this), 0);
   winListening_ = true;
 }
 
 void BattleManager::OnDisable() {
+  Quillmoor::Service<Game::Cards::ICardBattle>::Unregister(this);
   if (!winListening_) return;
   EventMgrCoroutine::RemoveListener<GameWin>(Bind<&BattleManager::OnGameWin>(this));
   winListening_ = false;
@@ -87,7 +74,7 @@ engine::Routine BattleManager::InitAsync() {
   fsm.AddTransition<StateObserve, StateBattle>([] { return PlayerInput::EndMyTurn(); });
   fsm.AddTransition<StateDisplay, StateBattle>([] { return PlayerInput::EndMyTurn(); });
 
-  IBattlePlayer* player = IBattlePlayer::Find();
+  IBattlePlayer* player = Quillmoor::Service<IBattlePlayer>::Get();
   CardInventory* inventory = player ? player->GetPlayerCardInventory() : nullptr;
   if (DeckMgr) co_await DeckMgr->PutCardAsync(inventory);
 

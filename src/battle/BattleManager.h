@@ -11,9 +11,10 @@
 
 #include <glm/glm.hpp>
 
-#include "battle/BattleRunHooks.h"
 #include "battle/GameProgressManager.h"
+#include "battle/IBattleRun.h"
 #include "cards/CardType.h"
+#include "cards/ICardPlayServices.h"
 #include "engine/Routine.h"
 #include "framework/BaseMonoManager.h"
 #include "framework/event/EventDefine_Game.h"
@@ -29,7 +30,7 @@ class GridManager;
 class HandManager;
 class SunManager;
 
-class BattleManager : public Quillmoor::BaseMonoManager<BattleManager> {
+class BattleManager : public Quillmoor::BaseMonoManager<BattleManager>, public Game::Cards::ICardBattle {
  public:
   static constexpr const char* TutorialBattleName = "tutorial";
 
@@ -58,11 +59,15 @@ class BattleManager : public Quillmoor::BaseMonoManager<BattleManager> {
   void WinTheGame();
   Quillmoor::FSM::MonoFSM& GetFSM() { return fsm; }
 
-  void AddSunCount(int count);
-  void AddSunCount(int count, const glm::vec3& pos);
+  // The sun and the next turn's jobs, also as the cards' battle service while enabled.
+  void AddSunCount(int count) override;
+  void AddSunCount(int count, const glm::vec3& pos) override;
   int GetSunCount() const;
   void ClearSunCount();
-  bool IsSunCountEnough(int cost) const;
+  bool IsSunCountEnough(int cost) const override;
+  void AddTodoInTheNextTurnOfStart(std::function<void()> todo) override {
+    TodoInTheNextTurnOfStart.push_back(std::move(todo));
+  }
 
   void JoinCardInHand(Game::Cards::CardType type);
   void DrawInitialCard();
@@ -73,9 +78,6 @@ class BattleManager : public Quillmoor::BaseMonoManager<BattleManager> {
   static CardConfigList GetBossLegendaryRewards(Game::Cards::CardAccess access, int count);
 
   engine::Routine ExecuteTodoInTheNextTurnOfStart(EventDefine_Game::OnBattleEndCoroutine* message);
-
-  // The manager's own hooks into the cards (sun test, next-turn list); once at start-up.
-  static void RegisterCardHooks();
 
  private:
   void RegisterEvents();

@@ -7,8 +7,10 @@
 #include "cards/CardConfig.h"
 #include "cards/config/CardPoolMgr.h"
 #include "cards/config/CardPoolSO.h"
+#include "cards/state/GameGloabalState.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "framework/Service.h"
 #include "framework/config/EnumNames.h"
 
 namespace Game::Scene::Battle {
@@ -16,14 +18,15 @@ namespace Game::Scene::Battle {
 using Game::Cards::CardAccess;
 
 CardConfigList BattleManager::RandomCards(CardAccess access, int count) {
-  if (!BattleRunHooks::GetRandomCardDatas) return {};
+  IBattleRun* run = Quillmoor::Service<IBattleRun>::Get();
+  if (!run) return {};
   // A picker without a pool for the access gives no group at all: an empty one.
-  return BattleRunHooks::GetRandomCardDatas(access, count).value_or(CardConfigList{});
+  return run->GetRandomCardDatas(access, count).value_or(CardConfigList{});
 }
 
 engine::Routine BattleManager::OnGameWin(EventDefine_Game::OnGameWinCoroutine*) {
   RewardGroups rewards;
-  const int bonus = BattleRunHooks::CardRewardOptionBonus ? BattleRunHooks::CardRewardOptionBonus() : 0;
+  const int bonus = Game::ITEM::GameGloabalState::CardRewardOptionBonus;
   const int n = std::max(1, bonus + 2);
   // Without a configuration the battle counts as an ordinary one.
   const BattleType type = battleConfig ? battleConfig->battleType : BattleType::Normal;
@@ -35,15 +38,18 @@ engine::Routine BattleManager::OnGameWin(EventDefine_Game::OnGameWinCoroutine*) 
     rewards.push_back(RandomCards(CardAccess::Skill, n));
   }
   co_await RewardMoney(type);
-  if (type == BattleType::Boss && BattleRunHooks::DeleteSave) BattleRunHooks::DeleteSave();
-  if (BattleRunHooks::LeadOn) BattleRunHooks::LeadOn(type, rewards);
+  IBattleRun* run = Quillmoor::Service<IBattleRun>::Get();
+  if (!run) co_return;
+  if (type == BattleType::Boss) run->DeleteSave();
+  run->LeadOn(type, rewards);
 }
 
 engine::Routine BattleManager::RewardMoney(BattleType type) {
   int amount = 0;
   if (type == BattleType::Normal) amount = engine::Random::Range(15, 25);
   else if (type == BattleType::Elite) amount = engine::Random::Range(30, 40);
-  if (amount > 0 && BattleRunHooks::AddMoney) BattleRunHooks::AddMoney(amount);
+  if (amount > 0)
+    if (IBattleRun* run = Quillmoor::Service<IBattleRun>::Get()) run->AddMoney(amount);
   co_return;
 }
 

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "battle/BattleItemFlags.h"
 #include "battle/DeckManager.h"
 #include "battle/IBattleUIServices.h"
 #include "cards/Card.h"
+#include "cards/IItemQuery.h"
+#include "framework/Service.h"
 
 namespace Game::Scene::Battle {
 
@@ -48,7 +49,7 @@ engine::Routine CardPileDisplayer::InitPileAsync(std::vector<CardPtr> source, in
 std::vector<CardPileDisplayer::CardPtr> CardPileDisplayer::DefaultDisplayOrder(const std::vector<CardPtr>& cards) const {
   std::vector<CardPtr> ordered = cards;
   DeckManager* deck = DeckManager::Instance();
-  if (deck && deck->drawPile == this && BattleItemFlags::PlayerHasItem(CompoundXItemType)) {
+  if (deck && deck->drawPile == this && Game::ITEM::PlayerHasItem(Game::ITEM::ItemType::CompoundX)) {
     std::reverse(ordered.begin(), ordered.end());
     return ordered;
   }
@@ -59,7 +60,7 @@ std::vector<CardPileDisplayer::CardPtr> CardPileDisplayer::DefaultDisplayOrder(c
 }
 
 void CardPileDisplayer::DisplayCardsUI() {
-  ICardListView* view = ICardListView::Find();
+  ICardListView* view = Quillmoor::Service<ICardListView>::Get();
   if (!view) return;
   const std::vector<CardPtr> cards = GetCards();
   const std::vector<CardPtr> order = DefaultDisplayOrder(cards);

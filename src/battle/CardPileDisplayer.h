@@ -17,7 +17,6 @@ namespace Game::Scene::Battle {
 class CardPileDisplayer : public engine::Behaviour {
  public:
   using CardPtr = std::shared_ptr<Game::Cards::Card>;
-  static constexpr int CompoundXItemType = 42;
 
   int CardsCount() const { return static_cast<int>(_cards.size()); }
   bool IsEmpty() const { return _cards.empty(); }

@@ -4,18 +4,20 @@
 #include <limits>
 #include <string>
 
-#include "battle/BattleItemFlags.h"
 #include "battle/CardInventory.h"
-#include "battle/GameBattleState.h"
 #include "battle/HandManager.h"
 #include "battle/IBattleUIServices.h"
 #include "cards/Card.h"
 #include "cards/CardFactory.h"
 #include "cards/CardSkillManager.h"
+#include "cards/state/GameBattleState.h"
+#include "cards/state/GameGloabalState.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/camera/VirtualCamera.h"
 #include "framework/ListExtensions.h"
+#include "framework/Service.h"
+#include "framework/UserSetting.h"
 #include "framework/audio/Audio3DManager.h"
 #include "framework/cmd/CmdSequenceManager.h"
 #include "framework/event/EventMgr.h"
@@ -33,11 +35,11 @@ constexpr float kNoTimeLimit = std::numeric_limits<float>::max();
 }
 
 int DeckManager::HandLimit() const {
-  return std::max(0, MaxHandCardCount + BattleItemFlags::Read(BattleItemFlags::FriendlyMaxHandSizeBonus));
+  return std::max(0, MaxHandCardCount + Game::ITEM::GameGloabalState::FriendlyMaxHandSizeBonus);
 }
 
 int DeckManager::DrawsPerTurn() const {
-  return std::max(0, MaxDrawCountPerTurn + BattleItemFlags::Read(BattleItemFlags::FriendlyExtraDrawPerTurn));
+  return std::max(0, MaxDrawCountPerTurn + Game::ITEM::GameGloabalState::FriendlyExtraDrawPerTurn);
 }
 
 bool DeckManager::HasTag(const CardPtr& card, const char* tagClass) {
@@ -69,6 +71,14 @@ void DeckManager::Init() {
       Bind<&DeckManager::DiscardAllCardInHand>(this), 100);
   EventMgrCoroutine::AddListener<EventDefine_Game::OnBattleEndCoroutine>(Bind<&DeckManager::DrawsCardPerTurn>(this),
                                                                          -1);
+}
+
+void DeckManager::OnEnable() { Quillmoor::Service<Game::Cards::ICardDeck>::Register(this); }
+void DeckManager::OnDisable() { Quillmoor::Service<Game::Cards::ICardDeck>::Unregister(this); }
+
+void DeckManager::FlyToDiscardPile(const CardPtr& card, const glm::vec3& from, float delay) {
+  if (ICardTweenPanel* panel = Quillmoor::Service<ICardTweenPanel>::Get())
+    panel->CardEnterPileTween(card, from, ICardTweenPanel::DiscardPilePos, delay);
 }
 
 void DeckManager::OnDestroy() {
@@ -133,7 +143,7 @@ engine::Routine DeckManager::DrawSingleCardCoroutine(CardPtr excludedCard) {
   }
   const int limit = HandLimit();
   if (handManager->GetCurrentCardCount() >= limit) {
-    if (ICardTweenPanel* panel = ICardTweenPanel::Find()) {
+    if (ICardTweenPanel* panel = Quillmoor::Service<ICardTweenPanel>::Get()) {
       panel->CardEnterPileTween(card, ICardTweenPanel::OverDrawCardStartPos, ICardTweenPanel::DiscardPilePos, 0.0f);
       co_await engine::WaitSeconds{0.2f};
       if (!self.Get()) co_return;
@@ -222,7 +232,7 @@ engine::Routine DeckManager::RemoveCardsToDiscardPileCoroutine(std::vector<CardP
 
 engine::Routine DeckManager::DrawsCardPerTurn(EventDefine_Game::OnBattleEndCoroutine*) {
   if (GameBattleState::IsGameEnd) co_return;
-  if (BattleUISettings::IsViewSwitchEnabled()) {
+  if (Quillmoor::UserSetting::ViewSwitchEnabled()) {
     if (HandFocusCamera) HandFocusCamera->priority = 200;
     if (handManager) handManager->UpdateLayout(false);
   }
@@ -238,7 +248,7 @@ engine::Routine DeckManager::ShuffDiscardPileToDrawPile() {
   std::vector<CardPtr> cards;
   while (CardPtr card = discardPile->PopCard()) cards.push_back(std::move(card));
   Quillmoor::ListExtensions::Shuffle(cards);
-  ICardTweenPanel* panel = ICardTweenPanel::Find();
+  ICardTweenPanel* panel = Quillmoor::Service<ICardTweenPanel>::Get();
   engine::Ref<DeckManager> self(this);
   if (!cards.empty() && panel) {
     const size_t shown = std::min(static_cast<size_t>(std::max(0, shuffleMaxVisualCardCount)), cards.size());

@@ -2,13 +2,14 @@
 // battle cards in the opening order, deals the opening hand, discards the hand
 // when the action phase starts and draws when it ends, reshuffles the discard
 // pile when the draw pile runs out and sends a card drawn into a full hand to
-// the discard pile.
+// the discard pile. It is the cards' deck service while enabled.
 #pragma once
 #include <limits>
 #include <memory>
 #include <vector>
 
 #include "battle/CardPileDisplayer.h"
+#include "cards/ICardPlayServices.h"
 #include "engine/Routine.h"
 #include "framework/BaseMonoManager.h"
 #include "framework/event/EventDefine_Game.h"
@@ -25,7 +26,7 @@ namespace Game::Scene::Battle {
 class CardInventory;
 class HandManager;
 
-class DeckManager : public Quillmoor::BaseMonoManager<DeckManager> {
+class DeckManager : public Quillmoor::BaseMonoManager<DeckManager>, public Game::Cards::ICardDeck {
  public:
   using CardPtr = std::shared_ptr<Game::Cards::Card>;
   static constexpr const char* InherentTagClass = "Game.Cards.Skill.TAG_Inherent";
@@ -56,14 +57,22 @@ class DeckManager : public Quillmoor::BaseMonoManager<DeckManager> {
   engine::Routine PutCardAsync(CardInventory* inventory);
   void PutCard(CardInventory* inventory);
   void Init();
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
+
+  // The cards' way into and out of the discard pile.
+  bool HasDiscardPile() const override { return discardPile != nullptr; }
+  bool RemoveFromDiscardPile(const CardPtr& card) override { return discardPile && discardPile->RemoveCard(card); }
+  void ResetReturnedCard(const CardPtr& card) override { ResetReturnedUnitCardState(card); }
+  void FlyToDiscardPile(const CardPtr& card, const glm::vec3& from, float delay) override;
 
   void DrawInitialCard();
   void DrawSingleCard();
   engine::Routine DrawCards(int count);
   engine::Routine DrawCards(int count, CardPtr excludedCard);
   engine::Routine DrawSingleCardCoroutine(CardPtr excludedCard);
-  void PutCardIntoDiscardPile(const CardPtr& card);
+  void PutCardIntoDiscardPile(const CardPtr& card) override;
   void PutCardOnDrawPileTop(const CardPtr& card);
   static void ResetReturnedUnitCardState(const CardPtr& card);
   int CountInherentCardsInDrawPile() const;

@@ -9,6 +9,7 @@
 #include "cards/Card.h"
 #include "cards/CardFactory.h"
 #include "engine/Log.h"
+#include "framework/Service.h"
 #include "framework/config/EnumNames.h"
 
 namespace Game::Scene::Battle {
@@ -37,7 +38,7 @@ bool DeckUtils::TryAddCardToPile(const CardPtr& card, DeckPileType type) {
       deck->drawPile->PushCardFromBottom(card);
       return true;
     case DeckPileType::InventoryPile: {
-      IBattlePlayer* player = IBattlePlayer::Find();
+      IBattlePlayer* player = Quillmoor::Service<IBattlePlayer>::Get();
       CardInventory* inventory = player ? player->GetPlayerCardInventory() : nullptr;
       if (!inventory) {
         engine::Log::Error("[DeckUtils] Player inventory is not available");
@@ -79,7 +80,7 @@ DeckUtils::CardPtr DeckUtils::MakeCard(Game::Cards::CardType cardType) {
 
 void DeckUtils::AddCardToDeck(const CardPtr& card, const glm::vec3& startWorldPos, DeckPileType type, float wait) {
   if (!TryAddCardToPile(card, type)) return;
-  if (ICardTweenPanel* panel = ICardTweenPanel::Find())
+  if (ICardTweenPanel* panel = Quillmoor::Service<ICardTweenPanel>::Get())
     panel->CardEnterPileTween(card, startWorldPos, GetPileTargetPos(type), wait);
 }
 
@@ -107,7 +108,7 @@ void DeckUtils::AddCardsToDeck(const std::vector<CardPtr>& cards, DeckPileType t
   const std::vector<CardPtr> valid = FilterValidCards(cards);
   if (valid.empty()) return;
   const std::vector<CardPtr> added = AddCardsToPile(valid, type);
-  ICardTweenPanel* panel = ICardTweenPanel::Find();
+  ICardTweenPanel* panel = Quillmoor::Service<ICardTweenPanel>::Get();
   if (panel && !added.empty()) panel->CardEnterPileTween(added, GetPileTargetPos(type));
 }
 
@@ -115,7 +116,7 @@ void DeckUtils::AddCardsToDeck(const std::vector<CardPtr>& cards, const glm::vec
   const std::vector<CardPtr> valid = FilterValidCards(cards);
   if (valid.empty()) return;
   const std::vector<CardPtr> added = AddCardsToPile(valid, type);
-  ICardTweenPanel* panel = ICardTweenPanel::Find();
+  ICardTweenPanel* panel = Quillmoor::Service<ICardTweenPanel>::Get();
   if (panel && !added.empty()) panel->CardEnterPileTween(added, startWorldPos, GetPileTargetPos(type), 1.0f);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/camera/VirtualCamera.h"
+#include "framework/Service.h"
 #include "framework/audio/Audio3DManager.h"
 #include "framework/config/EnumNames.h"
 #include "framework/event/EventMgrCoroutine.h"
@@ -90,7 +91,7 @@ EnemyGenerator::Wave EnemyGenerator::GetNextList() {
 }
 
 INextTurnEnemyIndicator* EnemyGenerator::Indicator() const {
-  return indicatorUI ? indicatorUI : INextTurnEnemyIndicator::Find();
+  return indicatorUI ? indicatorUI : Quillmoor::Service<INextTurnEnemyIndicator>::Get();
 }
 
 void EnemyGenerator::ShowNextIndicator(const Wave& datas) {

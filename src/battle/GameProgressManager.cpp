@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "battle/EnemyGenerator.h"
-#include "battle/GameBattleState.h"
+#include "cards/state/GameBattleState.h"
 #include "battle/grid/CardGrid.h"
 #include "battle/grid/GridManager.h"
 #include "cards/Card.h"

@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/render/Color.h"
 #include "engine/tween/TransformTweens.h"
+#include "framework/Service.h"
 #include "framework/UserSetting.h"
 #include "framework/audio/Audio3DManager.h"
 #include "framework/event/EventMgr.h"
@@ -31,6 +32,9 @@ void HandManager::Awake() {
   EventMgr::AddListener<SunChange>(Bind<&HandManager::UpdateOutLine>(this), 0);
   listening_ = true;
 }
+
+void HandManager::OnEnable() { Quillmoor::Service<Game::Cards::ICardHand>::Register(this); }
+void HandManager::OnDisable() { Quillmoor::Service<Game::Cards::ICardHand>::Unregister(this); }
 
 void HandManager::OnDestroy() {
   if (!listening_) return;

@@ -1,7 +1,7 @@
 // The player's hand during a battle: the card objects that can be played, their
 // order, their arrangement in front of the camera and the playable highlight
 // that follows the sun. The hand sets no size limit of its own; only the deck
-// keeper's draw checks the hand limit.
+// keeper's draw checks the hand limit. It is the cards' hand service while enabled.
 #pragma once
 #include <functional>
 #include <memory>
@@ -12,6 +12,7 @@
 
 #include "battle/HandManagerDisplayMode.h"
 #include "battle/HandManagerDisplayModeVertical.h"
+#include "cards/ICardPlayServices.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "framework/BaseMonoManager.h"
@@ -24,7 +25,7 @@ class CardDriver;
 
 namespace Game::Scene::Battle {
 
-class HandManager : public Quillmoor::BaseMonoManager<HandManager> {
+class HandManager : public Quillmoor::BaseMonoManager<HandManager>, public Game::Cards::ICardHand {
  public:
   using Card = Game::Cards::Card;
   using CardDriver = Game::Cards::CardDriver;
@@ -43,7 +44,13 @@ class HandManager : public Quillmoor::BaseMonoManager<HandManager> {
   float layoutStaggerPerCard = 0.02f;
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
+
+  // The cards' way out of and back into the hand.
+  void LeaveHand(const CardPtr& card, bool updatePos) override { DepartCard(card, updatePos); }
+  void StartJoinHand(const CardPtr& card) override { StartCoroutine(JoinCardCoroutine(card)); }
 
   void UpdateLayout(bool isVertical);
   void UpdateCardTransform(float staggerPerCard);

@@ -1,9 +1,7 @@
 // The run's player as the battle sees it: its health and its deck. The player
-// belongs to the run, which sits above the battle, so the battle finds it
-// through a finder registered at start-up; none outside a run.
+// belongs to the run, which sits above the battle, so the player registers
+// itself as this service for as long as it exists; none outside a run.
 #pragma once
-#include <functional>
-
 namespace Game::Scene::Battle {
 
 class CardInventory;
@@ -11,9 +9,6 @@ class CardInventory;
 class IBattlePlayer {
  public:
   virtual ~IBattlePlayer() = default;
-
-  static IBattlePlayer* Find() { return Finder ? Finder() : nullptr; }
-  static inline std::function<IBattlePlayer*()> Finder;
 
   virtual int Health() const = 0;
   // The record clamps the value and ends the run when it reaches 0.

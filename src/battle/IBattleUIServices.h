@@ -1,7 +1,7 @@
 // The interface panels that battle code drives: card flights to the piles, the
-// next-wave preview, the card list view and the view-switch setting. They live
-// in the user interface, above the battle, so each is an interface here with a
-// finder the interface registers at start-up; a missing one is skipped.
+// next-wave preview and the card list view. They live in the user interface,
+// above the battle, so each is an interface here that its panel registers as a
+// service while it is enabled; a missing one is skipped.
 #pragma once
 #include <functional>
 #include <memory>
@@ -24,8 +24,6 @@ using CardPtr = std::shared_ptr<Game::Cards::Card>;
 class ICardTweenPanel {
  public:
   virtual ~ICardTweenPanel() = default;
-  static ICardTweenPanel* Find() { return Finder ? Finder() : nullptr; }
-  static inline std::function<ICardTweenPanel*()> Finder;
 
   static inline const glm::vec2 DrawPilePos{30.0f, 30.0f};
   static inline const glm::vec2 DiscardPilePos{750.0f, 30.0f};
@@ -49,8 +47,6 @@ class ICardTweenPanel {
 class INextTurnEnemyIndicator {
  public:
   virtual ~INextTurnEnemyIndicator() = default;
-  static INextTurnEnemyIndicator* Find() { return Finder ? Finder() : nullptr; }
-  static inline std::function<INextTurnEnemyIndicator*()> Finder;
 
   virtual void SetNextTurnEnemyCards(const std::vector<std::pair<int, CardPtr>>& datas) = 0;
   virtual void Clear() = 0;
@@ -63,16 +59,8 @@ class ICardListView {
   using SortResolver = std::function<std::vector<CardPtr>(const std::vector<CardPtr>&)>;
 
   virtual ~ICardListView() = default;
-  static ICardListView* Find() { return Finder ? Finder() : nullptr; }
-  static inline std::function<ICardListView*()> Finder;
 
   virtual void Display(const std::vector<CardPtr>& cards, SortType sortType, SortResolver defaultSortResolver) = 0;
-};
-
-struct BattleUISettings {
-  // The view-switch setting; on until the stored settings say otherwise.
-  static inline std::function<bool()> ViewSwitchEnabled;
-  static bool IsViewSwitchEnabled() { return !ViewSwitchEnabled || ViewSwitchEnabled(); }
 };
 
 }  // namespace Game::Scene::Battle

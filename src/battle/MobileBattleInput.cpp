@@ -5,6 +5,7 @@
 #include "battle/IDraggable.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/ResetList.h"
 #include "engine/Time.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
@@ -92,5 +93,9 @@ void MobileBattleInput::UpdateTouchState() {
   ignoreCurrentTouch = false;
   trackedFingerId = -1;
 }
+
+// The tracked touch, on a fresh start.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder,
+                                      [] { MobileBattleInput::Reset(); });
 
 }  // namespace Game::Scene::Battle

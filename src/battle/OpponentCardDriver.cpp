@@ -6,6 +6,7 @@
 #include "cards/IFloatTextService.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "framework/Service.h"
 #include "framework/audio/Audio3DManager.h"
 
 namespace Game::Scene::Battle {
@@ -37,7 +38,7 @@ void OpponentCardDriver::Hurt(std::shared_ptr<AttackData> adata) {
   }
   if (auto* audio = Quillmoor::Audio::Audio3DManager::Instance())
     audio->PlayAtPosition("hit", OpponentPosition, 0.7f, 1.0f);
-  if (auto* texts = Game::Cards::IFloatTextService::Find())
+  if (auto* texts = Quillmoor::Service<Game::Cards::IFloatTextService>::Get())
     texts->DisplaySingleText(Transform(), std::to_string(damage), Game::Cards::CardUtils::GetHealthDamageFloatTextColor(),
                              Game::Cards::FloatTextAnim::TextUp);
   engine::Log::Info("OpponentCardDriver Hurt " + std::to_string(damage));

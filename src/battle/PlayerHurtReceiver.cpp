@@ -1,8 +1,9 @@
 #include "battle/PlayerHurtReceiver.h"
 
-#include "battle/BattleItemFlags.h"
 #include "battle/IBattlePlayer.h"
+#include "cards/state/GameGloabalState.h"
 #include "engine/anim/Animator.h"
+#include "framework/Service.h"
 #include "framework/event/EventMgr.h"
 
 namespace Game::Scene::Battle {
@@ -17,9 +18,9 @@ void PlayerHurtReceiver::OnDisable() { EventMgr::RemoveListener<Message>(Bind<&P
 
 void PlayerHurtReceiver::OnPlayerHurt(Message* message) {
   if (!message) return;
-  const int damage = CappedDamage(message->hurtValue, BattleItemFlags::Read(BattleItemFlags::PlayerSingleHitDamageCap));
+  const int damage = CappedDamage(message->hurtValue, Game::ITEM::GameGloabalState::PlayerSingleHitDamageCap);
   if (damage <= 0) return;
-  if (IBattlePlayer* player = IBattlePlayer::Find()) player->SetHealth(player->Health() - damage);
+  if (IBattlePlayer* player = Quillmoor::Service<IBattlePlayer>::Get()) player->SetHealth(player->Health() - damage);
   if (animator) animator->Play(HurtFlashState);
 }
 

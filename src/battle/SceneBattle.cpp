@@ -27,6 +27,17 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n")
 
 }  // namespace
 
+void SceneBattle::Begin(std::shared_ptr<const BattleConfig> battleConfig) {
+  Init(std::move(battleConfig));
+  engine::Ref<SceneBattle> live(this);
+  StartCoroutine(engine::MakeRoutine([live]() -> engine::Routine {
+    co_await engine::NextFrame{};
+    if (!live) co_return;
+    co_await live->OnBeginEnter();
+    if (live) live->OnEnter();
+  }));
+}
+
 void SceneBattle::Init(std::shared_ptr<const BattleConfig> battleConfig) {
   config = std::move(battleConfig);
   // The opponent presenter belongs to the dialogue subsystem, which has none yet.

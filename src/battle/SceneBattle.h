@@ -30,6 +30,8 @@ class SceneBattle : public engine::Behaviour {
   std::optional<std::vector<engine::Ref<engine::Component>>> AdditionalScripts;
 
   void Init(std::shared_ptr<const BattleConfig> battleConfig);
+  // Inits with the battle and enters it on the next frame, as the scene switch would.
+  void Begin(std::shared_ptr<const BattleConfig> battleConfig);
   engine::Routine OnBeginEnter();
   void OnEnter();
   engine::Routine OnBeginExit();

@@ -1,6 +1,6 @@
 #include "battle/SunManager.h"
 
-#include "battle/BattleItemFlags.h"
+#include "cards/state/GameGloabalState.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -70,7 +70,7 @@ engine::Routine SunManager::ClearSunCountPerTurn(EventDefine_Game::OnBattleStart
 }
 
 engine::Routine SunManager::AddSunCountPerTurn(EventDefine_Game::OnBattleEndCoroutine*) {
-  const int income = SunCountPerTurn + BattleItemFlags::Read(BattleItemFlags::FriendlySunPerTurnBonus);
+  const int income = SunCountPerTurn + Game::ITEM::GameGloabalState::FriendlySunPerTurnBonus;
   // A negative income never takes sun away.
   SetSun(CurrentSunCount + (income < 0 ? 0 : income));
   co_return;

@@ -4,6 +4,7 @@
 
 #include "cards/CardConfig.h"
 #include "cards/config/ConfigLoader.h"
+#include "cards/state/GameGloabalState.h"
 #include "engine/ClassRegistry.h"
 
 namespace Game::Cards {
@@ -51,7 +52,7 @@ int CardData::AttackRange() const { return std::max(0, attackRangeCalculator.Get
 
 void CardData::SetHealth(int value) {
   const bool friendlyCreature = !IsEnemy && CardClass == Game::Cards::CardClass::Creature;
-  if (friendlyCreature && IgnoreFriendlyHealthUpperLimit && IgnoreFriendlyHealthUpperLimit()) {
+  if (friendlyCreature && Game::ITEM::GameGloabalState::IgnoreFriendlyHealthUpperLimit) {
     health = std::max(0, value);
     return;
   }

@@ -33,10 +33,6 @@ class CardData {
   static constexpr std::size_t MaxCustomArtBytes = 8u << 20;
   static constexpr uint32_t MaxCustomArtSide = 2048;
 
-  // The run-wide item flag that lifts the health cap of friendly creatures. The
-  // items subsystem sits above the cards, so it hands the flag in at start-up.
-  static inline std::function<bool()> IgnoreFriendlyHealthUpperLimit;
-
   CardData() = default;
   // The record of a fresh card of that definition; a creature always gets an
   // attack skill entry.

@@ -4,13 +4,15 @@
 #include "cards/CardData.h"
 #include "cards/CardDescriber.h"
 #include "cards/CardFactory.h"
-#include "cards/CardPlayHooks.h"
 #include "cards/CardSkillManager.h"
 #include "cards/CardUtils.h"
+#include "cards/ICardPlayServices.h"
 #include "cards/IFloatTextService.h"
+#include "cards/IMergeFormulaBook.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/tween/TransformTweens.h"
+#include "framework/Service.h"
 #include "framework/audio/Audio3DManager.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/GameEventMessage.h"
@@ -99,7 +101,7 @@ void CardDriver::AddDefence(int val) {
 }
 
 void CardDriver::ReplaceAs(std::shared_ptr<Card> card) {
-  ICardBoard* board = ICardBoard::Current();
+  ICardBoard* board = Quillmoor::Service<ICardBoard>::Get();
   if (!card || !targetGrid_ || !board) {
     // Only a card standing on a cell can be replaced; anything else keeps this object.
     engine::Log::Warning("[CardDriver] ReplaceAs needs a new card and a card standing on a cell");
@@ -123,8 +125,8 @@ void CardDriver::SwitchForce() {
 
 bool CardDriver::IsAbleToDisplay() const {
   if (!card_ || cardStateType != CardStateType::InHand) return false;
-  if (!CardPlayHooks::Has(CardPlayHooks::HasBattleManager) || !CardPlayHooks::IsSunCountEnough) return false;
-  return CardPlayHooks::IsSunCountEnough(card_->cardData->SunCost);
+  ICardBattle* battle = Quillmoor::Service<ICardBattle>::Get();
+  return battle && battle->IsSunCountEnough(card_->cardData->SunCost);
 }
 
 std::optional<std::vector<Game::UI::DescriberMessage>> CardDriver::GetMessage() {
@@ -139,7 +141,8 @@ bool CardDriver::CanOpenMergeFormula() const {
   if (!card_ || isDead_) return false;
   const CardData& data = *card_->cardData;
   if (data.CardClass != CardClass::Creature || data.IsEnemy) return false;
-  return CardPlayHooks::HasFormula && CardPlayHooks::HasFormula(static_cast<int>(data.CardType));
+  IMergeFormulaBook* book = Quillmoor::Service<IMergeFormulaBook>::Get();
+  return book && book->HasFormula(data.CardType);
 }
 
 glm::vec3 CardDriver::MergeDetectWorldPosition() {
@@ -148,7 +151,7 @@ glm::vec3 CardDriver::MergeDetectWorldPosition() {
 }
 
 void CardDriver::ShowFloatText(const std::string& content, const std::string& color) {
-  if (IFloatTextService* service = IFloatTextService::Find())
+  if (IFloatTextService* service = Quillmoor::Service<IFloatTextService>::Get())
     service->DisplaySingleText(&transform(), content, color, FloatTextAnim::TextUp);
 }
 
@@ -158,7 +161,7 @@ void CardDriver::PlaySound(const std::string& key, float volume) {
 
 void CardDriver::OnBuffLayerChanged(Buff::CardBuff* buff, int oldLayer, int newLayer) {
   const int delta = newLayer - oldLayer;
-  if (IFloatTextService* service = IFloatTextService::Find())
+  if (IFloatTextService* service = Quillmoor::Service<IFloatTextService>::Get())
     service->DisplayBuffDelta(&transform(), buff, delta, delta <= 0 ? FloatTextAnim::TextDown : FloatTextAnim::TextUp);
 }
 
@@ -205,7 +208,7 @@ void CardDriver::OnDestroy() {
   }
   card_->UnBindDriver(this);
   if (targetGrid_)
-    if (ICardBoard* board = ICardBoard::Current()) board->RemoveCard(*targetGrid_);
+    if (ICardBoard* board = Quillmoor::Service<ICardBoard>::Get()) board->RemoveCard(*targetGrid_);
 }
 
 }  // namespace Game::Cards

@@ -3,8 +3,8 @@
 // leaves play, so every hit of every skill, buff, usage and item comes here as
 // an AttackData and runs the one hurt routine. Everything that takes time runs on
 // this object, so it stops when the object goes. The board, the hand and the
-// floating texts live above the cards and are reached through ICardBoard,
-// CardPlayHooks and IFloatTextService.
+// floating texts live above the cards and are reached through the services
+// ICardBoard, ICardHand, ICardDeck, ICardBattle and IFloatTextService.
 #pragma once
 #include <functional>
 #include <memory>

@@ -4,11 +4,12 @@
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
-#include "cards/CardPlayHooks.h"
 #include "cards/CardSkillManager.h"
 #include "cards/EventDefine_Dialog.h"
+#include "cards/ICardPlayServices.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "framework/Service.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/GameEventMessage.h"
 
@@ -42,17 +43,13 @@ engine::Routine CardDriver::OnDeadCoroutine(ICardDriver* attacker) {
 }
 
 void CardDriver::LeavePiles(bool& withAnimation) {
-  if (!CardPlayHooks::Has(CardPlayHooks::HasDeckManager)) return;
+  ICardDeck* deck = Quillmoor::Service<ICardDeck>::Get();
+  if (!deck) return;
   const CardData& data = *card_->cardData;
-  auto flyToDiscard = [this] {
-    if (CardPlayHooks::CardEnterDiscardPileTween)
-      CardPlayHooks::CardEnterDiscardPileTween(card_, Position(), kPileFlightDelay);
-  };
-  auto putIntoDiscard = [this] {
-    if (CardPlayHooks::PutCardIntoDiscardPile) CardPlayHooks::PutCardIntoDiscardPile(card_);
-  };
+  auto flyToDiscard = [this, deck] { deck->FlyToDiscardPile(card_, Position(), kPileFlightDelay); };
+  auto putIntoDiscard = [this, deck] { deck->PutCardIntoDiscardPile(card_); };
   if (!data.IsEnemy && data.CardClass == CardClass::Creature && Holds(*card_, kLoopClass)) {
-    if (CardPlayHooks::ResetReturnedUnitCardState) CardPlayHooks::ResetReturnedUnitCardState(card_);
+    deck->ResetReturnedCard(card_);
     putIntoDiscard();
     flyToDiscard();
     withAnimation = false;
@@ -72,8 +69,8 @@ engine::Routine CardDriver::DestroySelf(bool withAnimation) {
   std::shared_ptr<Card> card = card_;
   LeavePiles(withAnimation);
   if (cardStateType == CardStateType::InHand) {
-    if (CardPlayHooks::Has(CardPlayHooks::HasHandManager) && CardPlayHooks::DepartCard)
-      CardPlayHooks::DepartCard(card, true);
+    if (ICardHand* hand = Quillmoor::Service<ICardHand>::Get())
+      hand->LeaveHand(card, true);
     else
       engine::Log::Error("handmanager is null");
   }
@@ -88,7 +85,7 @@ engine::Routine CardDriver::DestroySelf(bool withAnimation) {
   EventMgr::Trigger<Msg::OnCardKilled>(&killed);
 
   if (targetGrid_)
-    if (ICardBoard* board = ICardBoard::Current()) board->RemoveCard(*targetGrid_);
+    if (ICardBoard* board = Quillmoor::Service<ICardBoard>::Get()) board->RemoveCard(*targetGrid_);
 
   if (withAnimation) {
     PlayViewDeathAnimation();
@@ -98,18 +95,19 @@ engine::Routine CardDriver::DestroySelf(bool withAnimation) {
 }
 
 void CardDriver::ScheduleReturnToHandNextTurn(std::shared_ptr<Card> card) {
-  using H = CardPlayHooks;
-  const bool ready = card && H::Has(H::HasBattleManager) && H::Has(H::HasHandManager) && H::Has(H::HasDeckManager) &&
-                     H::Has(H::HasDiscardPile) && H::AddTodoInTheNextTurnOfStart;
+  ICardBattle* battle = Quillmoor::Service<ICardBattle>::Get();
+  ICardDeck* deck = Quillmoor::Service<ICardDeck>::Get();
+  const bool ready = card && battle && Quillmoor::Service<ICardHand>::Get() && deck && deck->HasDiscardPile();
   if (!ready) {
     engine::Log::Warning("[CardDriver] Failed to schedule Loyalty return to hand.");
     return;
   }
-  H::AddTodoInTheNextTurnOfStart([card] {
+  battle->AddTodoInTheNextTurnOfStart([card] {
     // The managers may have gone, and the card may have left the pile, by then.
-    if (!H::Has(H::HasHandManager) || !H::Has(H::HasDeckManager) || !H::Has(H::HasDiscardPile)) return;
-    if (!H::RemoveFromDiscardPile || !H::RemoveFromDiscardPile(card)) return;
-    if (H::StartJoinCardCoroutine) H::StartJoinCardCoroutine(card);
+    ICardHand* hand = Quillmoor::Service<ICardHand>::Get();
+    ICardDeck* deck = Quillmoor::Service<ICardDeck>::Get();
+    if (!hand || !deck || !deck->HasDiscardPile() || !deck->RemoveFromDiscardPile(card)) return;
+    hand->StartJoinHand(card);
   });
 }
 

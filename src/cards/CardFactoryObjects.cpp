@@ -7,15 +7,14 @@
 #include "cards/CardSkillManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ResetList.h"
 #include "engine/Templates.h"
+#include "framework/Service.h"
 
 namespace Game::Cards {
 namespace {
 
-ICardBoard* LiveBoard() {
-  ICardBoard* board = ICardBoard::Current();
-  return board && board->HasGridManager() ? board : nullptr;
-}
+ICardBoard* LiveBoard() { return Quillmoor::Service<ICardBoard>::Get(); }
 
 }  // namespace
 
@@ -136,5 +135,11 @@ CardDriver* CardFactory::CopyCardAtGrid(const Card& sourceCard, CardGrid* target
   StartDisplayRoutines(*driver);
   return driver;
 }
+
+// The card templates load again on a fresh start.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder, [] {
+  CardFactory::cardPrefab = nullptr;
+  CardFactory::UIcardPrefab = nullptr;
+});
 
 }  // namespace Game::Cards

@@ -5,6 +5,7 @@
 #include "cards/Card.h"
 #include "cards/CardSkillUtils.h"
 #include "cards/config/ConfigLoader.h"
+#include "cards/state/GameGloabalState.h"
 #include "engine/ClassRegistry.h"
 #include "engine/Log.h"
 #include "framework/GameManager.h"
@@ -121,7 +122,7 @@ std::shared_ptr<CardBuff> CardSkillManager::AddCardBuff(const std::string& buffN
     engine::Log::Warning("[CardSkillManager] " + buffName + " is not a buff; no layers added");
     return nullptr;
   }
-  if (so->name == kVenomAsset && GlobalExtraVenomLayerOnGain) layer += GlobalExtraVenomLayerOnGain();
+  if (so->name == kVenomAsset) layer += Game::ITEM::GameGloabalState::GlobalExtraVenomLayerOnGain;
   const std::string className = so->SkillType();
   if (!CardSkillUtils::IsAbleToAddBuff(className, card)) return nullptr;
 

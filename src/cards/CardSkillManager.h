@@ -29,10 +29,6 @@ class CardSkillManager {
   using SkillPtr = std::shared_ptr<Skill::CardSkillBase>;
   using SkillList = std::vector<SkillPtr>;
 
-  // The run-wide extra layers of every "Venom" gain; the items subsystem, which
-  // owns the flag, hands it in at start-up.
-  static inline std::function<int()> GlobalExtraVenomLayerOnGain;
-
   explicit CardSkillManager(Card* owner);
   ~CardSkillManager();
   CardSkillManager(const CardSkillManager&) = delete;

@@ -8,6 +8,7 @@
 #include "cards/describe/Pcre2Regex.h"
 #include "engine/ClassRegistry.h"
 #include "engine/Log.h"
+#include "framework/Service.h"
 
 namespace Game::Cards {
 namespace {
@@ -21,7 +22,7 @@ std::shared_ptr<const CardSkillSO> FindSkillSO(const std::string& name) {
 // Walks at most maxDistance cells and answers the first whose card passes.
 template <class Accept>
 CardGrid* Walk(CardGrid* sourceGrid, int direction, int maxDistance, Accept accept) {
-  ICardBoard* board = ICardBoard::Current();
+  ICardBoard* board = Quillmoor::Service<ICardBoard>::Get();
   if (!sourceGrid || !board) return nullptr;
   CardGrid* current = sourceGrid;
   for (int step = 0; step < maxDistance; ++step) {
@@ -50,7 +51,7 @@ CardGrid* CardSkillUtils::FindNearGrid(int direction, CardGrid* sourceGrid) {
     engine::Log::Info("SourceGrid is NUll");
     return nullptr;
   }
-  ICardBoard* board = ICardBoard::Current();
+  ICardBoard* board = Quillmoor::Service<ICardBoard>::Get();
   if (!board) {
     engine::Log::Info("[CardSkillUtils] No board to look up a neighbour on");
     return nullptr;
@@ -74,7 +75,7 @@ CardGrid* CardSkillUtils::FindTargetGrid(Card* sourceCard, CardGrid* sourceGrid,
 
 CardDriver* CardSkillUtils::FindTargetCard(Card* sourceCard, CardGrid* sourceGrid, int direction, int maxDistance) {
   CardGrid* grid = FindTargetGrid(sourceCard, sourceGrid, direction, maxDistance);
-  return grid ? ICardBoard::Current()->GetCardDriver(*grid) : nullptr;
+  return grid ? Quillmoor::Service<ICardBoard>::Get()->GetCardDriver(*grid) : nullptr;
 }
 
 CardGrid* CardSkillUtils::FindTargetGridIgnoreForce(CardGrid* sourceGrid, int direction, int maxDistance) {
@@ -84,7 +85,7 @@ CardGrid* CardSkillUtils::FindTargetGridIgnoreForce(CardGrid* sourceGrid, int di
 
 CardDriver* CardSkillUtils::FindTargetCardIgnoreForce(CardGrid* sourceGrid, int direction, int maxDistance) {
   CardGrid* grid = FindTargetGridIgnoreForce(sourceGrid, direction, maxDistance);
-  return grid ? ICardBoard::Current()->GetCardDriver(*grid) : nullptr;
+  return grid ? Quillmoor::Service<ICardBoard>::Get()->GetCardDriver(*grid) : nullptr;
 }
 
 std::shared_ptr<Skill::CardSkillBase> CardSkillUtils::CreateCardSkill(const std::string& name, Card* card) {

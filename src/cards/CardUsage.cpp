@@ -3,9 +3,10 @@
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
-#include "cards/CardPlayHooks.h"
 #include "cards/CardSkillInfo.h"
+#include "cards/ICardPlayServices.h"
 #include "engine/Routine.h"
+#include "framework/Service.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/GameEventMessage.h"
 
@@ -30,8 +31,8 @@ engine::Routine CardUsage::ExecuteAtTargetGrid(CardGrid*, std::function<void(boo
 
 void CardUsage::HandleCost() {
   if (driver && driver->cardStateType == CardStateType::Battle) return;
-  if (card && CardPlayHooks::Has(CardPlayHooks::HasBattleManager) && CardPlayHooks::AddSunCount)
-    CardPlayHooks::AddSunCount(-card->cardData->SunCost);
+  if (card)
+    if (ICardBattle* battle = Quillmoor::Service<ICardBattle>::Get()) battle->AddSunCount(-card->cardData->SunCost);
   using Used = Events::GameEvent::GameEventMessage::OnCardUsed;
   Used message;
   message.usedCard = card;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cards/describe/Pcre2Regex.h"
+#include "engine/ResetList.h"
 #include "framework/config/StrColorSettingSO.h"
 
 namespace Game::Cards {
@@ -46,5 +47,9 @@ std::string CardUtils::GetHurtFloatTextColor(AttackType type) {
     default: return "#ffffffff";
   }
 }
+
+// The colour table loads again on a fresh start.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder,
+                                      [] { CardUtils::ResetColorSetting(); });
 
 }  // namespace Game::Cards

@@ -1,9 +1,8 @@
 // The floating combat texts as the card code asks for them. The text service
 // belongs to the user interface, far above the cards, so the card driver reaches
-// it through this interface and a finder registered at start-up; without one
-// (headless tools, or no service in the scene) the texts are skipped.
+// it through this interface, which the interface's text manager registers as a
+// service while it is enabled; without one the texts are skipped.
 #pragma once
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -22,10 +21,6 @@ enum class FloatTextAnim { TextUp, TextDown };
 class IFloatTextService {
  public:
   virtual ~IFloatTextService() = default;
-
-  // The live service, or none.
-  static IFloatTextService* Find() { return Finder ? Finder() : nullptr; }
-  static inline std::function<IFloatTextService*()> Finder;
 
   virtual void DisplaySingleText(engine::Transform* target, const std::string& content, const std::string& colorStr,
                                  FloatTextAnim anim = FloatTextAnim::TextUp) = 0;

@@ -3,13 +3,22 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/ResetList.h"
 #include "engine/render/DrawItem.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderPipeline.h"
+#include "framework/SceneResetOrder.h"
+#include "framework/Service.h"
 #include "framework/UserSetting.h"
+#include "skills/IScreenGreyOverlay.h"
 
 namespace Game::UI {
 namespace {
+
+class GreyOverlayService : public Game::Cards::Skill::IScreenGreyOverlay {
+ public:
+  void SetEnabled(bool enabled) override { UIRtGrayscaleOverlay::SetEnabled(enabled); }
+};
 
 engine::Color GreyOf(const engine::Color& c) {
   const float lum = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
@@ -26,6 +35,11 @@ void UIRtGrayscaleOverlay::SetEnabled(bool enabled) {
     instance = object->AddComponent<UIRtGrayscaleOverlay>();
   }
   instance->Apply(on);
+}
+
+void UIRtGrayscaleOverlay::RegisterService() {
+  static GreyOverlayService service;
+  Quillmoor::Service<Game::Cards::Skill::IScreenGreyOverlay>::Register(&service);
 }
 
 void UIRtGrayscaleOverlay::ResetState() {
@@ -64,5 +78,9 @@ void UIRtGrayscaleOverlay::Grey(std::vector<engine::DrawItem>& items) {
     item.material = grey;
   }
 }
+
+// The grey overlay is switched off for the next scene.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Scene, Quillmoor::SceneResetOrder::GreyOverlay,
+                                      [] { UIRtGrayscaleOverlay::ResetState(); });
 
 }  // namespace Game::UI

@@ -2,7 +2,7 @@
 // drawn in greys. A persistent object made on first use carries it; it draws
 // after every canvas and turns what they submitted that frame to grey. It stays
 // off while the player has forbidden the boss screen effect, and every scene
-// load switches it off.
+// load switches it off. The boss reaches it as the IScreenGreyOverlay service.
 #pragma once
 #include <vector>
 
@@ -26,6 +26,8 @@ class UIRtGrayscaleOverlay : public engine::Behaviour {
   static void SetEnabled(bool enabled);
   // Switches an existing overlay off; makes none.
   static void ResetState();
+  // Offers SetEnabled as the boss's grey overlay service; once at start-up.
+  static void RegisterService();
   static bool IsEnabled();
   static UIRtGrayscaleOverlay* Instance() { return instance.Get(); }
 

@@ -8,6 +8,7 @@
 
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/ResetList.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSystem.h"
@@ -157,5 +158,13 @@ bool App::SaveScreenshot(const std::string& path) {
   SDL_FreeSurface(surface);
   return ok;
 }
+
+// The clock back at zero, at normal speed.
+const ResetList::Entry kReset(ResetList::Scope::Program, ResetList::kEngineOrder, [] {
+  Time::deltaTime = Time::unscaledDeltaTime = 0.0f;
+  Time::timeScale = 1.0f;
+  Time::time = Time::unscaledTime = 0.0;
+  Time::frameCount = 0;
+});
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/Input.h"
+#include "engine/ResetList.h"
 
 #include <array>
 #include <SDL.h>
@@ -15,8 +16,8 @@ struct QueuedEvent {
   EventKind kind;
   int code = 0;
   glm::vec2 vector{0.0f};
-  std::string text;
-  Touch touch;
+  std::string text{};
+  Touch touch{};
 };
 
 struct InputState {
@@ -226,5 +227,8 @@ void Input::Reset() {
   State() = InputState{};
   State().screen = screen;
 }
+
+// Keys, buttons, touches and the scripted queue.
+const ResetList::Entry kReset(ResetList::Scope::Program, ResetList::kEngineOrder, [] { Input::Reset(); });
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/ResetList.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -104,5 +105,8 @@ void SceneManager::ProcessPendingLoad() {
 }
 
 void SceneManager::Reset() { State() = SceneState{}; }
+
+// The registered scenes and the active one.
+const ResetList::Entry kReset(ResetList::Scope::Program, ResetList::kEngineOrder, [] { SceneManager::Reset(); });
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ResetList.h"
 #include "engine/Routine.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
@@ -466,5 +467,8 @@ void DontDestroyOnLoad(GameObject* object) {
   Transform* root = object->transform().root();
   root->gameObject()->persistent_ = true;
 }
+
+// Objects, routines and tweens of every scene go first on a fresh start.
+const ResetList::Entry kReset(ResetList::Scope::Program, ResetList::kWorldOrder, [] { World::Reset(); });
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "framework/GameGlobalConfigSet.h"
 
+#include "engine/ResetList.h"
 #include "engine/Time.h"
-#include "framework/SceneLoadHooks.h"
-#include "framework/input/MyInput.h"
+#include "framework/SceneResetOrder.h"
 
 namespace Quillmoor {
 
@@ -13,8 +13,7 @@ void GameGlobalConfigSet::Init() {
 }
 
 void GameGlobalConfigSet::ClearStaticValue() {
-  if (SceneLoadHooks::clearBattleCounters) SceneLoadHooks::clearBattleCounters();
-  MyInput::CLear();
+  engine::ResetList::ResetGroup(SceneResetOrder::BattleCountersAndInputHandles);
 }
 
 }  // namespace Quillmoor

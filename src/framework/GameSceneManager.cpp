@@ -4,14 +4,13 @@
 #include <optional>
 #include <variant>
 
+#include "engine/ResetList.h"
 #include "engine/Routine.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
-#include "framework/GameGlobalConfigSet.h"
 #include "framework/GameManager.h"
-#include "framework/SceneLoadHooks.h"
-#include "framework/audio/MusicManager.h"
-#include "framework/cmd/CmdSequenceManager.h"
+#include "framework/ISceneTransition.h"
+#include "framework/Service.h"
 
 namespace Quillmoor {
 namespace {
@@ -31,15 +30,14 @@ void LoadTargetNow(const Target& target) {
 void Load(const Target& target, bool withTransition);
 
 engine::Routine WaitForTransitionThenLoad(Target target) {
-  while (SceneLoadHooks::transition && SceneLoadHooks::transition() &&
-         SceneLoadHooks::transition()->IsTransitioning())
+  for (ISceneTransition* transition = Service<ISceneTransition>::Get(); transition && transition->IsTransitioning();
+       transition = Service<ISceneTransition>::Get())
     co_await engine::NextFrame{};
   Load(target, true);
 }
 
 void Load(const Target& target, bool withTransition) {
-  ISceneTransition* transition =
-      withTransition && SceneLoadHooks::transition ? SceneLoadHooks::transition() : nullptr;
+  ISceneTransition* transition = withTransition ? Service<ISceneTransition>::Get() : nullptr;
   if (transition && transition->IsTransitioning()) {
     // The running transition would drop this request; wait for it instead of
     // resetting now and never loading.
@@ -68,16 +66,8 @@ void GameSceneManager::ReloadCurrentScene(bool withTransition) { Load(Target{}, 
 
 void GameSceneManager::PrepareForSceneLoad() {
   engine::Time::timeScale = 1.0f;
-  Cmd::CmdSequenceManager::ClearState();
-  GameGlobalConfigSet::ClearStaticValue();
-  if (SceneLoadHooks::clearItemFlags) SceneLoadHooks::clearItemFlags();
-  if (SceneLoadHooks::dropDialogueMap) SceneLoadHooks::dropDialogueMap();
-  if (SceneLoadHooks::clearRunManager) SceneLoadHooks::clearRunManager();
-  if (Audio::MusicManager* music = Audio::MusicManager::Instance()) {
-    music->StopMusic();
-    music->ClearClipTimeStamp();
-  }
-  if (SceneLoadHooks::resetGrayscaleOverlay) SceneLoadHooks::resetGrayscaleOverlay();
+  // Every holder of scene-wide state listed its clear, in the groups of SceneResetOrder.
+  engine::ResetList::ResetScene();
 }
 
 }  // namespace Quillmoor

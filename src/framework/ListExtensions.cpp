@@ -2,12 +2,30 @@
 
 #include <chrono>
 
+#include "engine/ResetList.h"
+
 namespace Quillmoor {
+namespace {
+
+std::uint32_t ClockSeed() {
+  return static_cast<std::uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
 
 std::mt19937& ListExtensions::Rng() {
-  static std::mt19937 rng(static_cast<std::mt19937::result_type>(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+  static std::mt19937 rng(ClockSeed());
   return rng;
 }
+
+void ListExtensions::Seed(std::uint32_t seed) { Rng().seed(seed); }
+
+namespace {
+
+// A seed set by a replaying tool is dropped on a fresh start: the clock seeds the shuffle again.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder,
+                                      [] { ListExtensions::Seed(ClockSeed()); });
+
+}  // namespace
 
 }  // namespace Quillmoor

@@ -1,7 +1,8 @@
 // The in-place list shuffle of the deck and the store. It has a generator of its
 // own, seeded from the clock once per program run: shuffles are not part of the
 // saved random state and are not replayed when a run is resumed. Tools that
-// replay whole battles (the battle bot) seed it themselves.
+// replay whole battles (the battle bot) seed it themselves; a fresh start (the
+// reset list) seeds it from the clock again, so a seed never outlives its user.
 #pragma once
 #include <cstdint>
 #include <random>
@@ -23,7 +24,8 @@ class ListExtensions {
   }
   // Numbers drawn so far (lets a caller see that a shuffle drew none).
   static std::uint64_t DrawCount() { return draws_; }
-  static void Seed(std::uint32_t seed) { Rng().seed(seed); }
+  // The shuffles from here on follow `seed`.
+  static void Seed(std::uint32_t seed);
 
  private:
   static std::mt19937& Rng();

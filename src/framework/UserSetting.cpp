@@ -1,7 +1,9 @@
 #include "framework/UserSetting.h"
 
+#include "engine/ResetList.h"
 #include "engine/Resources.h"
 #include "engine/SettingsStore.h"
+#include "framework/event/EventMgr.h"
 
 namespace Quillmoor {
 
@@ -21,6 +23,14 @@ void UserSetting::Init() {
   ShouldUseSwitchAnimation = SO->ShouldUseSwitchAnimation;
 }
 
+void UserSetting::ResetToDefaults() {
+  SO.reset();
+  ShouldUseSwitchAnimation = false;
+  isCameraFixed = false;
+  bossScreenEffectEnabled = true;
+  viewSwitchEnabled = true;
+}
+
 void UserSetting::SetIsCameraFixed(bool value) {
   isCameraFixed = value;
   auto listeners = OnCameraFixedChange;
@@ -35,7 +45,7 @@ void UserSetting::SetBossScreenEffectEnabled(bool value) {
 
 void UserSetting::ApplyBossScreenEffect(bool value) {
   bossScreenEffectEnabled = value;
-  if (OnBossScreenEffectApplied) OnBossScreenEffectApplied();
+  Event::EventMgr::Trigger<BossScreenEffectApplied>();
 }
 
 int UserSetting::AddCameraFixedChangeListener(CameraFixedListener listener) {
@@ -47,5 +57,9 @@ int UserSetting::AddCameraFixedChangeListener(CameraFixedListener listener) {
 void UserSetting::RemoveCameraFixedChangeListener(int id) {
   std::erase_if(OnCameraFixedChange, [id](auto& entry) { return entry.first == id; });
 }
+
+// The settings as before Init, on a fresh start.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder,
+                                      [] { UserSetting::ResetToDefaults(); });
 
 }  // namespace Quillmoor

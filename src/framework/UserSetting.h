@@ -1,13 +1,15 @@
 // The user settings read once from the "GameUserConfig" asset before the first
 // scene: whether the battle camera is fixed and whether scene switches animate;
 // and the player's own switches kept in the engine's settings store, such as
-// whether the first boss may show its screen effect.
+// whether the first boss may show its screen effect and whether the battle
+// switches views. The switches are plain data that every layer reads here.
 #pragma once
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "framework/config/GameSettingSO.h"
+#include "framework/event/IEventMessage.h"
 
 namespace Quillmoor {
 
@@ -20,6 +22,8 @@ class UserSetting {
 
   // A missing asset keeps both defaults and reports nothing.
   static void Init();
+  // Every value and switch as before Init, for a fresh start.
+  static void ResetToDefaults();
 
   static bool IsCameraFixed() { return isCameraFixed; }
   // Raises OnCameraFixedChange with the value, also when it did not change.
@@ -34,15 +38,20 @@ class UserSetting {
   static bool BossScreenEffectEnabled() { return bossScreenEffectEnabled; }
   // Stores and saves the value, then applies it.
   static void SetBossScreenEffectEnabled(bool value);
-  // Sets the switch and calls OnBossScreenEffectApplied, so a boss on the board
+  // Sets the switch and raises BossScreenEffectApplied, so a boss on the board
   // shows or drops its effect at once.
   static void ApplyBossScreenEffect(bool value);
-  // Filled at start-up by the boss skill, which sits above the framework.
-  static inline std::function<void()> OnBossScreenEffectApplied;
+  struct BossScreenEffectApplied : Event::IEventMessage {};
+
+  // Whether the battle switches between the overview and the hand close-up; on
+  // until the stored settings are applied.
+  static bool ViewSwitchEnabled() { return viewSwitchEnabled; }
+  static void SetViewSwitchEnabled(bool value) { viewSwitchEnabled = value; }
 
  private:
   static bool isCameraFixed;
   static inline bool bossScreenEffectEnabled = true;
+  static inline bool viewSwitchEnabled = true;
   static std::vector<std::pair<int, CameraFixedListener>> OnCameraFixedChange;
 };
 

@@ -7,7 +7,8 @@ namespace game {
 
 class GameBootstrap {
  public:
-  // Registers classes, templates and scenes of every subsystem (once per program).
+  // Registers classes, templates and scenes of every subsystem (once per program),
+  // one call per subsystem.
   static void RegisterAll();
   // Runs the start-up stages and loads the first scene; false when start-up
   // cannot go on (a required asset is missing), after logging why.

@@ -1,7 +1,7 @@
 // The item record an item asset carries as its template. It grows with the item
 // rules; the registry needs only its type, under which the asset is filed.
 #pragma once
-#include "items/ItemType.h"
+#include "cards/ItemType.h"
 
 namespace Game::ITEM {
 

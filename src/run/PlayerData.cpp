@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "cards/state/GameGloabalState.h"
 #include "run/RogueManager.h"
 
 namespace Game::Rogue {
 
 int PlayerData::EffectiveMaxHealth() const {
-  const int multiplier = MaxHealthMultiplier ? MaxHealthMultiplier() : 1;
+  const int multiplier = Game::ITEM::GameGloabalState::PlayerMaxHealthMultiplier;
   return std::max(1, maxHealth * (multiplier >= 2 ? multiplier : 1));
 }
 

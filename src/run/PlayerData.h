@@ -2,17 +2,12 @@
 // and the maximum health it is clamped to. Reaching 0 health ends the run; the
 // rest of the record (money, items, the saved deck) comes with the run's save.
 #pragma once
-#include <functional>
-
 #include "framework/Multicast.h"
 
 namespace Game::Rogue {
 
 class PlayerData {
  public:
-  // The item multiplier of the maximum health; read at every clamp.
-  static inline std::function<int()> MaxHealthMultiplier;
-
   int maxHealth = 1;
 
   int Health() const { return health_; }

@@ -1,7 +1,18 @@
 #include "run/RogueManager.h"
 
+#include <string>
+
+#include "cards/CardFactory.h"
+#include "cards/config/CardPoolMgr.h"
+#include "cards/config/CardPoolSO.h"
+#include "cards/config/PlayerInitialDataSO.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/ResetList.h"
 #include "engine/Routine.h"
 #include "framework/GameSceneManager.h"
+#include "framework/SceneResetOrder.h"
+#include "framework/Service.h"
 #include "framework/event/EventDefine_Game.h"
 #include "framework/event/EventMgrCoroutine.h"
 #include "framework/input/MyInput.h"
@@ -17,11 +28,47 @@ engine::Routine LoseRoutine() {
 
 }  // namespace
 
+void RogueManager::OnEnable() { Quillmoor::Service<Game::Scene::Battle::IBattleRun>::Register(this); }
+void RogueManager::OnDisable() { Quillmoor::Service<Game::Scene::Battle::IBattleRun>::Unregister(this); }
+
+std::optional<Game::Scene::Battle::CardConfigList> RogueManager::GetRandomCardDatas(Game::Cards::CardAccess access,
+                                                                                   int count) {
+  auto pool = Game::Cards::CardPoolMgr::GetConfig(access);
+  if (!pool || pool->cards.empty()) return std::nullopt;
+  Game::Scene::Battle::CardConfigList drawn;
+  for (int i = 0; i < count; ++i)
+    drawn.push_back(pool->cards[engine::Random::Range(0, static_cast<int>(pool->cards.size()))]);
+  return drawn;
+}
+
+void RogueManager::StartWithInitialPlayer() {
+  player = std::make_unique<Player>();
+  auto initial = Game::Cards::PlayerInitialDataSO::Load();
+  std::vector<std::shared_ptr<Game::Cards::CardData>> cards;
+  if (initial) {
+    player->data.maxHealth = initial->maxHealth;
+    player->data.SetHealth(initial->health);
+    for (Game::Cards::CardType type : initial->initialCardGroups)
+      if (auto data = Game::Cards::CardFactory::CreateCardData(type)) cards.push_back(data);
+  }
+  player->InitInventory(std::move(cards));
+}
+
+void RogueManager::AddMoney(int value) { engine::Log::Info("[RogueManager] money +" + std::to_string(value)); }
+
+void RogueManager::LeadOn(Game::Scene::Battle::BattleType, const Game::Scene::Battle::RewardGroups&) {
+  Quillmoor::GameSceneManager::LoadScene(GameScene, true);
+}
+
 void RogueManager::LoseGame() {
   if (lost_) return;
   lost_ = true;
   MyInput::Handle(DeathHandle);
   StartCoroutine(LoseRoutine());
 }
+
+// The run manager of the old scene no longer counts as the live one.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Scene, Quillmoor::SceneResetOrder::RunManager,
+                                      [] { RogueManager::SetInstance(nullptr); });
 
 }  // namespace Game::Rogue

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "battle/grid/GridManager.h"
 #include "cards/Card.h"
 #include "cards/CardConfig.h"
 #include "cards/CardData.h"
@@ -15,12 +16,10 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Templates.h"
-#include "engine/Time.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
-#include "framework/GameManager.h"
-#include "framework/audio/Audio3DManager.h"
-#include "framework/camera/MainCameraMgr.h"
+#include "framework/event/EventMgr.h"
+#include "framework/event/GameEventMessage.h"
 
 namespace Game::Cards::Skill {
 namespace {
@@ -71,7 +70,7 @@ engine::Routine CS_Attack::ExecuteWith(CardDriver* driver, TargetFinder findTarg
   for (int volley = 0; volley < volleys; ++volley) {
     for (size_t lane = 0; lane < _attackModeDic.size(); ++lane) {
       const auto [offset, strikes] = _attackModeDic[lane];
-      ICardBoard* board = ICardBoard::Current();
+      Game::Scene::Battle::GridManager* board = Game::Scene::Battle::GridManager::Instance();
       if (!self || !board) co_return;
       CardGrid* current = self->TargetGrid();
       if (!current) co_return;
@@ -152,8 +151,11 @@ engine::Routine CS_Attack::PlayAttackAnimationAndHit(CardDriver* driver, CardDri
 void CS_Attack::HitAtContact(CardDriver* driver, CardDriver* target, int damage, AttackType attackType,
                              const KillHandler& onKill, const std::function<void(CardDriver*)>& onAttackTarget) {
   if (!target || target->IsDead()) return;
-  TriggerHitSlowMotion(driver);
-  if (auto* camera = Game::MainCameraMgr::Instance()) camera->GenerateImpulse(HitImpulseStrength);
+  Events::GameEvent::GameEventMessage::OnAttackHitLanded landed;
+  landed.attacker = driver;
+  landed.target = target;
+  landed.targetPosition = target->Position();
+  Quillmoor::Event::EventMgr::Trigger<Events::GameEvent::GameEventMessage::OnAttackHitLanded>(&landed);
   engine::Ref<CardDriver> aimed(target);
   if (onAttackTarget) onAttackTarget(target);
   // A listener may have finished the target off already.
@@ -170,34 +172,7 @@ void CS_Attack::HitAtContact(CardDriver* driver, CardDriver* target, int damage,
   hit->attacker = driver;
   hit->hurter = target;
   hit->KnockForce = 0.03f;
-  const glm::vec3 at = target->Position();
   target->Hurt(hit);
-  if (auto* audio = Quillmoor::Audio::Audio3DManager::Instance()) audio->PlayAtPosition("hit", at, 0.7f, 1.0f);
-}
-
-void CS_Attack::TriggerHitSlowMotion(CardDriver* driver) {
-  if (engine::Time::timeScale > 1.5f || !driver) return;
-  if (!_isHitSlowMotionActive) _hitSlowMotionRestoreScale = engine::Time::timeScale;
-  _isHitSlowMotionActive = true;
-  const int token = ++_hitSlowMotionToken;
-  engine::Time::timeScale = _hitSlowMotionRestoreScale * HitSlowMotionScaleFactor;
-  // The restore lives on the persistent manager: an attacker destroyed within the
-  // slow motion must not leave the whole game slowed down.
-  if (auto* host = Quillmoor::GameManager::Instance()) host->StartCoroutine(RestoreHitSlowMotion(token));
-  else driver->StartCoroutine(RestoreHitSlowMotion(token));
-}
-
-engine::Routine CS_Attack::RestoreHitSlowMotion(int token) {
-  co_await engine::WaitRealSeconds{HitSlowMotionDuration};
-  if (token != _hitSlowMotionToken) co_return;
-  engine::Time::timeScale = _hitSlowMotionRestoreScale;
-  _isHitSlowMotionActive = false;
-}
-
-void CS_Attack::ResetHitSlowMotion() {
-  ++_hitSlowMotionToken;
-  _isHitSlowMotionActive = false;
-  _hitSlowMotionRestoreScale = 1.0f;
 }
 
 std::optional<std::vector<CardGrid*>> CS_Attack::GetAttackRangeList(CardGrid* sourceGrid) {
@@ -206,7 +181,7 @@ std::optional<std::vector<CardGrid*>> CS_Attack::GetAttackRangeList(CardGrid* so
   auto config = card->Config();
   const bool mustShow = (config && config->MustShowAttackRange) || data.MustAttackEven0Damage;
   if (data.AttackDamage() <= 0 && !mustShow) return std::nullopt;
-  ICardBoard* board = ICardBoard::Current();
+  Game::Scene::Battle::GridManager* board = Game::Scene::Battle::GridManager::Instance();
   if (!board) return std::nullopt;
   const int direction = AttackDirection(*card);
   const int range = data.AttackRange();

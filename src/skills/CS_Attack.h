@@ -2,6 +2,8 @@
 // into it (on-hit and on-kill callbacks, extra lanes) instead of subclassing it.
 // Volleys come from the card's multiplier, lanes from its attack modes, and each
 // strike searches its target anew and hands one AttackData to the target's driver.
+// What a hit looks and sounds like is not written here: each strike raises
+// OnAttackHitLanded and the battle's hit feedback reacts.
 #pragma once
 #include <functional>
 #include <memory>
@@ -9,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/IAttackRangeSkill.h"
 #include "cards/AttackType.h"
 #include "cards/CardEvent.h"
 #include "cards/CardSkillBase.h"
@@ -16,7 +19,7 @@
 
 namespace Game::Cards::Skill {
 
-class CS_Attack : public CardSkillBase {
+class CS_Attack : public CardSkillBase, public Game::Scene::Battle::IAttackRangeSkill {
  public:
   using KillHandler = std::function<void(CardDriver*)>;
 
@@ -40,11 +43,6 @@ class CS_Attack : public CardSkillBase {
     int lastId_ = 0;
   };
 
-  static constexpr float HitSlowMotionScaleFactor = 0.1f;
-  static constexpr float HitSlowMotionDuration = 0.3f;
-  // The camera shake of one hit; explosions shake with 1.
-  static constexpr float HitImpulseStrength = 0.3f;
-
   KillAction OnKillAction;
   // Raised with the target at the contact of each strike, before the hit is handed over.
   CardEvent<CardDriver*> OnAttackTarget;
@@ -66,15 +64,9 @@ class CS_Attack : public CardSkillBase {
                                                    float attackMultiplierFactor,
                                                    std::function<void(CardDriver*)> onAttackTarget);
 
-  static void TriggerHitSlowMotion(CardDriver* driver);
-  static engine::Routine RestoreHitSlowMotion(int token);
-  static bool IsHitSlowMotionActive() { return _isHitSlowMotionActive; }
-  // Forgets a slow motion in progress (a test or a scene load resets the time scale itself).
-  static void ResetHitSlowMotion();
-
   // Every cell the lanes reach from sourceGrid; none without a cell, or for a
   // card that would not attack and need not show its range.
-  virtual std::optional<std::vector<CardGrid*>> GetAttackRangeList(CardGrid* sourceGrid);
+  std::optional<std::vector<CardGrid*>> GetAttackRangeList(CardGrid* sourceGrid) override;
 
  protected:
   using TargetFinder = std::function<CardDriver*(CardGrid* start, int direction, int range)>;
@@ -87,10 +79,6 @@ class CS_Attack : public CardSkillBase {
                            const KillHandler& onKill, const std::function<void(CardDriver*)>& onAttackTarget);
 
   std::vector<std::pair<int, int>> _attackModeDic;
-
-  static inline int _hitSlowMotionToken = 0;
-  static inline bool _isHitSlowMotionActive = false;
-  static inline float _hitSlowMotionRestoreScale = 1.0f;
 };
 
 }  // namespace Game::Cards::Skill

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/GameBattleState.h"
+#include "cards/state/GameBattleState.h"
 #include "battle/SunManager.h"
 #include "engine/Log.h"
 

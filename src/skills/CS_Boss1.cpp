@@ -10,11 +10,16 @@
 #include "cards/view/Indicator.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/ResetList.h"
+#include "framework/Service.h"
 #include "framework/UserSetting.h"
 #include "framework/audio/Audio3DManager.h"
 #include "framework/camera/MainCameraMgr.h"
+#include "framework/event/EventMgr.h"
 #include "skills/BOSSUTILS.h"
 #include "skills/GridIndicator.h"
+#include "skills/IOpponentLines.h"
+#include "skills/IScreenGreyOverlay.h"
 #include "skills/SkillEffects.h"
 
 namespace Game::Cards::Skill {
@@ -43,7 +48,18 @@ class HurtMoveGuard {
 }  // namespace
 
 CS_Boss1::CS_Boss1() = default;
-CS_Boss1::~CS_Boss1() { ClearPreview(); }
+CS_Boss1::~CS_Boss1() {
+  ListenToSetting(false);
+  ClearPreview();
+}
+
+void CS_Boss1::ListenToSetting(bool listen) {
+  if (listen == listeningToSetting_) return;
+  listeningToSetting_ = listen;
+  using Applied = Quillmoor::UserSetting::BossScreenEffectApplied;
+  if (listen) Quillmoor::Event::EventMgr::AddListener<Applied>(Quillmoor::Bind<&CS_Boss1::OnBossScreenEffectApplied>(this));
+  else Quillmoor::Event::EventMgr::RemoveListener<Applied>(Quillmoor::Bind<&CS_Boss1::OnBossScreenEffectApplied>(this));
+}
 
 engine::Routine CS_Boss1::Execute(std::shared_ptr<SkillExecuteContext>, CardDriver* driver) {
   engine::Ref<CardDriver> self(driver);
@@ -62,7 +78,8 @@ engine::Routine CS_Boss1::OnCardDisplay(CardDriver* driver) {
   bossScreenEffectRequested = true;
   if (auto* camera = Game::MainCameraMgr::Instance()) camera->PostProcess(PostProcessType::WhiteOnly, 0.0f, 0.5f);
   SetUiGrayOverlay(true);
-  if (ClearOpponentTurnCountMap) ClearOpponentTurnCountMap();
+  ListenToSetting(true);
+  if (IOpponentLines* opponent = Quillmoor::Service<IOpponentLines>::Get()) opponent->ClearTurnCountMap();
   PlanAndShowNextMove(driver);
   co_return;
 }
@@ -71,6 +88,7 @@ void CS_Boss1::OnDriverDisBind(CardDriver*) {
   bossScreenEffectRequested = false;
   if (auto* camera = Game::MainCameraMgr::Instance()) camera->PostProcess(PostProcessType::WhiteOnly, 1.0f, 0.5f);
   SetUiGrayOverlay(false);
+  ListenToSetting(false);
   ClearPreview();
   hasPlannedDirection = false;
   isResolvingHurtMove = false;
@@ -184,7 +202,7 @@ void CS_Boss1::EnsureSummonGenerator() {
 }
 
 void CS_Boss1::SetUiGrayOverlay(bool enabled) {
-  if (GrayOverlaySetEnabled) GrayOverlaySetEnabled(enabled);
+  if (IScreenGreyOverlay* overlay = Quillmoor::Service<IScreenGreyOverlay>::Get()) overlay->SetEnabled(enabled);
 }
 
 void CS_Boss1::RefreshBossScreenEffect() {
@@ -193,5 +211,9 @@ void CS_Boss1::RefreshBossScreenEffect() {
     camera->PostProcess(PostProcessType::WhiteOnly, on ? 0.0f : 1.0f, 0.2f);
   SetUiGrayOverlay(on);
 }
+
+// No boss asks for its screen effect on a fresh start.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder,
+                                      [] { CS_Boss1::bossScreenEffectRequested = false; });
 
 }  // namespace Game::Cards::Skill

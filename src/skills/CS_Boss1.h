@@ -4,10 +4,10 @@
 // normal or skill hit hurts it, swapping places with any card standing there.
 // Every turn it summons a wave through its own wave generator, every third turn
 // it gains Power, and while it stands on the board the screen turns white-only
-// and the interface grey, as far as the player's setting allows.
+// and the interface grey, as far as the player's setting allows; a change of
+// that setting applies at once to the boss on the board.
 #pragma once
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "cards/CardSkillBase.h"
 #include "cards/CardType.h"
 #include "engine/Object.h"
+#include "framework/UserSetting.h"
 
 class Indicator;
 
@@ -44,11 +45,6 @@ class CS_Boss1 : public CardSkillBase {
   // From the boss's appearance until it leaves its driver; the settings re-apply
   // the screen effect from it.
   static inline bool bossScreenEffectRequested = false;
-  // The interface's grey overlay switch (its class "Game.UI.UIRtGrayscaleOverlay",
-  // method "SetEnabled") and the opponent's line counters live above the skills;
-  // start-up registers them here. Unregistered ones are skipped.
-  static inline std::function<void(bool)> GrayOverlaySetEnabled;
-  static inline std::function<void()> ClearOpponentTurnCountMap;
 
   CS_Boss1();
   ~CS_Boss1() override;
@@ -78,8 +74,14 @@ class CS_Boss1 : public CardSkillBase {
   void SummonByAutoGenerator();
   void EnsureSummonGenerator();
 
+  // The grey overlay of the interface (IScreenGreyOverlay), skipped without one.
   static void SetUiGrayOverlay(bool enabled);
   static void RefreshBossScreenEffect();
+
+ private:
+  void OnBossScreenEffectApplied(Quillmoor::UserSetting::BossScreenEffectApplied*) { RefreshBossScreenEffect(); }
+  void ListenToSetting(bool listen);
+  bool listeningToSetting_ = false;
 };
 
 }  // namespace Game::Cards::Skill

@@ -1,6 +1,7 @@
 #include "skills/CS_BruteForce.h"
 
 #include "battle/grid/CardGrid.h"
+#include "battle/grid/GridManager.h"
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
@@ -12,19 +13,8 @@ namespace Game::Cards::Skill {
 
 using Placement = Events::GameEvent::OnCardDisplayPlacementType;
 
-void CS_BruteForce::OnAdd() {
-  if (!card || !card->SkillManager() || !card->SkillManager()->TryGetSkill(move_)) return;
-  move_->OnCardBlock.AddListener(Quillmoor::Bind<&CS_BruteForce::OnBlock>(this));
-}
-
-void CS_BruteForce::OnRemove() {
-  if (!move_) return;
-  move_->OnCardBlock.RemoveListener(Quillmoor::Bind<&CS_BruteForce::OnBlock>(this));
-  move_.reset();
-}
-
 engine::Routine CS_BruteForce::OnBlock(CardGrid* blockgrid, CardDriver* driver) {
-  ICardBoard* board = ICardBoard::Current();
+  Game::Scene::Battle::GridManager* board = Game::Scene::Battle::GridManager::Instance();
   engine::Ref<CardDriver> mover(driver);
   CardDriver* blocker = board && blockgrid ? board->GetCardDriver(*blockgrid) : nullptr;
   if (!board || !mover || !blocker || !blocker->GetCard() || !mover->GetCard()) co_return;

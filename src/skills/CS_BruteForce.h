@@ -1,24 +1,13 @@
 // Brute force: a walker blocked by any card trades cells with it and walks on
 // through next time.
 #pragma once
-#include <memory>
-
-#include "cards/CardSkillBase.h"
-#include "cards/ICardBoard.h"
+#include "skills/MoveBlockReaction.h"
 
 namespace Game::Cards::Skill {
 
-class CS_Move;
-
-class CS_BruteForce : public CardSkillBase {
- public:
-  engine::Routine Execute(std::shared_ptr<SkillExecuteContext> context, CardDriver* driver) override { return {}; }
-  void OnAdd() override;
-  void OnRemove() override;
-  engine::Routine OnBlock(CardGrid* blockgrid, CardDriver* driver);
-
- private:
-  std::shared_ptr<CS_Move> move_;
+class CS_BruteForce : public MoveBlockReaction {
+ protected:
+  engine::Routine OnBlock(CardGrid* blockgrid, CardDriver* driver) override;
 };
 
 }  // namespace Game::Cards::Skill

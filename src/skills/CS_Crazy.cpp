@@ -1,5 +1,6 @@
 #include "skills/CS_Crazy.h"
 
+#include "battle/grid/GridManager.h"
 #include "cards/Card.h"
 #include "cards/CardSkillManager.h"
 #include "skills/CS_Attack.h"
@@ -23,7 +24,7 @@ void CS_Crazy::OnRemove() {
 void CS_Crazy::OnKill(CardDriver*) { isKillInThisTurn = true; }
 
 engine::Routine CS_Crazy::OnBlock(CardGrid* blockgrid, CardDriver*) {
-  ICardBoard* board = ICardBoard::Current();
+  Game::Scene::Battle::GridManager* board = Game::Scene::Battle::GridManager::Instance();
   if (board && blockgrid && board->GetCardDriver(*blockgrid)) isBlockThisTurn = true;
   return {};
 }

@@ -4,8 +4,9 @@
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
 #include "cards/CardSkillManager.h"
-#include "engine/Transform.h"
 #include "cards/IFloatTextService.h"
+#include "engine/Transform.h"
+#include "framework/Service.h"
 
 namespace Game::Cards::Skill {
 
@@ -27,7 +28,7 @@ void CS_Dirty::OnHit(CardDriver* target) {
   skills->AddCardBuff("Power", -(value >= 2 ? value : 1));
   skills->NotifySkillDataChanged();
   target->ShakeView();
-  if (auto* texts = IFloatTextService::Find())
+  if (auto* texts = Quillmoor::Service<IFloatTextService>::Get())
     texts->DisplaySingleText(&target->transform(), "肮脏", "#8B7355ff", FloatTextAnim::TextDown);
 }
 

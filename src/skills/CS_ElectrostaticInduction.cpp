@@ -1,6 +1,6 @@
 #include "skills/CS_ElectrostaticInduction.h"
 
-#include "battle/GameBattleState.h"
+#include "cards/state/GameBattleState.h"
 
 namespace Game::Cards::Skill {
 

@@ -1,5 +1,6 @@
 #include "skills/CS_FisherZombie.h"
 
+#include "battle/grid/GridManager.h"
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
@@ -10,9 +11,9 @@ namespace Game::Cards::Skill {
 engine::Routine CS_FisherZombie::Execute(std::shared_ptr<SkillExecuteContext>, CardDriver* driver) {
   engine::Ref<CardDriver> self(driver);
   if (!self || self->IsDead() || !self->TargetGrid() || !self->GetCard()) co_return;
-  ICardBoard* board = ICardBoard::Current();
+  Game::Scene::Battle::GridManager* board = Game::Scene::Battle::GridManager::Instance();
   const int direction = self->GetCard()->cardData->IsEnemy ? 1 : 0;
-  const int reach = board && board->HasGridManager() ? board->Length() : self->GetCard()->cardData->AttackRange();
+  const int reach = board ? board->Length() : self->GetCard()->cardData->AttackRange();
   CardDriver* target = CardSkillUtils::FindTargetCard(self->GetCard(), self->TargetGrid(), direction, reach);
   if (!target || !target->TargetGrid() || !board) co_return;
   CardGrid* pull = CardSkillUtils::FindNearGrid(direction == 0 ? 1 : 0, target->TargetGrid());

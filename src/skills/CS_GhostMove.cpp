@@ -1,6 +1,7 @@
 #include "skills/CS_GhostMove.h"
 
 #include "battle/grid/CardGrid.h"
+#include "battle/grid/GridManager.h"
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
@@ -12,19 +13,8 @@ namespace Game::Cards::Skill {
 
 using Placement = Events::GameEvent::OnCardDisplayPlacementType;
 
-void CS_GhostMove::OnAdd() {
-  if (!card || !card->SkillManager() || !card->SkillManager()->TryGetSkill(move_)) return;
-  move_->OnCardBlock.AddListener(Quillmoor::Bind<&CS_GhostMove::OnBlock>(this));
-}
-
-void CS_GhostMove::OnRemove() {
-  if (!move_) return;
-  move_->OnCardBlock.RemoveListener(Quillmoor::Bind<&CS_GhostMove::OnBlock>(this));
-  move_.reset();
-}
-
 engine::Routine CS_GhostMove::OnBlock(CardGrid* blockgrid, CardDriver* driver) {
-  ICardBoard* board = ICardBoard::Current();
+  Game::Scene::Battle::GridManager* board = Game::Scene::Battle::GridManager::Instance();
   engine::Ref<CardDriver> mover(driver);
   CardDriver* blocker = board && blockgrid ? board->GetCardDriver(*blockgrid) : nullptr;
   if (!board || !mover || !blocker || !blocker->GetCard() || !mover->GetCard()) co_return;

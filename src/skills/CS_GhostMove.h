@@ -1,24 +1,13 @@
 // A ghost that vanishes when it runs into a card of its own side: the blocker
 // flashes and the ghost dies.
 #pragma once
-#include <memory>
-
-#include "cards/CardSkillBase.h"
-#include "cards/ICardBoard.h"
+#include "skills/MoveBlockReaction.h"
 
 namespace Game::Cards::Skill {
 
-class CS_Move;
-
-class CS_GhostMove : public CardSkillBase {
- public:
-  engine::Routine Execute(std::shared_ptr<SkillExecuteContext> context, CardDriver* driver) override { return {}; }
-  void OnAdd() override;
-  void OnRemove() override;
-  engine::Routine OnBlock(CardGrid* blockgrid, CardDriver* driver);
-
- private:
-  std::shared_ptr<CS_Move> move_;
+class CS_GhostMove : public MoveBlockReaction {
+ protected:
+  engine::Routine OnBlock(CardGrid* blockgrid, CardDriver* driver) override;
 };
 
 }  // namespace Game::Cards::Skill

@@ -1,24 +1,13 @@
 // The hypnotist: blocked by an opposing card that is not a boss, it turns the
 // blocker to its own side, sets it walking, and dies.
 #pragma once
-#include <memory>
-
-#include "cards/CardSkillBase.h"
-#include "cards/ICardBoard.h"
+#include "skills/MoveBlockReaction.h"
 
 namespace Game::Cards::Skill {
 
-class CS_Move;
-
-class CS_HyponMove : public CardSkillBase {
- public:
-  engine::Routine Execute(std::shared_ptr<SkillExecuteContext> context, CardDriver* driver) override { return {}; }
-  void OnAdd() override;
-  void OnRemove() override;
-  engine::Routine OnBlock(CardGrid* blockgrid, CardDriver* driver);
-
- private:
-  std::shared_ptr<CS_Move> move_;
+class CS_HyponMove : public MoveBlockReaction {
+ protected:
+  engine::Routine OnBlock(CardGrid* blockgrid, CardDriver* driver) override;
 };
 
 }  // namespace Game::Cards::Skill

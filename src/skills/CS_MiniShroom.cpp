@@ -1,11 +1,12 @@
 #include "skills/CS_MiniShroom.h"
 
-#include "cards/Card.h"
-#include "cards/CardDriver.h"
-#include "cards/CardSkillManager.h"
 #include "battle/DeckManager.h"
 #include "battle/IBattleUIServices.h"
+#include "cards/Card.h"
+#include "cards/CardDriver.h"
 #include "cards/CardFactory.h"
+#include "cards/CardSkillManager.h"
+#include "framework/Service.h"
 #include "skills/SkillEffects.h"
 
 namespace Game::Cards::Skill {
@@ -25,7 +26,7 @@ engine::Routine CS_MiniShroom::OnDead(std::shared_ptr<AttackData>, CardDriver* d
   if (!driver || driver->cardStateType != CardStateType::Battle || !driver->GetCard()) co_return;
   const CardType type = driver->GetCard()->cardData->CardType;
   std::vector<std::shared_ptr<Card>> copies{CardFactory::CreateCard(type), CardFactory::CreateCard(type)};
-  if (auto* panel = ICardTweenPanel::Find()) {
+  if (auto* panel = Quillmoor::Service<ICardTweenPanel>::Get()) {
     const glm::vec3 from = driver->Position();
     for (const auto& copy : copies)
       if (copy) panel->CardEnterPileTween(copy, from, ICardTweenPanel::DiscardPilePos, 1.0f);

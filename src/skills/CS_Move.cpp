@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "battle/grid/CardGrid.h"
+#include "battle/grid/GridManager.h"
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
-#include "battle/grid/CardGrid.h"
 #include "cards/CardSkillUtils.h"
 #include "cards/EventDefine_Dialog.h"
 #include "engine/tween/TransformTweens.h"
@@ -41,7 +42,7 @@ engine::Routine CS_Move::Execute(std::shared_ptr<SkillExecuteContext>, CardDrive
       co_await LeaveBoard(self.Get());
       co_return;
     }
-    ICardBoard* board = ICardBoard::Current();
+    Game::Scene::Battle::GridManager* board = Game::Scene::Battle::GridManager::Instance();
     if (!board) co_return;
     if (board->GetCardDriver(*next)) {
       co_await OnCardBlock.Invoke(next, self.Get());

@@ -1,6 +1,7 @@
 #include "skills/CS_MoveSwap.h"
 
 #include "battle/grid/CardGrid.h"
+#include "battle/grid/GridManager.h"
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
@@ -12,21 +13,11 @@ namespace Game::Cards::Skill {
 
 using Placement = Events::GameEvent::OnCardDisplayPlacementType;
 
-void CS_MoveSwap::OnAdd() {
-  if (!card || !card->SkillManager() || !card->SkillManager()->TryGetSkill(move_)) return;
-  move_->SetStep(move_->Step() + 1);
-  move_->OnCardBlock.AddListener(Quillmoor::Bind<&CS_MoveSwap::OnBlock>(this));
-}
-
-void CS_MoveSwap::OnRemove() {
-  if (!move_) return;
-  move_->SetStep(move_->Step() - 1);
-  move_->OnCardBlock.RemoveListener(Quillmoor::Bind<&CS_MoveSwap::OnBlock>(this));
-  move_.reset();
-}
+void CS_MoveSwap::OnAttach(CS_Move& move) { move.SetStep(move.Step() + 1); }
+void CS_MoveSwap::OnDetach(CS_Move& move) { move.SetStep(move.Step() - 1); }
 
 engine::Routine CS_MoveSwap::OnBlock(CardGrid* blockgrid, CardDriver* driver) {
-  ICardBoard* board = ICardBoard::Current();
+  Game::Scene::Battle::GridManager* board = Game::Scene::Battle::GridManager::Instance();
   engine::Ref<CardDriver> mover(driver);
   CardDriver* blocker = board && blockgrid ? board->GetCardDriver(*blockgrid) : nullptr;
   if (!board || !mover || !blocker || !blocker->GetCard() || !mover->GetCard()) co_return;

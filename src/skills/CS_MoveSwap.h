@@ -1,24 +1,15 @@
 // One swap: a walker blocked by an opposing card trades cells with it once,
 // then the skill is spent. Until then the walker steps one cell further.
 #pragma once
-#include <memory>
-
-#include "cards/CardSkillBase.h"
-#include "cards/ICardBoard.h"
+#include "skills/MoveBlockReaction.h"
 
 namespace Game::Cards::Skill {
 
-class CS_Move;
-
-class CS_MoveSwap : public CardSkillBase {
- public:
-  engine::Routine Execute(std::shared_ptr<SkillExecuteContext> context, CardDriver* driver) override { return {}; }
-  void OnAdd() override;
-  void OnRemove() override;
-  engine::Routine OnBlock(CardGrid* blockgrid, CardDriver* driver);
-
- private:
-  std::shared_ptr<CS_Move> move_;
+class CS_MoveSwap : public MoveBlockReaction {
+ protected:
+  engine::Routine OnBlock(CardGrid* blockgrid, CardDriver* driver) override;
+  void OnAttach(CS_Move& move) override;
+  void OnDetach(CS_Move& move) override;
 };
 
 }  // namespace Game::Cards::Skill

@@ -1,5 +1,6 @@
 #include "skills/CS_ScaredyShroom.h"
 
+#include "battle/grid/GridManager.h"
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
@@ -16,7 +17,7 @@ bool CS_ScaredyShroom::HasEnemyDirectlyInFront(CardDriver* driver) const {
   if (!driver || !driver->GetCard() || !driver->TargetGrid()) return false;
   const int direction = driver->GetCard()->cardData->IsEnemy ? 1 : 0;
   CardGrid* front = CardSkillUtils::FindNearGrid(direction, driver->TargetGrid());
-  ICardBoard* board = ICardBoard::Current();
+  Game::Scene::Battle::GridManager* board = Game::Scene::Battle::GridManager::Instance();
   CardDriver* other = front && board ? board->GetCardDriver(*front) : nullptr;
   return other && !other->IsDead() && other->GetCard() && !driver->GetCard()->IsTheSameForce(*other->GetCard());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/grid/CardGrid.h"
+#include "battle/grid/GridManager.h"
 #include "cards/Card.h"
 #include "cards/CardDriver.h"
 #include "cards/CardSkillUtils.h"
@@ -19,7 +20,7 @@ namespace {
 std::vector<CardGrid*> Reach(CS_Attack& attack, Card& owner, CardGrid* source) {
   if (auto cells = attack.GetAttackRangeList(source)) return *cells;
   std::vector<CardGrid*> cells;
-  ICardBoard* board = ICardBoard::Current();
+  Game::Scene::Battle::GridManager* board = Game::Scene::Battle::GridManager::Instance();
   if (!board || !source) return cells;
   const int direction = owner.cardData->IsEnemy ? 1 : 0;
   const int range = owner.cardData->AttackRange();

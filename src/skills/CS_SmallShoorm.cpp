@@ -3,7 +3,7 @@
 #include "cards/Card.h"
 #include "cards/CardDriver.h"
 #include "cards/CardSkillManager.h"
-#include "battle/GameBattleState.h"
+#include "cards/state/GameBattleState.h"
 #include "skills/SkillEffects.h"
 
 namespace Game::Cards::Skill {

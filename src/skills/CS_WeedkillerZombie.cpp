@@ -6,6 +6,7 @@
 #include "battle/IBattleUIServices.h"
 #include "cards/CardDriver.h"
 #include "cards/CardFactory.h"
+#include "framework/Service.h"
 #include "skills/SkillEffects.h"
 
 namespace Game::Cards::Skill {
@@ -26,7 +27,7 @@ engine::Routine CS_WeedkillerZombie::PutWitherIntoPlayerDiscard(CardDriver* driv
   for (int i = 0; i < count; ++i) {
     auto wither = CardFactory::CreateCard(CardType::Wither, false);
     if (!wither) co_return;
-    auto* panel = ICardTweenPanel::Find();
+    auto* panel = Quillmoor::Service<ICardTweenPanel>::Get();
     if (panel && driver) panel->CardEnterPileTween(wither, driver->Position(), ICardTweenPanel::DiscardPilePos, 1.0f);
     co_await engine::WaitSeconds{0.2f};
     if (auto* deck = Game::Scene::Battle::DeckManager::Instance()) deck->PutCardIntoDiscardPile(wither);

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/physics/LayerMask.h"
+#include "framework/Service.h"
 
 namespace Game::Cards::Skill {
 
@@ -20,13 +21,12 @@ void GridIndicatorHoverTip::RemoveSource() {
 }
 
 void GridIndicatorHoverTip::Hide() {
-  if (!MainWindowFinder) return;
-  if (IDescriptionWindow* window = MainWindowFinder(false)) window->Hide();
+  if (IDescriptionWindow* window = Quillmoor::Service<IDescriptionWindow>::Get()) window->Hide();
 }
 
 void GridIndicatorHoverTip::OnMouseEnter() {
-  if (sourceCount <= 0 || !message || !MainWindowFinder) return;
-  IDescriptionWindow* window = MainWindowFinder(true);
+  if (sourceCount <= 0 || !message) return;
+  IDescriptionWindow* window = Quillmoor::Service<IDescriptionWindow>::Get();
   if (!window) return;
   window->Show(*message);
   window->SetPos(&transform(), HoverOffset);

@@ -2,10 +2,9 @@
 // the slow walker's move previews). It sits on the cell's object and is shared
 // by every outline drawn there, showing the newest outline's text; it removes
 // itself when the last outline goes. Pointing at the cell shows the interface's
-// main description window, which sits above the skills and is reached through
-// the finder that start-up registers; without one nothing is shown.
+// main description window, which sits above the skills and registers itself as
+// the IDescriptionWindow service; without one nothing is shown.
 #pragma once
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,7 +20,8 @@ class Transform;
 
 namespace Game::Cards::Skill {
 
-// The interface's main description window, as far as cell tooltips use it.
+// The interface's main description window, as far as cell tooltips use it: it
+// is made when it is first shown.
 class IDescriptionWindow {
  public:
   virtual ~IDescriptionWindow() = default;
@@ -33,15 +33,13 @@ class IDescriptionWindow {
 class GridIndicatorHoverTip : public engine::Behaviour {
  public:
   static inline const glm::vec3 HoverOffset{0.2f, 0.08f, 0.0f};
-  // The main window; `create` makes it on first use, otherwise only an existing one is given.
-  static inline std::function<IDescriptionWindow*(bool create)> MainWindowFinder;
 
   int sourceCount = 0;
   std::optional<Game::UI::DescriberMessage> message;
 
   void AddSource(const std::string& content);
   void RemoveSource();
-  // Hides the main window when it exists; never makes it.
+  // Hides the main window when it is shown.
   static void Hide();
 
   void OnMouseEnter();

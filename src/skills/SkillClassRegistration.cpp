@@ -15,7 +15,6 @@
 #include "skills/CS_RepeatAttack.h"
 #include "skills/CS_SnowPeaShooter.h"
 #include "skills/CS_ThreeAttack.h"
-#include "skills/SkillBattleHooks.h"
 #include "skills/CS_Attack_Poisonous.h"
 #include "skills/CS_BigShroom.h"
 #include "skills/CS_BloodDrink.h"
@@ -63,7 +62,6 @@ void RegisterSkill(const char* name, const char* base = nullptr) {
 }  // namespace
 
 void RegisterSkillClasses() {
-  RegisterSkillBattleHooks();
   RegisterCardSkillClasses();
   RegisterSkill<CS_Attack>("CS_Attack");
   RegisterSkill<CS_AttackIndiscriminate>("CS_AttackIndiscriminate", "CS_Attack");

@@ -5,6 +5,7 @@
 #include "cards/IFloatTextService.h"
 #include "cards/view/ICardView.h"
 #include "engine/tween/TransformTweens.h"
+#include "framework/Service.h"
 
 namespace Game::Cards::Skill::Effects {
 
@@ -68,7 +69,7 @@ void Shake(CardDriver* driver) {
 
 void ShowText(CardDriver* driver, const std::string& text, const std::string& color) {
   if (!driver) return;
-  if (IFloatTextService* service = IFloatTextService::Find())
+  if (IFloatTextService* service = Quillmoor::Service<IFloatTextService>::Get())
     service->DisplaySingleText(driver->Transform(), text, color, FloatTextAnim::TextUp);
 }
 

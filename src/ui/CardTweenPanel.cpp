@@ -4,8 +4,12 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "framework/Service.h"
 
 namespace Game::UI {
+
+void CardTweenPanel::OnEnable() { Quillmoor::Service<Game::Scene::Battle::ICardTweenPanel>::Register(this); }
+void CardTweenPanel::OnDisable() { Quillmoor::Service<Game::Scene::Battle::ICardTweenPanel>::Unregister(this); }
 
 glm::vec2 CardTweenPanel::ScreenPointOf(const glm::vec3& world) {
   const engine::Camera* camera = engine::Camera::main();

@@ -19,6 +19,10 @@ using Game::Scene::Battle::CardPtr;
 
 class CardTweenPanel : public Quillmoor::BaseMonoManager<CardTweenPanel>, public Game::Scene::Battle::ICardTweenPanel {
  public:
+  // The ICardTweenPanel service while enabled.
+  void OnEnable() override;
+  void OnDisable() override;
+
   static constexpr float CardFlySeconds = 1.25f;
   static constexpr float ShuffleStaggerSeconds = 0.03f;
   static constexpr float ListStartDelay = 1.0f;

@@ -7,8 +7,12 @@
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextRenderer.h"
+#include "framework/Service.h"
 
 namespace Game::UI {
+
+void FloatTextUI::OnEnable() { Quillmoor::Service<Game::Cards::IFloatTextService>::Register(this); }
+void FloatTextUI::OnDisable() { Quillmoor::Service<Game::Cards::IFloatTextService>::Unregister(this); }
 
 void FloatTextUI::DisplaySingleText(engine::Transform* target, const std::string& content, const std::string& colorStr,
                                     Game::Cards::FloatTextAnim anim) {

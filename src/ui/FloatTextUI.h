@@ -22,6 +22,10 @@ namespace Game::UI {
 
 class FloatTextUI : public Quillmoor::BaseMonoManager<FloatTextUI>, public Game::Cards::IFloatTextService {
  public:
+  // The IFloatTextService service while enabled.
+  void OnEnable() override;
+  void OnDisable() override;
+
   static constexpr float Interval = 0.2f;
   static constexpr float LifeSeconds = 0.9f;
   static constexpr float Travel = 0.5f;

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/Service.h"
 
 namespace Game::UI {
 namespace {
@@ -30,6 +31,9 @@ void BuildOccupyCell(engine::GameObject& root) {
 }
 
 }  // namespace
+
+void NextTurnEnemyIndicatorUI::OnEnable() { Quillmoor::Service<Game::Scene::Battle::INextTurnEnemyIndicator>::Register(this); }
+void NextTurnEnemyIndicatorUI::OnDisable() { Quillmoor::Service<Game::Scene::Battle::INextTurnEnemyIndicator>::Unregister(this); }
 
 const engine::Template& NextTurnEnemyIndicatorUI::DefaultOccupyCardTemplate() {
   static const engine::Template cell{"UI/OccupyCard", "OccupyCard", &BuildOccupyCell};

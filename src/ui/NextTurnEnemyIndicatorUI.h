@@ -25,6 +25,10 @@ using Game::Scene::Battle::CardPtr;
 class NextTurnEnemyIndicatorUI : public Quillmoor::BaseMonoManager<NextTurnEnemyIndicatorUI>,
                                  public Game::Scene::Battle::INextTurnEnemyIndicator {
  public:
+  // The INextTurnEnemyIndicator service while enabled.
+  void OnEnable() override;
+  void OnDisable() override;
+
   static constexpr int DefaultColumnCount = 3;
 
   // Holds the preview cells; without it only `slots` is kept.

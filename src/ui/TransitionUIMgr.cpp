@@ -4,6 +4,7 @@
 
 #include "engine/Time.h"
 #include "framework/GameManager.h"
+#include "framework/Service.h"
 
 namespace Game::UI {
 namespace {
@@ -20,6 +21,9 @@ engine::Routine Animate(float* value, float from, float to, float seconds) {
 }
 
 }  // namespace
+
+void TransitionUIMgr::OnEnable() { Quillmoor::Service<Quillmoor::ISceneTransition>::Register(this); }
+void TransitionUIMgr::OnDisable() { Quillmoor::Service<Quillmoor::ISceneTransition>::Unregister(this); }
 
 void TransitionUIMgr::FadeTransition(std::function<void()> todo, float DurationMultiplier) {
   if (isTransitioning_) return;

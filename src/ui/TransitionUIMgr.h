@@ -6,12 +6,16 @@
 
 #include "engine/Routine.h"
 #include "framework/BaseMonoManager.h"
-#include "framework/SceneLoadHooks.h"
+#include "framework/ISceneTransition.h"
 
 namespace Game::UI {
 
 class TransitionUIMgr : public Quillmoor::BaseMonoManager<TransitionUIMgr>, public Quillmoor::ISceneTransition {
  public:
+  // The ISceneTransition service while enabled.
+  void OnEnable() override;
+  void OnDisable() override;
+
   static constexpr float kCoverSize = 40.0f;
 
   bool IsTransitioning() const override { return isTransitioning_; }

@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "cards/Card.h"
+#include "framework/Service.h"
 
 namespace Game::UI {
+
+void UICardDisplayManager::OnEnable() { Quillmoor::Service<Game::Scene::Battle::ICardListView>::Register(this); }
+void UICardDisplayManager::OnDisable() { Quillmoor::Service<Game::Scene::Battle::ICardListView>::Unregister(this); }
 
 std::vector<CardPtr> UICardDisplayManager::Sorted(const std::vector<CardPtr>& cards, SortType sortType,
                                                   const SortResolver& defaultSortResolver) {

@@ -14,6 +14,10 @@ using Game::Scene::Battle::CardPtr;
 class UICardDisplayManager : public Quillmoor::BaseMonoManager<UICardDisplayManager>,
                              public Game::Scene::Battle::ICardListView {
  public:
+  // The ICardListView service while enabled.
+  void OnEnable() override;
+  void OnDisable() override;
+
   std::vector<CardPtr> shownCards;
   bool isOpen = false;
 

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "battle/AttackRangeRender.h"
+#include "battle/HandManager.h"
 #include "battle/grid/CardGrid.h"
 #include "battle/grid/GridManager.h"
 #include "cards/Card.h"
 #include "cards/CardDriver.h"
-#include "cards/CardPlayHooks.h"
 #include "cards/view/ICardView.h"
 #include "engine/GameObject.h"
 #include "framework/audio/Audio3DManager.h"
@@ -68,7 +68,7 @@ engine::Routine Usage_Merge::ExecuteAtTargetGrid(CardGrid* grid, std::function<v
   message.isInBattle = true;
   Quillmoor::Event::EventMgr::Trigger<Merged>(&message);
 
-  if (CardPlayHooks::DepartCard) CardPlayHooks::DepartCard(sourceB, true);
+  if (auto* hand = Game::Scene::Battle::HandManager::Instance()) hand->DepartCard(sourceB, true);
   engine::Destroy(driver->gameObject());
   if (OnExecuteEnd) OnExecuteEnd(true);
 }

@@ -1,35 +1,39 @@
 #include "battle/AttackRangeRender.h"
 
 #include "battle/BattleTestSupport.h"
+#include "battle/IAttackRangeSkill.h"
 
 namespace battletests {
 namespace {
 
 using battle::AttackRangeRender;
 
-// The range itself comes from the card's attack skill; here a stand-in gives
-// the cells straight ahead of the source cell, two of them.
+// The range itself comes from the card's attack skill; here a stand-in attack
+// gives the cells straight ahead of the source cell, two of them.
+class AheadTwoAttack : public Game::Cards::Skill::CardSkillBase, public battle::IAttackRangeSkill {
+ public:
+  static inline int asked = 0;
+  std::optional<std::vector<battle::CardGrid*>> GetAttackRangeList(battle::CardGrid* from) override {
+    ++asked;
+    if (!from) return std::nullopt;
+    const int step = card->cardData->IsEnemy ? -1 : 1;
+    std::vector<battle::CardGrid*> cells;
+    for (int i = 1; i <= 2; ++i)
+      if (auto* cell = battle::GridManager::Instance()->GetGrid(from->Row + step * i, from->Col)) cells.push_back(cell);
+    return cells;
+  }
+};
+
 class AttackRangeRenderTest : public BattleEconomyTest {
  protected:
   void SetUp() override {
     BattleEconomyTest::SetUp();
+    RegisterSkill<AheadTwoAttack>("CS_Attack");
+    AheadTwoAttack::asked = 0;
     BuildGrid(5, 5);
-    AttackRangeRender::AttackRangeFinder = [this](Card* card, battle::CardGrid* from) -> std::optional<std::vector<battle::CardGrid*>> {
-      ++asked;
-      if (!from) return std::nullopt;
-      const int step = card->cardData->IsEnemy ? -1 : 1;
-      std::vector<battle::CardGrid*> cells;
-      for (int i = 1; i <= 2; ++i)
-        if (auto* cell = grid->GetGrid(from->Row + step * i, from->Col)) cells.push_back(cell);
-      return cells;
-    };
     engine::World::BeginBatch();
     render = engine::GameObject::Create("AttackRange")->AddComponent<AttackRangeRender>();
     engine::World::EndBatch();
-  }
-  void TearDown() override {
-    AttackRangeRender::AttackRangeFinder = nullptr;
-    BattleEconomyTest::TearDown();
   }
   // (row, col, facing) of every shown marker.
   std::vector<std::tuple<int, int, int>> Shown() const {
@@ -40,7 +44,7 @@ class AttackRangeRenderTest : public BattleEconomyTest {
     return shown;
   }
   AttackRangeRender* render = nullptr;
-  int asked = 0;
+  int& asked = AheadTwoAttack::asked;
 };
 
 TEST_F(AttackRangeRenderTest, HoverShowsTheCellsFacingTheCardsSideAndTheExitClearsThem) {

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "battle/BattleEnvironmentSO.h"
-#include "battle/grid/GridBoard.h"
 #include "battle/grid/GridManager.h"
 #include "battle/grid/GridTemplates.h"
 #include "cards/CardBoardSupport.h"
@@ -40,17 +39,11 @@ class AutoWaveTest : public CardBoardTest {
   void SetUp() override {
     CardBoardTest::SetUp();
     Game::Scene::Battle::GridTemplates::Register();
-    Game::Scene::Battle::GridBoard::Register();
     GridManager::gridCoverSO.reset();
     engine::Random::InitState(20240611);
     AddConfig(kSixCost, 10, 1, 1, 2);
     AddConfig(kFourCost, 4, 1, 1, 1);
     AddConfig(kHeavy, 20, 0, 1, 0);
-  }
-  void TearDown() override {
-    GridManager::gridCoverSO.reset();
-    Game::Cards::ICardBoard::SetCurrent(nullptr);
-    CardBoardTest::TearDown();
   }
 
   // A creature like the fixture's enemy, with these starting stats.

@@ -102,8 +102,7 @@ TEST_F(BattleManagerTest, TheWinPaysByBattleTypeAndAMissingConfigurationCountsAs
         manager->battleConfig.reset();
       }
       if (!row.pickerHasPool)
-        battle::BattleRunHooks::GetRandomCardDatas = [](Game::Cards::CardAccess,
-                                                        int) -> std::optional<battle::CardConfigList> {
+        run.randomCards = [](Game::Cards::CardAccess, int) -> std::optional<battle::CardConfigList> {
           return std::nullopt;
         };
       ASSERT_TRUE(StepUntilDone(Run(manager->OnGameWin(nullptr))));
@@ -121,7 +120,7 @@ TEST_F(BattleManagerTest, TheWinPaysByBattleTypeAndAMissingConfigurationCountsAs
 TEST_F(BattleManagerTest, TheRewardOptionBonusNeverLeavesFewerThanOneCard) {
   for (auto [bonus, expected] : std::vector<std::pair<int, size_t>>{{0, 2}, {1, 3}, {-5, 1}}) {
     SCOPED_TRACE(bonus);
-    battle::BattleRunHooks::CardRewardOptionBonus = [b = bonus] { return b; };
+    Game::ITEM::GameGloabalState::CardRewardOptionBonus = bonus;
     rewards.clear();
     ASSERT_TRUE(StepUntilDone(Run(manager->OnGameWin(nullptr))));
     ASSERT_EQ(rewards.size(), 2u);

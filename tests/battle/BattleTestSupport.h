@@ -1,31 +1,33 @@
 // Shared set-up of the battle economy tests: the card-board fixture with the
 // small content set in fixtures/battle_economy (plain, opening-hand and retained
 // creatures and skills, an enemy and a boss), stand-in tag classes, the command
-// sequence host, item modifiers held by the fixture, and stand-ins for the
+// sequence host, the item modifiers cleared per test, and stand-ins for the
 // interface panels that record what they were asked and keep the real timings.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "battle/BattleItemFlags.h"
+#include "battle/BattleEnvironmentSO.h"
 #include "battle/CardPileDisplayer.h"
-#include "battle/DeckHandHooks.h"
 #include "battle/DeckManager.h"
-#include "battle/GameBattleState.h"
 #include "battle/HandManager.h"
 #include "battle/IBattlePlayer.h"
 #include "battle/IBattleUIServices.h"
 #include "battle/SunManager.h"
-#include "battle/grid/GridBoard.h"
 #include "battle/grid/GridManager.h"
 #include "battle/grid/GridTemplates.h"
-#include "battle/BattleEnvironmentSO.h"
 #include "cards/CardBoardSupport.h"
-#include "cards/CardPlayHooks.h"
+#include "cards/ICardPlayServices.h"
+#include "cards/IItemQuery.h"
+#include "cards/state/GameBattleState.h"
+#include "cards/state/GameGloabalState.h"
 #include "engine/Time.h"
+#include "framework/Service.h"
+#include "framework/UserSetting.h"
 #include "framework/cmd/CmdSequenceManager.h"
 #include "framework/event/EventMgrCoroutine.h"
 #include "framework/input/MyInput.h"
@@ -83,6 +85,34 @@ class RecordingTweenPanel : public battle::ICardTweenPanel {
   }
 };
 
+// The battle manager's sun, as far as the hand's highlight and the buffs ask it;
+// the cards pay nothing and schedule nothing here.
+class SunOnlyBattle : public Game::Cards::ICardBattle {
+ public:
+  bool IsSunCountEnough(int cost) const override {
+    auto* sun = battle::SunManager::Instance();
+    return sun && sun->CurrentSunCount >= cost;
+  }
+  void AddSunCount(int) override {}
+  void AddSunCount(int count, const glm::vec3& from) override {
+    if (auto* sun = battle::SunManager::Instance()) sun->AddSun(count, from);
+  }
+  void AddTodoInTheNextTurnOfStart(std::function<void()>) override {}
+};
+
+// The player holds at most the one item a test names.
+class OwnedItemQuery : public Game::ITEM::IItemQuery {
+ public:
+  std::optional<Game::ITEM::ItemType> owned;
+  bool PlayerHasItem(Game::ITEM::ItemType item) const override { return owned == item; }
+  std::optional<Game::ITEM::ItemType> ParseItemType(const std::string&) const override { return std::nullopt; }
+  ItemPtr GetItemData(Game::ITEM::ItemType) const override { return nullptr; }
+  Game::ITEM::ItemType GetType(const Game::ITEM::PassiveItem&) const override { return Game::ITEM::ItemType::Scallion; }
+  std::string GetName(const Game::ITEM::PassiveItem&) const override { return ""; }
+  std::string GetRichTextName(const Game::ITEM::PassiveItem&) const override { return ""; }
+  std::string GetDescription(const Game::ITEM::PassiveItem&) const override { return ""; }
+};
+
 class BattleEconomyTest : public CardBoardTest {
  protected:
   void SetUp() override {
@@ -90,58 +120,25 @@ class BattleEconomyTest : public CardBoardTest {
     RegisterSkill<InherentTag>("TAG_Inherent");
     RegisterSkill<RetainTag>("TAG_Retain");
     battle::GridTemplates::Register();
-    battle::GridBoard::Register();
     battle::GridManager::gridCoverSO.reset();
-    engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/battle_economy");
-    Game::Cards::ConfigLoader::Clear();
-    Game::Cards::ConfigLoader::LoadSkillConfig();
-    Game::Cards::ConfigLoader::LoadCardConfig();
-    // The sound keys of this content set.
-    engine::Destroy(audio->gameObject());
-    Quillmoor::Audio::Audio3DManager::ResetStatics();
-    engine::World::BeginBatch();
-    audio = engine::GameObject::Create("Audio3DManager")->AddComponent<Quillmoor::Audio::Audio3DManager>();
-    engine::World::EndBatch();
+    cardtests::UseContentSet("battle_economy");
+    ReloadSoundKeys();
     Quillmoor::Event::EventMgrCoroutine::Init();
     battle::GameBattleState::ClearState();
     MyInput::CLear();
-    battle::BattleItemFlags::FriendlySunPerTurnBonus = [this] { return sunBonus; };
-    battle::BattleItemFlags::FriendlyExtraDrawPerTurn = [this] { return extraDraw; };
-    battle::BattleItemFlags::FriendlyMaxHandSizeBonus = [this] { return handSizeBonus; };
-    battle::BattleItemFlags::PlayerSingleHitDamageCap = [this] { return hitCap; };
-    battle::BattleItemFlags::IsContainsItem = [this](int type) { return type == ownedItem; };
+    Game::ITEM::GameGloabalState::ClearState();
     engine::World::BeginBatch();
     engine::GameObject::Create("CmdSequenceManager")->AddComponent<Quillmoor::Cmd::CmdSequenceManager>();
     engine::World::EndBatch();
     Quillmoor::Cmd::CmdSequenceManager::ClearState();
-    battle::DeckHandHooks::Register();
-    // The battle manager's sun facade, as far as the hand's highlight asks.
-    Game::Cards::CardPlayHooks::HasBattleManager = [] { return battle::SunManager::Instance() != nullptr; };
-    Game::Cards::CardPlayHooks::IsSunCountEnough = [](int cost) {
-      auto* sun = battle::SunManager::Instance();
-      return sun && sun->CurrentSunCount >= cost;
-    };
   }
 
   void TearDown() override {
-    Quillmoor::Cmd::CmdSequenceManager::ClearState();
-    battle::BattleItemFlags::Clear();
-    battle::ICardTweenPanel::Finder = nullptr;
-    battle::INextTurnEnemyIndicator::Finder = nullptr;
-    battle::ICardListView::Finder = nullptr;
-    battle::IBattlePlayer::Finder = nullptr;
-    battle::BattleUISettings::ViewSwitchEnabled = nullptr;
-    battle::GridManager::gridCoverSO.reset();
-    Game::Cards::ICardBoard::SetCurrent(nullptr);
-    Quillmoor::Event::EventMgrCoroutine::Init();
-    battle::GameBattleState::ClearState();
-    MyInput::CLear();
+    panelService_.reset();
     CardBoardTest::TearDown();
   }
 
-  void UsePanel() {
-    battle::ICardTweenPanel::Finder = [this]() -> battle::ICardTweenPanel* { return &panel; };
-  }
+  void UsePanel() { panelService_.emplace(&panel); }
 
   static CardPtr Make(CardType type, bool isEnemy = false) { return Game::Cards::CardFactory::CreateCard(type, isEnemy); }
   static std::vector<CardPtr> MakeMany(CardType type, int count) {
@@ -210,16 +207,24 @@ class BattleEconomyTest : public CardBoardTest {
     return !busy();
   }
 
-  int sunBonus = 0;
-  int extraDraw = 0;
-  int handSizeBonus = 0;
-  int hitCap = 0;
-  int ownedItem = -1;
+  // The run-wide item modifiers the battle reads.
+  int& sunBonus = Game::ITEM::GameGloabalState::FriendlySunPerTurnBonus;
+  int& extraDraw = Game::ITEM::GameGloabalState::FriendlyExtraDrawPerTurn;
+  int& handSizeBonus = Game::ITEM::GameGloabalState::FriendlyMaxHandSizeBonus;
+  int& hitCap = Game::ITEM::GameGloabalState::PlayerSingleHitDamageCap;
+  std::optional<Game::ITEM::ItemType>& ownedItem = items_.owned;
   RecordingTweenPanel panel;
   battle::DeckManager* deck = nullptr;
   battle::HandManager* hand = nullptr;
   battle::SunManager* sun = nullptr;
   battle::GridManager* grid = nullptr;
+
+ private:
+  SunOnlyBattle sunOnly_;
+  Quillmoor::ScopedService<Game::Cards::ICardBattle> sunOnlyService_{&sunOnly_};
+  OwnedItemQuery items_;
+  Quillmoor::ScopedService<Game::ITEM::IItemQuery> itemsService_{&items_};
+  std::optional<Quillmoor::ScopedService<battle::ICardTweenPanel>> panelService_;
 };
 
 }  // namespace battletests

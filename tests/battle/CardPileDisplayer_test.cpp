@@ -74,7 +74,7 @@ TEST_F(PileTest, BatchedFillSpreadsOverFramesAndKeepsTheOldContentForAnEmptySour
 
 TEST_F(PileTest, TheListViewHidesTheDrawOrderUnlessThePlayerHoldsCompoundX) {
   RecordingListView view;
-  battle::ICardListView::Finder = [&]() -> battle::ICardListView* { return &view; };
+  Quillmoor::ScopedService<battle::ICardListView> installed(&view);
   CardPtr spell = Make(CardType::BloodForBlood), plantA = Make(CardType::PeaShooter), plantB = Make(CardType::PeaShooter),
           sunflower = Make(CardType::Sunflower);
   for (auto& card : {spell, plantA, sunflower, plantB}) {
@@ -87,7 +87,7 @@ TEST_F(PileTest, TheListViewHidesTheDrawOrderUnlessThePlayerHoldsCompoundX) {
   EXPECT_EQ(view.cards, (std::vector<CardPtr>{spell, plantA, sunflower, plantB}));
   EXPECT_EQ(view.defaultOrder, byType) << "by type, same types in pile order";
 
-  ownedItem = battle::CardPileDisplayer::CompoundXItemType;
+  ownedItem = Game::ITEM::ItemType::CompoundX;
   deck->drawPile->DisplayCardsUI();
   EXPECT_EQ(view.defaultOrder, (std::vector<CardPtr>{plantB, sunflower, plantA, spell})) << "next draw first";
   deck->discardPile->DisplayCardsUI();

@@ -197,7 +197,7 @@ TEST_F(DeckTest, TheHandFocusCameraIsRaisedOnlyWhileTheTurnEndDrawRuns) {
   ASSERT_TRUE(StepUntilDone(drawing));
   EXPECT_EQ(deck->HandFocusCamera->priority, 0);
 
-  battle::BattleUISettings::ViewSwitchEnabled = [] { return false; };
+  Quillmoor::UserSetting::SetViewSwitchEnabled(false);
   deck->drawPile->PushCardFromBottom(Make(CardType::PeaShooter));
   drawing = Raise<EventDefine_Game::OnBattleEndCoroutine>();
   EXPECT_EQ(deck->HandFocusCamera->priority, 0) << "without view switching the camera stays";

@@ -63,7 +63,7 @@ TEST_F(DeckUtilsTest, CardsThatCouldNotBeAddedDoNotFly) {
 
 TEST_F(DeckUtilsTest, GiftsToTheRunDeckAddTheRecordAndFlyToTheInventory) {
   InventoryPlayer player;
-  battle::IBattlePlayer::Finder = [&]() -> battle::IBattlePlayer* { return &player; };
+  Quillmoor::ScopedService<battle::IBattlePlayer> installed(&player);
   DeckUtils::AddCardToDeck(CardType::Repeater, glm::vec3(0.0f, 1.0f, 0.0f), DeckPileType::InventoryPile, 0.25f);
   ASSERT_EQ(player.inventory.CardList.size(), 1u);
   EXPECT_EQ(player.inventory.CardList[0]->CardType, CardType::Repeater);

@@ -27,7 +27,7 @@ class WaveTest : public BattleEconomyTest {
   void SetUp() override {
     BattleEconomyTest::SetUp();
     BuildGrid(5, 3);
-    battle::INextTurnEnemyIndicator::Finder = [this]() -> battle::INextTurnEnemyIndicator* { return &indicator; };
+    indicatorService_.emplace(&indicator);
     engine::World::BeginBatch();
     generator = engine::GameObject::Create("EnemyGenerator")->AddComponent<battle::EnemyGenerator>();
     generator->cardDisplayCamera = engine::GameObject::Create("EntryCam")->AddComponent<engine::VirtualCamera>();
@@ -65,6 +65,7 @@ class WaveTest : public BattleEconomyTest {
   }
 
   RecordingIndicator indicator;
+  std::optional<Quillmoor::ScopedService<battle::INextTurnEnemyIndicator>> indicatorService_;
   battle::EnemyGenerator* generator = nullptr;
   std::unique_ptr<battle::GameProgressManager> progress;
   int winEvents = 0;
@@ -193,7 +194,7 @@ TEST_F(WaveTest, AKilledBossWinsAtOnceButAFriendlyOneDoesNot) {
 }
 
 TEST_F(WaveTest, WithoutAPreviewTheQueuesStillWork) {
-  battle::INextTurnEnemyIndicator::Finder = nullptr;
+  indicatorService_.reset();
   testsupport::LogCapture log;
   generator->EnqueueData({{1, CardType::NormalZombie}});
   generator->RefreshNextList();

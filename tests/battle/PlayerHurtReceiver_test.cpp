@@ -29,7 +29,6 @@ class PlayerHurtTest : public BattleEconomyTest {
  protected:
   void SetUp() override {
     BattleEconomyTest::SetUp();
-    battle::IBattlePlayer::Finder = [this]() -> battle::IBattlePlayer* { return &player; };
     engine::World::BeginBatch();
     engine::GameObject* hud = engine::GameObject::Create("Hud");
     animator = hud->AddComponent<engine::anim::Animator>();
@@ -46,6 +45,7 @@ class PlayerHurtTest : public BattleEconomyTest {
     EventMgr::Trigger<Msg::OnPlayerHurt>(&message);
   }
   StandInPlayer player;
+  Quillmoor::ScopedService<battle::IBattlePlayer> playerService_{&player};
   engine::anim::Animator* animator = nullptr;
   battle::PlayerHurtReceiver* receiver = nullptr;
 };

@@ -14,10 +14,10 @@
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
 #include "cards/CardFactory.h"
-#include "cards/CardPlayHooks.h"
 #include "cards/CardSkillBase.h"
 #include "cards/CardSkillManager.h"
 #include "cards/CardUsage.h"
+#include "cards/CardsTestSupport.h"
 #include "cards/IFloatTextService.h"
 #include "cards/config/ConfigLoader.h"
 #include "cards/view/ICardView.h"
@@ -28,6 +28,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/GameManager.h"
+#include "framework/Service.h"
 #include "framework/audio/Audio3DManager.h"
 #include "framework/event/EventMgr.h"
 #include "support/EngineFixture.h"
@@ -135,8 +136,6 @@ class CardBoardTest : public testsupport::EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
-    Quillmoor::Event::EventMgr::Init();
-    Quillmoor::Audio::Audio3DManager::ResetStatics();
     RegisterSkill<PlainSkill>("CS_Attack");
     RegisterSkill<RangeTag>("TAG_AttackRange");
     RegisterSkill<LoopSkill>("CS_Loop");
@@ -147,31 +146,28 @@ class CardBoardTest : public testsupport::EngineTest {
     engine::ClassRegistry::Register<Game::Cards::Usage::CardUsage, Game::Cards::Usage::CardUsage>(
         "Game.Cards.Usage.Usage_Display");
     previousRoot_ = engine::Paths::AssetRoot();
-    engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/card_board");
-    Game::Cards::ConfigLoader::Clear();
-    Game::Cards::ConfigLoader::LoadSkillConfig();
-    Game::Cards::ConfigLoader::LoadCardConfig();
+    cardtests::UseContentSet("card_board");
     engine::Templates::Register("Card", BuildTestCard);
     ASSERT_TRUE(Game::Cards::CardFactory::LoadResources());
     engine::World::BeginBatch();
     engine::GameObject::Create("GameManager")->AddComponent<Quillmoor::GameManager>();
     audio = engine::GameObject::Create("Audio3DManager")->AddComponent<Quillmoor::Audio::Audio3DManager>();
     engine::World::EndBatch();
-    Game::Cards::IFloatTextService::Finder = [this]() -> Game::Cards::IFloatTextService* { return &floatText; };
-    Game::Cards::CardPlayHooks::Clear();
     WatcherSkill::log.clear();
   }
 
   void TearDown() override {
-    Game::Cards::IFloatTextService::Finder = nullptr;
-    Game::Cards::CardPlayHooks::Clear();
-    Game::Cards::ConfigLoader::Clear();
     engine::Paths::SetAssetRoot(previousRoot_);
-    Quillmoor::Event::EventMgr::Init();
     EngineTest::TearDown();
+  }
+
+  // The sound keys of the content set now in use.
+  void ReloadSoundKeys() {
+    engine::Destroy(audio->gameObject());
     Quillmoor::Audio::Audio3DManager::ResetStatics();
-    Game::Cards::CardFactory::cardPrefab = nullptr;
-    Game::Cards::CardFactory::UIcardPrefab = nullptr;
+    engine::World::BeginBatch();
+    audio = engine::GameObject::Create("Audio3DManager")->AddComponent<Quillmoor::Audio::Audio3DManager>();
+    engine::World::EndBatch();
   }
 
   // A world object for a fresh card of that type.
@@ -189,6 +185,7 @@ class CardBoardTest : public testsupport::EngineTest {
   }
 
   RecordingFloatText floatText;
+  Quillmoor::ScopedService<Game::Cards::IFloatTextService> floatTextService_{&floatText};
   Quillmoor::Audio::Audio3DManager* audio = nullptr;
   std::filesystem::path previousRoot_;
 };

@@ -1,6 +1,7 @@
 #include "cards/CardData.h"
 
 #include "CardsTestSupport.h"
+#include "cards/state/GameGloabalState.h"
 #include "engine/Paths.h"
 #include "framework/save/Base64.h"
 #include "framework/save/SaveUtils.h"
@@ -18,10 +19,6 @@ class CardDataTest : public cardtests::RegistryTest {
   void SetUp() override {
     RegistryTest::SetUp();
     ConfigLoader::LoadResources();
-  }
-  void TearDown() override {
-    CardData::IgnoreFriendlyHealthUpperLimit = nullptr;
-    RegistryTest::TearDown();
   }
   static CardData Fresh(CardType type) { return CardData(**ConfigLoader::CardConfigsDic->Find(type)); }
 };
@@ -51,7 +48,7 @@ TEST_F(CardDataTest, HealthAndArmourAreClamped) {
     EXPECT_EQ(card.Health(), health) << in;
     EXPECT_EQ(card.Defence(), defence) << in;
   }
-  CardData::IgnoreFriendlyHealthUpperLimit = [] { return true; };
+  Game::ITEM::GameGloabalState::IgnoreFriendlyHealthUpperLimit = true;
   card.SetHealth(15);
   EXPECT_EQ(card.Health(), 15);
   card.IsEnemy = true;

@@ -4,6 +4,8 @@
 
 #include "cards/CardBoardSupport.h"
 #include "cards/EventDefine_Dialog.h"
+#include "cards/ICardPlayServices.h"
+#include "framework/Service.h"
 #include "framework/event/GameEventMessage.h"
 #include "support/LogCapture.h"
 
@@ -13,6 +15,30 @@ namespace {
 using Msg = Game::Events::GameEvent::GameEventMessage;
 using Quillmoor::Event::EventMgr;
 using Game::Cards::CardStateType;
+
+// A deck, hand and battle that write what a leaving card asks of them into one log.
+class RecordingPiles : public Game::Cards::ICardDeck, public Game::Cards::ICardHand, public Game::Cards::ICardBattle {
+ public:
+  using CardPtr = Game::Cards::CardPtr;
+  std::vector<std::string> piles;
+  std::function<void()> nextTurn;
+  bool HasDiscardPile() const override { return true; }
+  void PutCardIntoDiscardPile(const CardPtr& c) override { piles.push_back("discard " + c->cardData->CardName); }
+  bool RemoveFromDiscardPile(const CardPtr& c) override {
+    piles.push_back("undiscard " + c->cardData->CardName);
+    return true;
+  }
+  void ResetReturnedCard(const CardPtr& c) override { piles.push_back("reset " + c->cardData->CardName); }
+  void FlyToDiscardPile(const CardPtr& c, const glm::vec3&, float delay) override {
+    piles.push_back("fly " + c->cardData->CardName + " " + std::to_string(delay).substr(0, 3));
+  }
+  void LeaveHand(const CardPtr&, bool) override {}
+  void StartJoinHand(const CardPtr& c) override { piles.push_back("join " + c->cardData->CardName); }
+  bool IsSunCountEnough(int) const override { return true; }
+  void AddSunCount(int) override {}
+  void AddSunCount(int, const glm::vec3&) override {}
+  void AddTodoInTheNextTurnOfStart(std::function<void()> todo) override { nextTurn = std::move(todo); }
+};
 
 class CardDriverTest : public CardBoardTest {
  protected:
@@ -213,21 +239,12 @@ TEST_F(CardDriverTest, OnlyACardOnTheLawnDies) {
 
 // Where a card goes when it leaves play, with a deck in the scene.
 TEST_F(CardDriverTest, LeavingPlaySendsLoopersAndSpentSkillsToTheDiscardPile) {
-  std::vector<std::string> piles;
-  std::function<void()> nextTurn;
-  using H = Game::Cards::CardPlayHooks;
-  H::HasDeckManager = H::HasDiscardPile = H::HasHandManager = H::HasBattleManager = [] { return true; };
-  H::ResetReturnedUnitCardState = [&](const H::CardPtr& c) { piles.push_back("reset " + c->cardData->CardName); };
-  H::PutCardIntoDiscardPile = [&](const H::CardPtr& c) { piles.push_back("discard " + c->cardData->CardName); };
-  H::CardEnterDiscardPileTween = [&](const H::CardPtr& c, const glm::vec3&, float delay) {
-    piles.push_back("fly " + c->cardData->CardName + " " + std::to_string(delay).substr(0, 3));
-  };
-  H::AddTodoInTheNextTurnOfStart = [&](std::function<void()> todo) { nextTurn = std::move(todo); };
-  H::RemoveFromDiscardPile = [&](const H::CardPtr& c) {
-    piles.push_back("undiscard " + c->cardData->CardName);
-    return true;
-  };
-  H::StartJoinCardCoroutine = [&](const H::CardPtr& c) { piles.push_back("join " + c->cardData->CardName); };
+  RecordingPiles recorder;
+  Quillmoor::ScopedService<Game::Cards::ICardDeck> deck(&recorder);
+  Quillmoor::ScopedService<Game::Cards::ICardHand> hand(&recorder);
+  Quillmoor::ScopedService<Game::Cards::ICardBattle> battle(&recorder);
+  std::vector<std::string>& piles = recorder.piles;
+  std::function<void()>& nextTurn = recorder.nextTurn;
 
   struct Row {
     CardType type;

@@ -15,7 +15,9 @@
 #include "cards/CardSkillManager.h"
 #include "cards/CardUsage.h"
 #include "cards/CardUtils.h"
+#include "cards/CardsTestSupport.h"
 #include "cards/config/ConfigLoader.h"
+#include "cards/state/GameGloabalState.h"
 #include "engine/ClassRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Paths.h"
@@ -91,7 +93,6 @@ class CardRuntimeTest : public testsupport::EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
-    Quillmoor::Event::EventMgr::Init();
     RegisterSkill<RecordingSkill<0>>("CS_Attack");
     RegisterSkill<RecordingSkill<1>>("TAG_AttackRange");
     RegisterSkill<RecordingSkill<2>>("TAG_Inherit");
@@ -112,10 +113,7 @@ class CardRuntimeTest : public testsupport::EngineTest {
         "Game.Cards.Usage.Usage_Slash");
 
     previousRoot_ = engine::Paths::AssetRoot();
-    engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/cards_runtime");
-    Game::Cards::ConfigLoader::Clear();
-    Game::Cards::ConfigLoader::LoadSkillConfig();
-    Game::Cards::ConfigLoader::LoadCardConfig();
+    cardtests::UseContentSet("cards_runtime");
     Game::Cards::CardUtils::ResetColorSetting();
     engine::GameObject::Create("GameManager")->AddComponent<Quillmoor::GameManager>();
     HookLog().clear();
@@ -123,11 +121,7 @@ class CardRuntimeTest : public testsupport::EngineTest {
   }
 
   void TearDown() override {
-    Game::Cards::ConfigLoader::Clear();
-    Game::Cards::CardUtils::ResetColorSetting();
-    Game::Cards::Buff::CardSkillManager::GlobalExtraVenomLayerOnGain = nullptr;
     engine::Paths::SetAssetRoot(previousRoot_);
-    Quillmoor::Event::EventMgr::Init();
     EngineTest::TearDown();
   }
 

@@ -5,6 +5,7 @@
 #include "CardRuntimeSupport.h"
 #include "cards/buffs/Buff_Poisonous.h"
 #include "cards/buffs/Buff_Power.h"
+#include "cards/state/GameGloabalState.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -123,7 +124,7 @@ TEST_F(CardSkillManagerTest, ADeferredRemovalOfADroppedCardDoesNothing) {
 }
 
 TEST_F(CardSkillManagerTest, VenomGainsTheRunWideExtraLayers) {
-  Game::Cards::Buff::CardSkillManager::GlobalExtraVenomLayerOnGain = [] { return 2; };
+  Game::ITEM::GameGloabalState::GlobalExtraVenomLayerOnGain = 2;
   auto card = Make(CardType::PeaShooter);
   card->SkillManager()->AddCardBuff("Venom", 1);
   EXPECT_EQ(card->SkillManager()->GetbuffLayer<Buff_Poisonous>(), 3);

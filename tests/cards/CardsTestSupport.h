@@ -4,13 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "cards/config/CardPoolMgr.h"
 #include "cards/config/ConfigLoader.h"
 #include "engine/ClassRegistry.h"
 #include "engine/Paths.h"
+#include "support/EngineFixture.h"
 
 namespace cardtests {
+
+// Switches the registry to the content set in tests/fixtures/<name>: its skill
+// and card assets, loaded afresh.
+inline void UseContentSet(const std::string& name) {
+  engine::Paths::SetAssetRoot(std::filesystem::path(THORNVALE_TEST_FIXTURES) / name);
+  Game::Cards::ConfigLoader::Clear();
+  Game::Cards::ConfigLoader::LoadSkillConfig();
+  Game::Cards::ConfigLoader::LoadCardConfig();
+}
 
 struct StandIn {
   virtual ~StandIn() = default;
@@ -28,6 +39,7 @@ class RegistryTest : public ::testing::Test {
     Game::Cards::CardPoolMgr::Clear();
   }
   void SetUp() override {
+    testsupport::ResetStatics();
     previous_ = engine::Paths::AssetRoot();
     RegisterStandIn("Game.Cards.Skill.CS_Attack");
     RegisterStandIn("Game.Cards.Skill.CS_AttackIndiscriminate", "Game.Cards.Skill.CS_Attack");
@@ -35,9 +47,8 @@ class RegistryTest : public ::testing::Test {
     UseContent(THORNVALE_TEST_FIXTURES "/config_basic");
   }
   void TearDown() override {
-    Game::Cards::ConfigLoader::Clear();
-    Game::Cards::CardPoolMgr::Clear();
     engine::Paths::SetAssetRoot(previous_);
+    testsupport::ResetStatics();
   }
   std::filesystem::path previous_;
 };

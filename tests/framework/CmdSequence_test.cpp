@@ -55,10 +55,6 @@ class CmdSequenceTest : public testsupport::EngineTest {
     EngineTest::SetUp();
     engine::GameObject::Create("CmdSequenceManager")->AddComponent<CmdSequenceManager>();
   }
-  void TearDown() override {
-    CmdSequenceManager::ClearState();
-    EngineTest::TearDown();
-  }
 };
 
 // A 2 s routine followed by a command that records when it starts.
@@ -262,7 +258,7 @@ TEST_F(CmdSequenceTest, ReleaseIgnoresSequencesThatDidNotComeFromThePool) {
 }
 
 TEST_F(CmdSequenceTest, StartWithoutManagerIsLogged) {
-  testsupport::ResetEngine();
+  testsupport::ResetStatics();
   testsupport::LogCapture log;
   auto sequence = CmdSequence::Create();
   sequence->AppendCmd([] {}, 0.0f, false);

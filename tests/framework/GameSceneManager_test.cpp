@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/ResetList.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "framework/GameManager.h"
-#include "framework/SceneLoadHooks.h"
+#include "framework/ISceneTransition.h"
+#include "framework/SceneResetOrder.h"
+#include "framework/Service.h"
 #include "framework/UserSetting.h"
 #include "framework/cmd/CmdEventCenter.h"
 #include "framework/cmd/CmdSequenceManager.h"
@@ -50,11 +53,6 @@ class GameSceneManagerTest : public testsupport::EngineTest {
     engine::SceneManager::RegisterScene("Main", [] { BuildScene(0.5f); });
     engine::SceneManager::LoadSceneNow("Menu");
   }
-  void TearDown() override {
-    SceneLoadHooks::transition = nullptr;
-    Cmd::CmdSequenceManager::ClearState();
-    EngineTest::TearDown();
-  }
 };
 
 TEST_F(GameSceneManagerTest, SecondGameManagerDestroysItselfAndKeepsTheFirstTimeScale) {
@@ -85,8 +83,9 @@ TEST_F(GameSceneManagerTest, DelayPendingAcrossASceneLoadStillRunsOnTime) {
 
 TEST_F(GameSceneManagerTest, EveryLoadResetsTimeScaleCommandsAndWaits) {
   int hooksRun = 0;
-  SceneLoadHooks::clearBattleCounters = [&] { ++hooksRun; };
-  SceneLoadHooks::clearItemFlags = [&] { ++hooksRun; };
+  engine::ResetList::Entry battleCounters(engine::ResetList::Scope::Scene,
+                                          SceneResetOrder::BattleCountersAndInputHandles, [&] { ++hooksRun; });
+  engine::ResetList::Entry itemFlags(engine::ResetList::Scope::Scene, SceneResetOrder::ItemFlags, [&] { ++hooksRun; });
   engine::Time::timeScale = 3.0f;
   Cmd::CmdEventCenter::Wait("CardOptionOver", [] {});
   auto sequence = Cmd::CmdSequenceManager::GetSequence();
@@ -96,17 +95,15 @@ TEST_F(GameSceneManagerTest, EveryLoadResetsTimeScaleCommandsAndWaits) {
   EXPECT_EQ(Cmd::CmdEventCenter::KeyCount(), 0u);
   EXPECT_EQ(sequence->QueuedCount(), 0u);
   EXPECT_EQ(hooksRun, 2);
-  SceneLoadHooks::clearBattleCounters = nullptr;
-  SceneLoadHooks::clearItemFlags = nullptr;
 }
 
 TEST_F(GameSceneManagerTest, LoadDuringARunningTransitionWaitsAndIsNotLost) {
   HeldTransition transition;
-  SceneLoadHooks::transition = [&]() -> ISceneTransition* { return &transition; };
+  ScopedService<ISceneTransition> installed(&transition);
   GameSceneManager::LoadScene("Main", true);
   EXPECT_EQ(transition.requests, 1);
   int resets = 0;
-  SceneLoadHooks::clearItemFlags = [&] { ++resets; };
+  engine::ResetList::Entry itemFlags(engine::ResetList::Scope::Scene, SceneResetOrder::ItemFlags, [&] { ++resets; });
   GameSceneManager::LoadScene("Menu", true);  // the first transition still runs
   EXPECT_EQ(resets, 0) << "no reset without its load";
   transition.Cover();
@@ -118,7 +115,6 @@ TEST_F(GameSceneManagerTest, LoadDuringARunningTransitionWaitsAndIsNotLost) {
   transition.Cover();
   Step();
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Menu");
-  SceneLoadHooks::clearItemFlags = nullptr;
 }
 
 TEST_F(GameSceneManagerTest, ReloadLoadsTheActiveSceneAgain) {

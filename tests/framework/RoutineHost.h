@@ -20,16 +20,7 @@ class FrameworkTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Quillmoor::Event::EventMgr::Init();
-    Quillmoor::Event::EventMgrCoroutine::Init();
-    MyInput::CLear();
     host_ = engine::GameObject::Create("Host")->AddComponent<RoutineHost>();
-  }
-  void TearDown() override {
-    Quillmoor::Event::EventMgr::Init();
-    Quillmoor::Event::EventMgrCoroutine::Init();
-    MyInput::CLear();
-    EngineTest::TearDown();
   }
 
   engine::Coroutine Start(engine::Routine routine) { return host_->StartCoroutine(std::move(routine)); }

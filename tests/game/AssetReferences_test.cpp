@@ -72,9 +72,10 @@ TEST_F(AssetReferences, CardsAndSkillsNameOnlyAssetsThatExist) {
     EXPECT_TRUE(so->Icon.empty() || engine::Resources::Exists(so->Icon)) << name << " shows " << so->Icon;
     ExpectCardReferences(so->SkillDescriptionFormat, "SkillConfig " + name);
     for (const char* key : kSkillNamingAttributes)
-      if (const auto* attribute = so->Attribute.GetCardAttribute(key))
+      if (const auto* attribute = so->Attribute.GetCardAttribute(key)) {
         EXPECT_TRUE(attribute->attributeValue.empty() || ConfigLoader::FindSkillAsset(attribute->attributeValue))
             << name << "." << key << " names the skill " << attribute->attributeValue;
+      }
   }
   for (const auto& recipe : *ConfigLoader::MergeSOList) EXPECT_TRUE(recipe);
   for (auto& [level, line] : log.Lines()) ADD_FAILURE() << line;

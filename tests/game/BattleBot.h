@@ -20,11 +20,11 @@
 
 #include "battle/BattleConfig.h"
 #include "battle/BattleManager.h"
-#include "battle/BattleRunHooks.h"
 #include "battle/CardPileDisplayer.h"
 #include "battle/DeckManager.h"
 #include "battle/EnemyGenerator.h"
 #include "battle/HandManager.h"
+#include "battle/RecordingRun.h"
 #include "battle/grid/CardGrid.h"
 #include "battle/grid/GridManager.h"
 #include "battle/states/StateDefault.h"
@@ -32,7 +32,6 @@
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
-#include "cards/config/CardPoolMgr.h"
 #include "cards/config/ConfigLoader.h"
 #include "engine/App.h"
 #include "engine/GameObject.h"
@@ -40,6 +39,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
+#include "framework/Service.h"
 #include "framework/ListExtensions.h"
 #include "framework/cmd/CmdSequenceManager.h"
 #include "framework/event/EventDefine_Game.h"
@@ -47,7 +47,6 @@
 #include "framework/event/GameEventMessage.h"
 #include "game/GameBootstrap.h"
 #include "run/RogueManager.h"
-#include "skills/CS_Attack.h"
 #include "support/EngineReset.h"
 
 namespace battlebot {
@@ -134,17 +133,12 @@ class BattleBot {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
 
-  ~BattleBot() {
-    battle::BattleRunHooks::Clear();
-    battle::BattleConfig::RegisterLoader();
-    Game::Cards::CardPoolMgr::Clear();
-  }
+  // The game's own battle reader back in place of the bot's.
+  ~BattleBot() { battle::BattleConfig::RegisterLoader(); }
 
   BotOutcome Play(const BotBattle& setup) {
     setup_ = &setup;
-    testsupport::ResetEngine();
-    Game::Cards::Skill::CS_Attack::ResetHitSlowMotion();
-    Game::Cards::CardPoolMgr::Clear();
+    testsupport::ResetStatics();
     game::GameBootstrap::RegisterAll();
     // "Main" plays the battle named tutorial: hand it the battle to play.
     const std::string target = setup.path;
@@ -154,9 +148,8 @@ class BattleBot {
           auto file = Quillmoor::LoadAssetFile("BattleConfig", target);
           return file ? battle::BattleConfig::Read(*file) : nullptr;
         });
-    battle::BattleRunHooks::AddMoney = [](int) {};
-    battle::BattleRunHooks::LeadOn = [this](battle::BattleType, const battle::RewardGroups&) { won_ = true; };
-    won_ = lost_ = false;
+    run_ = battletests::RecordingRun{};
+    lost_ = false;
     engine::Random::InitState(static_cast<int32_t>(setup.deckOrder) + 1);
     Quillmoor::ListExtensions::Seed(setup.deckOrder + 1);
     BotOutcome outcome;
@@ -164,6 +157,12 @@ class BattleBot {
       outcome.fault = "the game did not start";
       return outcome;
     }
+    // The win is recorded instead of leading on to the next battle.
+    run_.randomCards = [](Game::Cards::CardAccess access, int count) -> std::optional<battle::CardConfigList> {
+      auto* rogue = Game::Rogue::RogueManager::Instance();
+      return rogue ? rogue->GetRandomCardDatas(access, count) : std::nullopt;
+    };
+    Quillmoor::ScopedService<battle::IBattleRun> installed(&run_);
     // The deck in an order of our own, before the opening hand is dealt.
     Quillmoor::Event::EventMgr::AddListener<EventDefine_Game::BeforeDrawInitialCard>(
         [this](EventDefine_Game::BeforeDrawInitialCard*) { OrderDrawPile(); });
@@ -187,7 +186,7 @@ class BattleBot {
       return outcome;
     }
     const int startHealth = health();
-    while (!won_ && outcome.turns < setup.turnLimit && health() > 0 && fault_.empty()) {
+    while (!Won() && outcome.turns < setup.turnLimit && health() > 0 && fault_.empty()) {
       PlayHand();
       Input::TapKey(engine::KeyCode::Space);
       Step();
@@ -197,7 +196,7 @@ class BattleBot {
         break;
       }
     }
-    outcome.won = won_ && health() > 0;
+    outcome.won = Won() && health() > 0;
     outcome.lost = health() <= 0;
     outcome.healthLost = startHealth - health();
     outcome.fault = fault_;
@@ -263,7 +262,7 @@ class BattleBot {
     const double until = engine::Time::time + limit;
     auto busy = [&] {
       auto* live = battle::BattleManager::Instance();
-      return !won_ && !lost_ && live &&
+      return !Won() && !lost_ && live &&
              (sequence->QueuedCount() + sequence->ExecutingCount() > 0 ||
               !dynamic_cast<battle::StateDefault*>(live->GetFSM().GetCurrentState()));
     };
@@ -389,7 +388,8 @@ class BattleBot {
 
   const BotBattle* setup_ = nullptr;
   battle::BattleManager* manager_ = nullptr;
-  bool won_ = false;
+  battletests::RecordingRun run_;
+  bool Won() const { return !run_.ledOn.empty(); }
   bool lost_ = false;
   std::string fault_;
 };

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "battle/BattleItemFlags.h"
+#include "battle/DeckManager.h"
 #include "battle/IBattlePlayer.h"
 #include "battle/IBattleUIServices.h"
-#include "cards/CardPlayHooks.h"
+#include "cards/ICardPlayServices.h"
+#include "cards/state/GameGloabalState.h"
 #include "engine/GameObject.h"
+#include "framework/Service.h"
 #include "game/GameBootstrap.h"
-#include "items/GameGloabalState.h"
 #include "run/PlayerData.h"
 #include "run/RogueManager.h"
 #include "support/EngineFixture.h"
@@ -24,21 +25,18 @@ class BattleEconomyHooksTest : public testsupport::EngineTest {
     game::GameBootstrap::RegisterAll();
     GameGloabalState::ClearState();
   }
-  void TearDown() override {
-    GameGloabalState::ClearState();
-    EngineTest::TearDown();
-  }
 };
 
 TEST_F(BattleEconomyHooksTest, TheBattleReadsTheItemFlagsAsTheyStandNow) {
-  GameGloabalState::FriendlySunPerTurnBonus = -1;
+  engine::World::BeginBatch();
+  auto* deck = engine::GameObject::Create("DeckManager")->AddComponent<battle::DeckManager>();
+  engine::World::EndBatch();
   GameGloabalState::FriendlyExtraDrawPerTurn = 1;
   GameGloabalState::FriendlyMaxHandSizeBonus = -2;
-  GameGloabalState::PlayerSingleHitDamageCap = 10;
-  EXPECT_EQ(battle::BattleItemFlags::Read(battle::BattleItemFlags::FriendlySunPerTurnBonus), -1);
-  EXPECT_EQ(battle::BattleItemFlags::Read(battle::BattleItemFlags::FriendlyExtraDrawPerTurn), 1);
-  EXPECT_EQ(battle::BattleItemFlags::Read(battle::BattleItemFlags::FriendlyMaxHandSizeBonus), -2);
-  EXPECT_EQ(battle::BattleItemFlags::Read(battle::BattleItemFlags::PlayerSingleHitDamageCap), 10);
+  EXPECT_EQ(deck->DrawsPerTurn(), deck->MaxDrawCountPerTurn + 1);
+  EXPECT_EQ(deck->HandLimit(), deck->MaxHandCardCount - 2);
+  GameGloabalState::FriendlyMaxHandSizeBonus = 0;
+  EXPECT_EQ(deck->HandLimit(), deck->MaxHandCardCount) << "read at every use";
 
   Game::Rogue::PlayerData data;
   data.maxHealth = 10;
@@ -51,16 +49,16 @@ TEST_F(BattleEconomyHooksTest, TheBattleReadsTheItemFlagsAsTheyStandNow) {
 }
 
 TEST_F(BattleEconomyHooksTest, ThePanelsAndThePlayerAreFoundOnlyWhileTheyExist) {
-  EXPECT_EQ(battle::ICardTweenPanel::Find(), nullptr);
-  EXPECT_EQ(battle::IBattlePlayer::Find(), nullptr);
-  EXPECT_FALSE(Game::Cards::CardPlayHooks::Has(Game::Cards::CardPlayHooks::HasDeckManager));
+  EXPECT_EQ(Quillmoor::Service<battle::ICardTweenPanel>::Get(), nullptr);
+  EXPECT_EQ(Quillmoor::Service<battle::IBattlePlayer>::Get(), nullptr);
+  EXPECT_EQ(Quillmoor::Service<Game::Cards::ICardDeck>::Get(), nullptr);
   engine::World::BeginBatch();
   auto* panel = engine::GameObject::Create("CardTweenPanel")->AddComponent<Game::UI::CardTweenPanel>();
   auto* run = engine::GameObject::Create("RogueManager")->AddComponent<Game::Rogue::RogueManager>();
   engine::World::EndBatch();
   run->player = std::make_unique<Game::Rogue::Player>();
-  EXPECT_EQ(battle::ICardTweenPanel::Find(), panel);
-  EXPECT_NE(battle::IBattlePlayer::Find(), nullptr);
+  EXPECT_EQ(Quillmoor::Service<battle::ICardTweenPanel>::Get(), panel);
+  EXPECT_NE(Quillmoor::Service<battle::IBattlePlayer>::Get(), nullptr);
 }
 
 }  // namespace

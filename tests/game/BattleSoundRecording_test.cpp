@@ -36,7 +36,6 @@ class BattleSoundRecording : public testsupport::EngineTest {
   void TearDown() override {
     engine::AudioCapture::Stop();
     EngineTest::TearDown();
-    Audio3DManager::ResetStatics();
     engine::Paths::SetAssetRoot(previous_);
   }
 

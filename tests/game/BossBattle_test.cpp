@@ -40,7 +40,6 @@ class BossBattle : public testsupport::EngineTest {
   void TearDown() override {
     game::BattleSceneBuilder::SetBattleName(battle_tutorial);
     UserSetting::SetBossScreenEffectEnabled(true);
-    Game::Cards::Skill::CS_Boss1::bossScreenEffectRequested = false;
     if (windowed_) testsupport::CloseOffscreenWindow();
     engine::RenderPipeline::Reset();
     EngineTest::TearDown();

@@ -185,7 +185,6 @@ class BrokenAssets : public testsupport::EngineTest, public ::testing::WithParam
     Game::ITEM::ItemSO::RegisterLoader();
   }
   void TearDown() override {
-    ForgetLoads();
     ConfigLoader::SetBattleConfigReader(nullptr);
     ConfigLoader::SetItemConfigReader(nullptr);
     engine::Paths::SetAssetRoot(previousRoot_);
@@ -193,12 +192,6 @@ class BrokenAssets : public testsupport::EngineTest, public ::testing::WithParam
     engine::SettingsStore::Reload();
     fs::remove_all(root_);
     EngineTest::TearDown();
-  }
-  static void ForgetLoads() {
-    ConfigLoader::Clear();
-    Game::Cards::CardPoolMgr::Clear();
-    Game::Scene::Battle::BattleEnvironmentSO::ClearCache();
-    Quillmoor::Audio::Audio3DManager::ResetStatics();
   }
   void Place(const Entry& entry) {
     const fs::path path = root_ / entry.path;
@@ -210,9 +203,9 @@ class BrokenAssets : public testsupport::EngineTest, public ::testing::WithParam
       case Entry::BrokenLink: fs::create_symlink(root_ / "nothing-here", path); break;
     }
   }
-  // Every reader over the case's folder, as start-up and the first battle run them.
+  // Every reader over the case's folder, as start-up and the first battle run them,
+  // from the fresh start the fixture made (nothing is loaded yet).
   static void LoadEveryAsset() {
-    ForgetLoads();
     ConfigLoader::LoadResources();
     for (const auto& path : engine::Resources::ListFolder(Game::Scene::Battle::BattleEnvironmentSO::LoadPath))
       Game::Scene::Battle::BattleEnvironmentSO::Find(engine::Resources::AssetName(path));

@@ -8,13 +8,11 @@
 #include <glm/glm.hpp>
 
 #include "battle/BattleManager.h"
-#include "battle/BattleRunHooks.h"
 #include "battle/CardClickReceiver.h"
-#include "battle/GameBattleState.h"
 #include "battle/HandManager.h"
+#include "battle/RecordingRun.h"
 #include "battle/SunManager.h"
 #include "battle/grid/CardGrid.h"
-#include "engine/render/SpriteRenderer.h"
 #include "battle/grid/GridManager.h"
 #include "battle/states/StateBattle.h"
 #include "battle/states/StateDefault.h"
@@ -23,15 +21,19 @@
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
 #include "cards/config/CardPoolMgr.h"
+#include "cards/state/GameBattleState.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Paths.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/Service.h"
 #include "framework/cmd/CmdSequenceManager.h"
 #include "framework/event/EventDefine_Game.h"
 #include "framework/event/EventMgrCoroutine.h"
 #include "framework/input/MyInput.h"
 #include "game/GameBootstrap.h"
+#include "run/RogueManager.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -62,16 +64,9 @@ class ScriptedBattle : public testsupport::EngineTest {
     engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/battle_game");
     Game::Cards::CardPoolMgr::Clear();
     game::GameBootstrap::RegisterAll();
-    // The run's side of the win, recorded instead of taken.
-    battle::BattleRunHooks::AddMoney = [this](int value) { money.push_back(value); };
-    battle::BattleRunHooks::LeadOn = [this](battle::BattleType type, const battle::RewardGroups& groups) {
-      ledOn.push_back(type);
-      rewards = groups;
-    };
   }
   void TearDown() override {
-    battle::BattleRunHooks::Clear();
-    Game::Cards::CardPoolMgr::Clear();
+    runService_.reset();
     engine::Paths::SetAssetRoot(previousRoot_);
     EngineTest::TearDown();
   }
@@ -125,9 +120,22 @@ class ScriptedBattle : public testsupport::EngineTest {
   }
 
   battle::BattleManager* manager = nullptr;
-  std::vector<int> money;
-  std::vector<battle::BattleType> ledOn;
-  battle::RewardGroups rewards;
+  // "Main" with the run's side of the win recorded instead of taken; the reward
+  // cards still come from the run's picker.
+  bool StartMain() {
+    if (!game::GameBootstrap::Start("Main")) return false;
+    run_.randomCards = [](Game::Cards::CardAccess access, int count) -> std::optional<battle::CardConfigList> {
+      auto* rogue = Game::Rogue::RogueManager::Instance();
+      return rogue ? rogue->GetRandomCardDatas(access, count) : std::nullopt;
+    };
+    runService_.emplace(&run_);
+    return true;
+  }
+  battletests::RecordingRun run_;
+  std::optional<Quillmoor::ScopedService<battle::IBattleRun>> runService_;
+  std::vector<int>& money = run_.money;
+  std::vector<battle::BattleType>& ledOn = run_.ledOn;
+  battle::RewardGroups& rewards = run_.rewards;
   int todoRan = 0;
   std::vector<Seen> todoSeen;
 
@@ -136,7 +144,7 @@ class ScriptedBattle : public testsupport::EngineTest {
 };
 
 TEST_F(ScriptedBattle, TwoShootersHoldTheLawnAndEveryTurnListenerRunsInItsPlace) {
-  ASSERT_TRUE(game::GameBootstrap::Start("Main"));
+  ASSERT_TRUE(StartMain());
   StepSeconds(3.0f);
   manager = battle::BattleManager::Instance();
   auto* hand = battle::HandManager::Instance();
@@ -249,7 +257,7 @@ TEST_F(ScriptedBattle, TwoShootersHoldTheLawnAndEveryTurnListenerRunsInItsPlace)
 // A hovered hand card slides out 1.2 times its offset in the overview and once
 // in the close-up, and back when the pointer leaves.
 TEST_F(ScriptedBattle, AHoveredHandCardSlidesOutFurtherInTheOverview) {
-  ASSERT_TRUE(game::GameBootstrap::Start("Main"));
+  ASSERT_TRUE(StartMain());
   StepSeconds(3.0f);
   manager = battle::BattleManager::Instance();
   auto* hand = battle::HandManager::Instance();

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "battle/PlayerHurtReceiver.h"
+#include "cards/state/GameGloabalState.h"
 #include "engine/GameObject.h"
 #include "framework/GameManager.h"
+#include "framework/Service.h"
 #include "framework/event/EventDefine_Game.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
 #include "framework/input/MyInput.h"
-#include "run/RogueBattlePlayer.h"
 #include "run/RogueManager.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
@@ -21,8 +22,6 @@ using Game::Rogue::RogueManager;
 using Msg = Game::Events::GameEvent::GameEventMessage;
 
 TEST(PlayerData, HealthIsClampedToTheMaximumTimesTheItemMultiplier) {
-  int multiplier = 1;
-  PlayerData::MaxHealthMultiplier = [&] { return multiplier; };
   struct Case {
     int base;
     int multiplier;
@@ -33,21 +32,17 @@ TEST(PlayerData, HealthIsClampedToTheMaximumTimesTheItemMultiplier) {
   for (const auto& row : cases) {
     PlayerData data;
     data.maxHealth = row.base;
-    multiplier = row.multiplier;
+    Game::ITEM::GameGloabalState::PlayerMaxHealthMultiplier = row.multiplier;
     data.SetHealth(row.written);
     EXPECT_EQ(data.Health(), row.kept) << row.base << " x" << row.multiplier << " <- " << row.written;
   }
-  PlayerData::MaxHealthMultiplier = nullptr;
+  Game::ITEM::GameGloabalState::ClearState();
 }
 
 class PlayerRunTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Quillmoor::Event::EventMgr::Init();
-    Quillmoor::Event::EventMgrCoroutine::Init();
-    MyInput::CLear();
-    Game::Rogue::RogueBattlePlayer::Register();
     engine::World::BeginBatch();
     engine::GameObject::Create("GameManager")->AddComponent<Quillmoor::GameManager>();
     manager = engine::GameObject::Create("RogueManager")->AddComponent<RogueManager>();
@@ -56,13 +51,6 @@ class PlayerRunTest : public testsupport::EngineTest {
     manager->player = std::make_unique<Game::Rogue::Player>();
     manager->player->data.maxHealth = 10;
     manager->player->data.SetHealth(3);
-  }
-  void TearDown() override {
-    Game::Scene::Battle::IBattlePlayer::Finder = nullptr;
-    MyInput::CLear();
-    Quillmoor::Event::EventMgrCoroutine::Init();
-    Quillmoor::Event::EventMgr::Init();
-    EngineTest::TearDown();
   }
   RogueManager* manager = nullptr;
 };
@@ -86,14 +74,14 @@ TEST_F(PlayerRunTest, AHitBeyondTheHealthLeftEndsTheRunOnce) {
 }
 
 TEST_F(PlayerRunTest, TheBattleReachesTheRunDeckThroughThePlayer) {
-  auto* battlePlayer = Game::Scene::Battle::IBattlePlayer::Find();
+  auto* battlePlayer = Quillmoor::Service<Game::Scene::Battle::IBattlePlayer>::Get();
   ASSERT_NE(battlePlayer, nullptr);
   EXPECT_EQ(battlePlayer->GetPlayerCardInventory(), nullptr);
   manager->player->InitInventory({});
   EXPECT_EQ(battlePlayer->GetPlayerCardInventory(), manager->player->inventory.get());
   EXPECT_EQ(battlePlayer->MaxHealth(), 10);
   manager->player.reset();
-  EXPECT_EQ(Game::Scene::Battle::IBattlePlayer::Find(), nullptr);
+  EXPECT_EQ(Quillmoor::Service<Game::Scene::Battle::IBattlePlayer>::Get(), nullptr);
 }
 
 }  // namespace

@@ -103,7 +103,9 @@ TEST_F(VariantTest, ScaredyShroomHoldsFireOnlyWithAnEnemyRightInFront) {
     CardDriver* far = Place(CardType::NormalZombie, 3, 0, true, 20);
     Settle();
     ASSERT_TRUE(ActOnce(timid));
-    if (row.enemyInFront) EXPECT_EQ(Health(front), 10);
+    if (row.enemyInFront) {
+      EXPECT_EQ(Health(front), 10);
+    }
     EXPECT_EQ(Health(far), row.farHealth);
     grid->CleanAllCards();
     StepSeconds(2.0f);

@@ -91,20 +91,20 @@ TEST_F(AttackTest, AFrozenCardDoesNotStrike) {
 TEST_F(AttackTest, HitSlowMotionIsRestoredOnRealTimeEvenWhenTheAttackerIsGone) {
   CardDriver* shooter = Place(CardType::PeaShooter, 0, 0, false);
   Settle();
-  CS_Attack::TriggerHitSlowMotion(shooter);
+  battle::HitFeedback::TriggerSlowMotion(shooter);
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.1f);
   StepSeconds(0.2f);
-  CS_Attack::TriggerHitSlowMotion(shooter);
+  battle::HitFeedback::TriggerSlowMotion(shooter);
   engine::Destroy(shooter->gameObject());
   StepSeconds(0.2f);
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.1f) << "a second hit extends the slow motion";
   StepSeconds(0.15f);
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.0f);
-  EXPECT_FALSE(CS_Attack::IsHitSlowMotionActive());
+  EXPECT_FALSE(battle::HitFeedback::IsSlowMotionActive());
 
   CardDriver* fast = Place(CardType::PeaShooter, 0, 1, false);
   engine::Time::timeScale = 2.0f;
-  CS_Attack::TriggerHitSlowMotion(fast);
+  battle::HitFeedback::TriggerSlowMotion(fast);
   EXPECT_FLOAT_EQ(engine::Time::timeScale, 2.0f) << "no slow motion at battle speed 2";
 }
 

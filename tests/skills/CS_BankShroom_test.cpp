@@ -1,6 +1,6 @@
 #include "skills/CS_BankShroom.h"
 
-#include "battle/GameBattleState.h"
+#include "cards/state/GameBattleState.h"
 #include "framework/event/EventDefine_Game.h"
 #include "skills/CardSkillsSupport.h"
 

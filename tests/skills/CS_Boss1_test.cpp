@@ -7,7 +7,9 @@
 #include "cards/buffs/Buff_Power.h"
 #include "cards/view/Indicator.h"
 #include "engine/Random.h"
+#include "framework/Service.h"
 #include "skills/GridIndicator.h"
+#include "skills/IScreenGreyOverlay.h"
 #include "skills/SkillFightSupport.h"
 
 namespace skilltests {
@@ -22,17 +24,8 @@ class Boss1Test : public SkillFightTest {
   void SetUp() override {
     SkillFightTest::SetUp();
     Indicator::RegisterTemplate();
-    engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/boss_skills");
-    Game::Cards::ConfigLoader::Clear();
-    Game::Cards::ConfigLoader::LoadSkillConfig();
-    Game::Cards::ConfigLoader::LoadCardConfig();
+    cardtests::UseContentSet("boss_skills");
     CS_Boss1::bossScreenEffectRequested = false;
-    CS_Boss1::GrayOverlaySetEnabled = [this](bool on) { overlayCalls.push_back(on); };
-  }
-  void TearDown() override {
-    CS_Boss1::GrayOverlaySetEnabled = nullptr;
-    CS_Boss1::bossScreenEffectRequested = false;
-    SkillFightTest::TearDown();
   }
 
   // Placed as the battle places its initial enemies: shown at once, so it plans.
@@ -63,7 +56,15 @@ class Boss1Test : public SkillFightTest {
     return Skills(boss).TryGetSkill(power) ? power->Layer() : 0;
   }
 
-  std::vector<bool> overlayCalls;
+  // The interface's grey overlay, recording every switch.
+  class RecordingOverlay : public Game::Cards::Skill::IScreenGreyOverlay {
+   public:
+    std::vector<bool> calls;
+    void SetEnabled(bool on) override { calls.push_back(on); }
+  };
+  RecordingOverlay overlay;
+  Quillmoor::ScopedService<Game::Cards::Skill::IScreenGreyOverlay> overlayService_{&overlay};
+  std::vector<bool>& overlayCalls = overlay.calls;
 };
 
 TEST_F(Boss1Test, PreviewsANeighbourInRowTwoOrThreeAndPlansNothingWithoutOne) {
@@ -176,7 +177,9 @@ TEST_F(Boss1Test, OnlyANormalOrSkillHitThatReachesHealthMovesItOnce) {
     EXPECT_EQ(boss->TargetGrid(), row.moves ? previewed : Cell(2, 2));
     EXPECT_FALSE(skill->isResolvingHurtMove);
     ASSERT_TRUE(skill->previewGrid);
-    if (row.moves) EXPECT_NE(skill->previewGrid.Get(), previewed) << "a new target is shown at once";
+    if (row.moves) {
+      EXPECT_NE(skill->previewGrid.Get(), previewed) << "a new target is shown at once";
+    }
   }
 }
 

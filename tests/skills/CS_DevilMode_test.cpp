@@ -46,7 +46,9 @@ TEST_F(TurnActionTest, OneActionChangesItsOwnCard) {
     ASSERT_TRUE(StepUntilDone(card->StartCoroutine(skill->Execute(nullptr, card))));
     StepSeconds(1.0f);
     EXPECT_EQ(row.read(card) - before, row.change);
-    if (std::string(row.skill) == "BurnBlood") EXPECT_EQ(Data(card).Defence(), 5) << "the self-hit ignores armour";
+    if (std::string(row.skill) == "BurnBlood") {
+      EXPECT_EQ(Data(card).Defence(), 5) << "the self-hit ignores armour";
+    }
   }
 }
 

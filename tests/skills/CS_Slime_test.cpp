@@ -35,10 +35,14 @@ TEST_F(SlimeTest, SplitsOntoFreeNeighboursOnlyWithTheListShufflesGenerator) {
     StepSeconds(3.0f);
     EXPECT_EQ(LittleSlimes(*grid), row.slimes);
     EXPECT_EQ(engine::Random::GetState(), shared) << "the shared generator is not drawn";
-    if (row.freeNeighbours > 1) EXPECT_GT(Quillmoor::ListExtensions::DrawCount(), shuffles);
+    if (row.freeNeighbours > 1) {
+      EXPECT_GT(Quillmoor::ListExtensions::DrawCount(), shuffles);
+    }
     for (int i = 0; i < row.freeNeighbours; ++i) {
       CardDriver* spawned = Cell(neighbours[i].first, neighbours[i].second)->GetCardDriver();
-      if (spawned) EXPECT_TRUE(spawned->GetCard()->cardData->IsEnemy);
+      if (spawned) {
+        EXPECT_TRUE(spawned->GetCard()->cardData->IsEnemy);
+      }
     }
   }
 }

@@ -1,6 +1,6 @@
 #include "skills/CS_SmallShoorm.h"
 
-#include "battle/GameBattleState.h"
+#include "cards/state/GameBattleState.h"
 #include "skills/CardSkillsSupport.h"
 
 namespace skilltests {

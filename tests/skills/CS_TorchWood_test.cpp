@@ -28,7 +28,9 @@ TEST_F(TorchWoodTest, BoostsOnlyAFriendRightBehindIt) {
     const double start = engine::Time::time;
     ASSERT_TRUE(StepUntilDone(torch->StartCoroutine(skill->Execute(nullptr, torch))));
     EXPECT_NEAR(engine::Time::time - start, 0.7, 0.05);
-    if (behind) EXPECT_EQ(Skills(behind).GetbuffLayer<Buff_TempPower>(), row.layers);
+    if (behind) {
+      EXPECT_EQ(Skills(behind).GetbuffLayer<Buff_TempPower>(), row.layers);
+    }
   }
 }
 

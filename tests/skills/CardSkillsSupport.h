@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cards/config/CardPoolMgr.h"
+#include "cards/state/GameGloabalState.h"
 #include "skills/SkillFightSupport.h"
 
 namespace skilltests {
@@ -14,18 +15,11 @@ class CardSkillsTest : public SkillFightTest {
  protected:
   void SetUp() override {
     SkillFightTest::SetUp();
-    engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/card_skills");
-    Game::Cards::ConfigLoader::Clear();
-    Game::Cards::ConfigLoader::LoadSkillConfig();
-    Game::Cards::ConfigLoader::LoadCardConfig();
+    cardtests::UseContentSet("card_skills");
     Game::Cards::CardPoolMgr::Clear();
-    Game::Cards::Buff::CardSkillManager::GlobalExtraVenomLayerOnGain = nullptr;
+    Game::ITEM::GameGloabalState::ClearState();
     BuildSun();
     BuildDeck();
-  }
-  void TearDown() override {
-    Game::Cards::CardPoolMgr::Clear();
-    SkillFightTest::TearDown();
   }
 
   // Places the card with the skill asset granted, and shows the skill as the

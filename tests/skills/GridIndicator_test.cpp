@@ -2,6 +2,7 @@
 
 #include "cards/view/Indicator.h"
 #include "engine/render/LineRenderer.h"
+#include "framework/Service.h"
 #include "skills/BOSSUTILS.h"
 #include "skills/GridIndicatorHoverTip.h"
 #include "skills/SkillFightSupport.h"
@@ -34,18 +35,12 @@ class GridIndicatorTest : public SkillFightTest {
   void SetUp() override {
     SkillFightTest::SetUp();
     Indicator::RegisterTemplate();
-    GridIndicatorHoverTip::MainWindowFinder = [this](bool) -> Game::Cards::Skill::IDescriptionWindow* {
-      return &window;
-    };
-  }
-  void TearDown() override {
-    GridIndicatorHoverTip::MainWindowFinder = nullptr;
-    SkillFightTest::TearDown();
   }
   std::vector<GridIndicatorHoverTip*> Tips(battle::CardGrid* cell) {
     return cell->gameObject()->GetComponents<GridIndicatorHoverTip>();
   }
   RecordingWindow window;
+  Quillmoor::ScopedService<Game::Cards::Skill::IDescriptionWindow> windowService_{&window};
 };
 
 TEST_F(GridIndicatorTest, OutlinesOfOneCellShareOneTipShowingTheNewerText) {

@@ -26,7 +26,6 @@ class SkillClassRegistrationTest : public testsupport::EngineTest {
     Game::Cards::ConfigLoader::Clear();
   }
   void TearDown() override {
-    Game::Cards::ConfigLoader::Clear();
     engine::Paths::SetAssetRoot(previous_);
     EngineTest::TearDown();
   }

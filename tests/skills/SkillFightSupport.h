@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "battle/BattleTestSupport.h"
+#include "battle/HitFeedback.h"
 #include "battle/PlayerHurtReceiver.h"
 #include "battle/states/StateBattle.h"
 #include "cards/CardSkillUtils.h"
 #include "cards/SkillExecuteContext.h"
-#include "cards/buffs/BuffBoardHooks.h"
+#include "framework/Service.h"
 #include "skills/CS_Attack.h"
 #include "skills/SkillClassRegistration.h"
 
@@ -38,24 +39,14 @@ class SkillFightTest : public BattleEconomyTest {
   void SetUp() override {
     BattleEconomyTest::SetUp();
     Game::Cards::Skill::RegisterSkillClasses();
-    engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/skills_fight");
     battle::GridManager::gridCoverSO.reset();
-    Game::Cards::ConfigLoader::Clear();
-    Game::Cards::ConfigLoader::LoadSkillConfig();
-    Game::Cards::ConfigLoader::LoadCardConfig();
-    CS_Attack::ResetHitSlowMotion();
+    cardtests::UseContentSet("skills_fight");
     engine::Time::timeScale = 1.0f;
-    battle::IBattlePlayer::Finder = [this]() -> battle::IBattlePlayer* { return &player; };
     engine::World::BeginBatch();
     engine::GameObject::Create("PlayerHurt")->AddComponent<battle::PlayerHurtReceiver>();
+    engine::GameObject::Create("HitFeedback")->AddComponent<battle::HitFeedback>();
     engine::World::EndBatch();
     BuildGrid(5, 5);
-  }
-  void TearDown() override {
-    CS_Attack::ResetHitSlowMotion();
-    engine::Time::timeScale = 1.0f;
-    Game::Cards::BuffBoardHooks::Clear();
-    BattleEconomyTest::TearDown();
   }
 
   CardDriver* Place(CardType type, int row, int col, bool isEnemy, int health = 10) {
@@ -84,6 +75,7 @@ class SkillFightTest : public BattleEconomyTest {
   }
 
   StandInPlayer player;
+  Quillmoor::ScopedService<battle::IBattlePlayer> playerService_{&player};
 };
 
 }  // namespace skilltests

@@ -24,10 +24,7 @@ class TagsTest : public SkillFightTest {
     // The content set's creatures also carry the battle tests' recording skill.
     RegisterSkill<boardtests::PlainSkill>("CS_Act");
     // The content set with the quick and slow tag assets and a wall that always shows its range.
-    engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/battle_states");
-    Game::Cards::ConfigLoader::Clear();
-    Game::Cards::ConfigLoader::LoadSkillConfig();
-    Game::Cards::ConfigLoader::LoadCardConfig();
+    cardtests::UseContentSet("battle_states");
   }
   static std::shared_ptr<TAG_AttackRange> RangeTagOf(const Game::Cards::Card& card) {
     for (const auto& skill : card.SkillManager()->GetSkillList())

@@ -1,15 +1,17 @@
 // A clean headless world per test: no objects, no routines, time at zero, no
-// scripted input left over. Step frames with the manual clock.
+// scripted input left over, and every static state on the reset list cleared,
+// as a fresh program would start. Step frames with the manual clock.
 #pragma once
 #include <gtest/gtest.h>
 
 #include "engine/App.h"
-#include "engine/camera/CameraImpulse.h"
 #include "engine/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/ResetList.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/camera/CameraImpulse.h"
+#include "engine/render/Camera.h"
 #include "support/EngineReset.h"
 
 namespace testsupport {
@@ -17,8 +19,8 @@ namespace testsupport {
 class EngineTest : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
-  void SetUp() override { ResetEngine(); }
-  void TearDown() override { ResetEngine(); }
+  void SetUp() override { ResetStatics(); }
+  void TearDown() override { ResetStatics(); }
   void Step(float dt = kFrame) { engine::App::Step(dt); }
   void StepFrames(int frames, float dt = kFrame) {
     for (int i = 0; i < frames; ++i) Step(dt);

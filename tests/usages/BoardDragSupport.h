@@ -7,16 +7,18 @@
 // card objects with a collider and the drag receiver, and the drag router
 // stepped every frame as the battle's display state steps it.
 #pragma once
+#include <optional>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "battle/BattleTestSupport.h"
 #include "battle/CardDraggerMgr.h"
-#include "cards/drag/CardDragHooks.h"
 #include "cards/drag/CardDragReceiver.h"
 #include "engine/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
+#include "framework/Service.h"
 #include "skills/CS_Moveable.h"
 #include "usages/UsageClassRegistration.h"
 #include "usages/merge/FormulaManager.h"
@@ -77,27 +79,17 @@ class BoardDragTest : public BattleEconomyTest {
     engine::ClassRegistry::Register<CheerBuff, Game::Cards::Skill::CardSkillBase>("Game.Cards.Buff.Buff_Cheer");
     engine::ClassRegistry::Register<GloomBuff, Game::Cards::Skill::CardSkillBase>("Game.Cards.Buff.Buff_Gloom");
     Game::Cards::Usage::RegisterUsageClasses();
-    engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/board_drag");
-    Game::Cards::ConfigLoader::Clear();
-    Game::Cards::ConfigLoader::LoadSkillConfig();
-    Game::Cards::ConfigLoader::LoadCardConfig();
+    cardtests::UseContentSet("board_drag");
     Game::Cards::ConfigLoader::LoadMergeConfig();
     engine::Templates::Register("Card", BuildDragCard);
     ASSERT_TRUE(Game::Cards::CardFactory::LoadResources());
-    // The sound keys of this content set.
-    engine::Destroy(audio->gameObject());
-    Quillmoor::Audio::Audio3DManager::ResetStatics();
-    engine::World::BeginBatch();
-    audio = engine::GameObject::Create("Audio3DManager")->AddComponent<Quillmoor::Audio::Audio3DManager>();
-    engine::World::EndBatch();
+    ReloadSoundKeys();
     formulas = std::make_unique<FormulaManager>();
-    FormulaManager::PlayerFormulaManager = [this] { return formulas.get(); };
+    formulaBook_.emplace(formulas.get());
   }
 
   void TearDown() override {
-    FormulaManager::PlayerFormulaManager = nullptr;
-    Game::Cards::CardDragHooks::Clear();
-    engine::Time::timeScale = 1.0f;
+    formulaBook_.reset();
     BattleEconomyTest::TearDown();
   }
 
@@ -169,6 +161,8 @@ class BoardDragTest : public BattleEconomyTest {
   }
 
   std::unique_ptr<FormulaManager> formulas;
+  // The fixture's registry stands for the run's player's formula book.
+  std::optional<Quillmoor::ScopedService<Game::Cards::IMergeFormulaBook>> formulaBook_;
   battle::CardDraggerMgr* router = nullptr;
 };
 

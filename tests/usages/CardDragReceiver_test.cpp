@@ -170,10 +170,6 @@ class CardTiltTest : public CardDragReceiverTest {
     Press(at);
     for (int i = 0; i < 3; ++i) PointAt(at, 0.25f);
   }
-  void TearDown() override {
-    engine::Time::timeScale = 1.0f;
-    CardDragReceiverTest::TearDown();
-  }
   CardDriver* pea = nullptr;
   glm::vec3 at{0.0f};
 };

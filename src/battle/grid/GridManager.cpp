@@ -6,12 +6,19 @@
 #include "cards/CardDriver.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ResetList.h"
 #include "engine/Templates.h"
 #include "engine/physics/BoxCollider.h"
+#include "framework/Service.h"
 
 namespace Game::Scene::Battle {
 
 engine::Transform* GridManager::root() { return root_ ? &root_->transform() : &transform(); }
+
+void GridManager::OnEnable() { Quillmoor::Service<Game::Cards::ICardBoard>::Register(this); }
+void GridManager::OnDisable() { Quillmoor::Service<Game::Cards::ICardBoard>::Unregister(this); }
+
+CardGrid* GridManager::GridOf(engine::GameObject& object) const { return object.GetComponent<CardGrid>(); }
 
 void GridManager::SetStartRoot(engine::Transform* newRoot) {
   if (!newRoot) {
@@ -128,5 +135,9 @@ const GridCover* GridManager::GetCoverData(GridCoverType type) {
   auto found = gridCoverSO->gridCovers.find(type);
   return found == gridCoverSO->gridCovers.end() ? nullptr : &found->second;
 }
+
+// The cover table loads again on a fresh start.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder,
+                                      [] { GridManager::gridCoverSO.reset(); });
 
 }  // namespace Game::Scene::Battle

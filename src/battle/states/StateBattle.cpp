@@ -6,7 +6,6 @@
 
 #include "battle/AttackRangeRender.h"
 #include "battle/BattleUImanager.h"
-#include "battle/GameBattleState.h"
 #include "battle/HandManager.h"
 #include "battle/grid/CardGrid.h"
 #include "battle/grid/GridManager.h"
@@ -16,7 +15,10 @@
 #include "cards/CardDriver.h"
 #include "cards/CardSkillManager.h"
 #include "cards/SkillExecuteContext.h"
+#include "cards/state/GameBattleState.h"
+#include "cards/state/GameGloabalState.h"
 #include "engine/Log.h"
+#include "engine/ResetList.h"
 #include "engine/Time.h"
 #include "framework/cmd/CmdSequenceManager.h"
 #include "framework/event/EventDefine_Game.h"
@@ -118,7 +120,7 @@ void StateBattle::Execute() {
     if (!Contains(quick, driver) && !Contains(slow, driver)) ordinary.push_back(driver);
   AddCardCmd(ordinary, sequence);
   AddCardCmd(slow, sequence);
-  const bool extraAction = FriendlyCardFirstTurnExtraActionEnabled && FriendlyCardFirstTurnExtraActionEnabled();
+  const bool extraAction = Game::ITEM::GameGloabalState::FriendlyCardFirstTurnExtraActionEnabled;
   if (extraAction && GameBattleState::CurrentBattleTurnCount == 0) AddCardCmd(friends, sequence);
 
   sequence->AppendCmd(Quillmoor::Event::EventMgrCoroutine::Trigger<EventDefine_Game::OnBattleEndCoroutine>(),
@@ -180,5 +182,9 @@ std::vector<CardDriver*> StateBattle::FindAllCardsWithSkill(const std::string& s
 std::vector<CardDriver*> StateBattle::FindAllZombieCard() { return Gather(Side::Enemy, false); }
 std::vector<CardDriver*> StateBattle::FindAllPlantCard() { return Gather(Side::Friend, true); }
 std::vector<CardDriver*> StateBattle::FindAllCard() { return Gather(Side::Any, false); }
+
+// The battle speed setting, back to normal on a fresh start.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder,
+                                      [] { StateBattle::BattleTimeScale = 1.0f; });
 
 }  // namespace Game::Scene::Battle

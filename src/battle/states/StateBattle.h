@@ -36,9 +36,6 @@ class StateBattle : public Quillmoor::FSM::MonoBaseState {
   BattleUImanager* battleUImgr = nullptr;
   engine::Ref<AttackRangeRender> rangeRender;
   static inline float BattleTimeScale = 1.0f;
-  // The item flag that gives friendly cards a second action in a battle's first
-  // phase; the items live above the battle and fill it in.
-  static inline std::function<bool()> FriendlyCardFirstTurnExtraActionEnabled;
 
   static void SetBattleTimeScale(float value);
 

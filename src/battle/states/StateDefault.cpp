@@ -3,11 +3,11 @@
 #include "battle/AttackRangeRender.h"
 #include "battle/CardClickReceiver.h"
 #include "battle/HandManager.h"
-#include "battle/IBattleUIServices.h"
 #include "battle/MobileBattleInput.h"
 #include "battle/PlayerInput.h"
 #include "battle/states/StateDisplay.h"
 #include "engine/GameObject.h"
+#include "framework/UserSetting.h"
 #include "framework/fsm/MonoFSM.h"
 
 namespace Game::Scene::Battle {
@@ -26,7 +26,7 @@ void StateDefault::Awake() {
 }
 
 void StateDefault::OnEnter() {
-  if (!BattleUISettings::IsViewSwitchEnabled()) {
+  if (!Quillmoor::UserSetting::ViewSwitchEnabled()) {
     if (fsm) fsm->SwitchState<StateDisplay>(true);
     return;
   }

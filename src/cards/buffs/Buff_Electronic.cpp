@@ -8,11 +8,14 @@
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
 #include "cards/CardSkillManager.h"
-#include "cards/buffs/BuffBoardHooks.h"
+#include "cards/ICardBoard.h"
+#include "cards/state/GameBattleState.h"
+#include "cards/state/GameGloabalState.h"
 #include "cards/view/ICardView.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Templates.h"
+#include "framework/Service.h"
 #include "framework/event/EventMgrCoroutine.h"
 
 namespace Game::Cards::Buff {
@@ -94,7 +97,7 @@ int Buff_Electronic::LayersKept(int layer, int inductionCount) {
 engine::Routine Buff_Electronic::HandleCoroutine() {
   CardSkillManager* owner = manager ? manager : (card ? card->SkillManager() : nullptr);
   if (!owner) co_return;
-  const int kept = LayersKept(Layer(), BuffBoardHooks::Read(BuffBoardHooks::ElectrostaticInductionCount));
+  const int kept = LayersKept(Layer(), Game::Scene::Battle::GameBattleState::ElectrostaticInductionCount);
   owner->RemoveLayer<Buff_Electronic>(Layer() - kept);
 }
 
@@ -109,14 +112,15 @@ engine::Routine Buff_Electronic::ElectronicCoroutine(int incentive, CardDriver* 
 
   std::vector<engine::Ref<CardDriver>> targets;
   if (holder) targets.emplace_back(holder.Get());
-  if (card && BuffBoardHooks::GetAllCardDrivers) {
+  const ICardBoard* board = card ? Quillmoor::Service<ICardBoard>::Get() : nullptr;
+  if (board) {
     const bool isEnemy = card->cardData->IsEnemy;
     std::vector<std::pair<uint32_t, CardDriver*>> others;
-    for (CardDriver* other : BuffBoardHooks::GetAllCardDrivers())
+    for (CardDriver* other : board->GetAllCardDrivers())
       if (other && other != source && other->GetCard() && other->GetCard()->cardData->IsEnemy == isEnemy)
         others.emplace_back(engine::Random::NextUInt(), other);
     std::sort(others.begin(), others.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    const int bonus = isEnemy ? 0 : BuffBoardHooks::Read(BuffBoardHooks::FriendlyElectricitySpreadBonus);
+    const int bonus = isEnemy ? 0 : Game::ITEM::GameGloabalState::FriendlyElectricitySpreadBonus;
     const int count = std::clamp(2 + bonus, 0, static_cast<int>(others.size()));
     for (int i = 0; i < count; ++i) targets.emplace_back(others[i].second);
   }

@@ -7,6 +7,7 @@
 #include "cards/IFloatTextService.h"
 #include "cards/buffs/ShieldEffect.h"
 #include "cards/view/ICardView.h"
+#include "framework/Service.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
 
@@ -17,7 +18,7 @@ using Quillmoor::Event::EventMgrCoroutine;
 engine::Routine Buff_Freeze::Execute(std::shared_ptr<SkillExecuteContext> context, CardDriver* driver) {
   engine::Ref<CardDriver> self(driver);
   if (self)
-    if (IFloatTextService* texts = IFloatTextService::Find())
+    if (IFloatTextService* texts = Quillmoor::Service<IFloatTextService>::Get())
       texts->DisplaySingleText(&self->transform(), FrozenText, FrozenColor, FloatTextAnim::TextUp);
   if (context) context->ShouldBreak = true;
   ShouldRemoveBuff = true;

@@ -3,7 +3,7 @@
 #include "cards/Card.h"
 #include "cards/CardDriver.h"
 #include "cards/CardSkillManager.h"
-#include "cards/buffs/BuffBoardHooks.h"
+#include "cards/state/GameGloabalState.h"
 
 namespace Game::Cards::Buff {
 
@@ -21,7 +21,7 @@ void Buff_Poisonous::Trigger(int incentive, CardDriver* driver, std::function<vo
     tick->OnKill = std::move(OnKill);
     driver->Hurt(tick);
   }
-  if (BuffBoardHooks::Read(BuffBoardHooks::FriendlyVenomLayerPersist)) return;
+  if (Game::ITEM::GameGloabalState::FriendlyVenomLayerPersist) return;
   if (CardSkillManager* owner = manager ? manager : (card ? card->SkillManager() : nullptr))
     owner->RemoveLayer<Buff_Poisonous>(1);
 }

@@ -4,9 +4,10 @@
 
 #include "cards/Card.h"
 #include "cards/CardData.h"
-#include "cards/CardPlayHooks.h"
 #include "cards/CardSkillManager.h"
+#include "cards/ICardPlayServices.h"
 #include "cards/buffs/Buff_Power.h"
+#include "framework/Service.h"
 
 namespace Game::Cards::Buff {
 
@@ -19,11 +20,12 @@ std::shared_ptr<CardBuff> Buff_PotentialAccumulationTemp::Self() const {
 
 engine::Routine Buff_PotentialAccumulationTemp::Execute(std::shared_ptr<SkillExecuteContext>, CardDriver*) {
   const int n = turnCount++;
-  if (!CardPlayHooks::AddTodoInTheNextTurnOfStart) return {};
+  ICardBattle* battle = Quillmoor::Service<ICardBattle>::Get();
+  if (!battle) return {};
   // The job holds the buff, so it still runs after the buff has left its card.
   auto self = std::static_pointer_cast<Buff_PotentialAccumulationTemp>(Self());
   if (!self) return {};
-  CardPlayHooks::AddTodoInTheNextTurnOfStart([self, n] {
+  battle->AddTodoInTheNextTurnOfStart([self, n] {
     if (n == 0) self->AddAttack();
     else self->RemoveAttack();
   });

@@ -3,7 +3,8 @@
 #include "cards/Card.h"
 #include "cards/CardDriver.h"
 #include "cards/CardSkillManager.h"
-#include "cards/buffs/BuffBoardHooks.h"
+#include "cards/ICardPlayServices.h"
+#include "framework/Service.h"
 #include "framework/event/EventMgrCoroutine.h"
 
 namespace Game::Cards::Buff {
@@ -39,7 +40,8 @@ engine::Routine Buff_SunBean::OnAfterHurt(std::shared_ptr<AttackData> data, Card
   accumulatedDamage += data->FinalDamage;
   const int suns = accumulatedDamage / value;
   if (suns > 0) {
-    if (BuffBoardHooks::AddSunCount && hurt) BuffBoardHooks::AddSunCount(suns, hurt->Position());
+    if (hurt)
+      if (ICardBattle* battle = Quillmoor::Service<ICardBattle>::Get()) battle->AddSunCount(suns, hurt->Position());
     accumulatedDamage %= value;
   }
   return {};

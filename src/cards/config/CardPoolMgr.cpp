@@ -1,6 +1,7 @@
 #include "cards/config/CardPoolMgr.h"
 
 #include "engine/Log.h"
+#include "engine/ResetList.h"
 #include "engine/Resources.h"
 
 namespace Game::Cards {
@@ -25,5 +26,9 @@ void CardPoolMgr::Init() {
                          " already exists; first kept");
   }
 }
+
+// The card pools load again on a fresh start.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder,
+                                      [] { CardPoolMgr::Clear(); });
 
 }  // namespace Game::Cards

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/ResetList.h"
 #include "engine/Resources.h"
 
 namespace Game::Cards {
@@ -220,5 +221,9 @@ std::shared_ptr<const CardSkillSO> AttributeAsset<CardSkillSO>::Find(const std::
   if (!InFolder(resourcePath, ConfigLoader::SkillConfigPath)) return nullptr;
   return ConfigLoader::FindSkillAsset(engine::Resources::AssetName(resourcePath));
 }
+
+// The loaded configurations, on a fresh start.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder,
+                                      [] { ConfigLoader::Clear(); });
 
 }  // namespace Game::Cards

@@ -8,9 +8,11 @@
 #include "cards/CardFactory.h"
 #include "cards/CardSkillInfo.h"
 #include "cards/CardType.h"
+#include "cards/IItemQuery.h"
 #include "cards/config/ConfigLoader.h"
 #include "cards/describe/Pcre2Regex.h"
 #include "engine/Log.h"
+#include "framework/Service.h"
 
 namespace Game::UI {
 namespace {
@@ -92,13 +94,14 @@ bool DescriberMessageUtils::TryParseCardReference(const std::string& token, Card
 bool DescriberMessageUtils::TryParseItemReference(const std::string& token, ItemPtr& item) {
   item.reset();
   if (!StartsWith(token, kItemPrefix)) return false;
+  const Game::ITEM::IItemQuery* items = Quillmoor::Service<Game::ITEM::IItemQuery>::Get();
   std::optional<Game::ITEM::ItemType> type;
-  if (ItemSupport.ParseItemType) type = ItemSupport.ParseItemType(token.substr(std::char_traits<char>::length(kItemPrefix)));
+  if (items) type = items->ParseItemType(token.substr(std::char_traits<char>::length(kItemPrefix)));
   if (!type) {
     engine::Log::Warning("[DescriberMessageUtils] Cannot parse item type reference: " + token);
     return false;
   }
-  if (ItemSupport.GetItemData) item = ItemSupport.GetItemData(*type);
+  item = items->GetItemData(*type);
   if (!item) {
     engine::Log::Warning("[DescriberMessageUtils] Item config not found for reference: " + token);
     return false;
@@ -127,8 +130,9 @@ std::string DescriberMessageUtils::GetHighlightedCardName(const Game::Cards::Car
 }
 
 std::string DescriberMessageUtils::GetHighlightedItemName(const Game::ITEM::PassiveItem* item) {
-  if (!item) return "";
-  return Highlight(ItemSupport.GetName ? ItemSupport.GetName(*item) : "");
+  const Game::ITEM::IItemQuery* items = Quillmoor::Service<Game::ITEM::IItemQuery>::Get();
+  if (!item || !items) return "";
+  return Highlight(items->GetName(*item));
 }
 
 void DescriberMessageUtils::AddWithoutRepeat(MessageList& list, DescriberMessage message, ContentSet* contentSet) {
@@ -179,13 +183,15 @@ void DescriberMessageUtils::AddItemReferenceMessages(MessageList& list, const st
                                                      ContentSet* contentSet,
                                                      const std::optional<std::string>& subInfoBackgroundColor,
                                                      float subInfoAlpha) {
+  if (items.empty()) return;
+  const Game::ITEM::IItemQuery* query = Quillmoor::Service<Game::ITEM::IItemQuery>::Get();
+  if (!query) return;
   std::set<int> handled;
   for (const auto& item : items) {
     if (!item) continue;
-    if (ItemSupport.GetType && !handled.insert(static_cast<int>(ItemSupport.GetType(*item))).second) continue;
-    const std::string description = ItemSupport.GetDescription ? ItemSupport.GetDescription(*item) : "";
-    auto parsed = ParseDescriptionReference(description);
-    std::string text = ItemSupport.GetRichTextName ? ItemSupport.GetRichTextName(*item) : "";
+    if (!handled.insert(static_cast<int>(query->GetType(*item))).second) continue;
+    auto parsed = ParseDescriptionReference(query->GetDescription(*item));
+    std::string text = query->GetRichTextName(*item);
     if (!parsed.Description.empty()) text += "\n" + parsed.Description;
     AddWithoutRepeat(list, DescriberMessage(text), contentSet);
     AddSkillInfoMessages(list, parsed.SkillInfos, contentSet, subInfoBackgroundColor, subInfoAlpha);

@@ -4,9 +4,9 @@
 // first), one preview per card type and one line per item. Cards, skills and the
 // interface all describe themselves through it.
 //
-// Items belong to a subsystem above the cards, so item references work through
-// the hooks in `ItemSupport`, which the items subsystem fills at start-up; until
-// then an item reference is reported as unparsable and left as written.
+// Items belong to a subsystem above the cards, so item references are read
+// through the item query service; without it an item reference is reported as
+// unparsable and left as written.
 #pragma once
 #include <functional>
 #include <memory>
@@ -45,18 +45,6 @@ class DescriberMessageUtils {
     std::vector<CardPtr> Cards;       // a new card per card reference
     std::vector<ItemPtr> Items;
   };
-
-  struct ItemReferenceSupport {
-    // The value of an ItemType name (case ignored) or number; none when it does not parse.
-    std::function<std::optional<Game::ITEM::ItemType>(const std::string&)> ParseItemType;
-    // The item record of a type, or none when no item asset has it.
-    std::function<ItemPtr(Game::ITEM::ItemType)> GetItemData;
-    std::function<Game::ITEM::ItemType(const Game::ITEM::PassiveItem&)> GetType;
-    std::function<std::string(const Game::ITEM::PassiveItem&)> GetName;
-    std::function<std::string(const Game::ITEM::PassiveItem&)> GetRichTextName;
-    std::function<std::string(const Game::ITEM::PassiveItem&)> GetDescription;
-  };
-  static inline ItemReferenceSupport ItemSupport;
 
   static DescriptionReferenceParseResult ParseDescriptionReference(const std::string& input);
 

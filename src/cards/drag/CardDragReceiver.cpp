@@ -5,12 +5,13 @@
 #include "cards/CardDriver.h"
 #include "cards/CardSkillManager.h"
 #include "cards/CardUsage.h"
-#include "cards/drag/CardDragHooks.h"
+#include "cards/IMergeFormulaBook.h"
 #include "engine/ClassRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/physics/LayerMask.h"
 #include "framework/GameManager.h"
+#include "framework/Service.h"
 #include "framework/audio/Audio3DManager.h"
 
 namespace Game::Cards {
@@ -72,7 +73,7 @@ void CardDragReceiver::OnDrag() {
 void CardDragReceiver::OnEndDrag() {
   Usage::CardUsage* current = currentUsage();
   engine::BoxCollider* hit = detector.GetCurrentHit();
-  ICardBoard* board = ICardBoard::Current();
+  ICardBoard* board = Quillmoor::Service<ICardBoard>::Get();
   CardGrid* cell = hit && board ? board->GridOf(*hit->gameObject()) : nullptr;
   Usage::CardUsage* usage = cell ? ResolveUsageAtTargetGrid(cell) : nullptr;
   auto* host = Quillmoor::GameManager::Instance();
@@ -105,11 +106,20 @@ void CardDragReceiver::HandleGridExit(engine::GameObject* object) {
   if (merge && merge != current) merge->OnGridExit(object);
 }
 
+namespace {
+
+bool MergesWith(Card* onCell, Card* dropped) {
+  const IMergeFormulaBook* book = Quillmoor::Service<IMergeFormulaBook>::Get();
+  return book && book->IsMergeable(onCell, dropped);
+}
+
+}  // namespace
+
 Usage::CardUsage* CardDragReceiver::ResolveUsageAtTargetGrid(CardGrid* cell) {
-  ICardBoard* board = ICardBoard::Current();
+  ICardBoard* board = Quillmoor::Service<ICardBoard>::Get();
   CardDriver* onCell = cell && board ? board->GetCardDriver(*cell) : nullptr;
   Card* dragged = driver ? driver->GetCard() : nullptr;
-  if (IsBattleMode() && onCell && onCell->GetCard() && CardDragHooks::Mergeable(onCell->GetCard(), dragged))
+  if (IsBattleMode() && onCell && onCell->GetCard() && MergesWith(onCell->GetCard(), dragged))
     if (Usage::CardUsage* merge = Usage_merge()) return merge;
   return currentUsage();
 }

@@ -4,7 +4,7 @@
 // which moves it, and a card that cannot springs back. While carried, the cells
 // it passes over are reported to the usages, which mark partners and targets.
 // The merge usage lives with the usages above the cards and is made by its
-// class name; cells are asked of the board, merges through CardDragHooks.
+// class name; cells are asked of the board, merges of the formula book.
 #pragma once
 #include <memory>
 

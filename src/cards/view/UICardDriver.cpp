@@ -3,9 +3,11 @@
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDescriber.h"
+#include "cards/IMergeFormulaBook.h"
 #include "cards/view/CardUIRenderer.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "framework/Service.h"
 
 namespace Game::UI {
 namespace {
@@ -80,7 +82,8 @@ void UICardDriver::OnPointerExit(engine::ui::PointerEventData&) {
 }
 
 bool UICardDriver::CanOpenMergeFormula() {
-  return card && MergeFormulaHooks::TypeHasFormula(card->cardData->CardType);
+  const Cards::IMergeFormulaBook* book = card ? Quillmoor::Service<Cards::IMergeFormulaBook>::Get() : nullptr;
+  return book && book->HasFormula(card->cardData->CardType);
 }
 
 glm::vec3 UICardDriver::MergeDetectWorldPosition() { return transform().position(); }

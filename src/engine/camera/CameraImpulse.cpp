@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/ResetList.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -52,5 +53,8 @@ int CameraImpulse::ActiveCount() {
 }
 
 void CameraImpulse::Clear() { Impulses().clear(); }
+
+// Shakes still running.
+const ResetList::Entry kReset(ResetList::Scope::Program, ResetList::kEngineOrder, [] { CameraImpulse::Clear(); });
 
 }  // namespace engine

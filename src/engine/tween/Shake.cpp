@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/ResetList.h"
+
 namespace engine::tween {
 namespace {
 
@@ -37,6 +39,9 @@ glm::vec3 RandomDirection(const glm::vec3& mask) {
 }  // namespace
 
 void RestartShakeSequence() { ShakeState() = kShakeSeed; }
+
+// The shakes' own sequence back at its first draw, as a fresh program starts it.
+const ResetList::Entry kReset(ResetList::Scope::Program, ResetList::kEngineOrder, [] { RestartShakeSequence(); });
 
 std::vector<glm::vec3> MakeShakePath(float duration, const ShakeSettings& settings) {
   const glm::vec3 mask(settings.strength.x != 0.0f ? 1.0f : 0.0f, settings.strength.y != 0.0f ? 1.0f : 0.0f,

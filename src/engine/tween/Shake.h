@@ -23,7 +23,8 @@ struct ShakeSettings {
 // Offsets from the rest value: starts and ends at zero. Draws from a generator of
 // its own so that shakes never change the gameplay's random sequence.
 std::vector<glm::vec3> MakeShakePath(float duration, const ShakeSettings& settings);
-// Back to the sequence's first draw: a replayed battle shakes as it did the first time.
+// Back to the sequence's first draw: a replayed battle shakes as it did the first
+// time. A fresh start (the reset list) does it too.
 void RestartShakeSequence();
 
 class ShakeTween : public Tweener {

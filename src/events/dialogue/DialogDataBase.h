@@ -16,7 +16,7 @@ class DialogDataBase {
   static bool IsLoaded() { return dialogMap_ != nullptr; }
 
  private:
-  static inline std::unique_ptr<DialogMap> dialogMap_;
+  static std::unique_ptr<DialogMap> dialogMap_;
 };
 
 }  // namespace Game::Dialog

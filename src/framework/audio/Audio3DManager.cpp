@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ResetList.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioMixer.h"
 #include "framework/audio/VolumeMapping.h"
@@ -175,5 +176,9 @@ void Audio3DManager::ApplyVolume() {
   if (mixerGroup && mixerGroup->audioMixer && !exposedVolumeParameter.empty())
     mixerGroup->audioMixer->SetFloat(exposedVolumeParameter, NormalizedToDecibel(volume));
 }
+
+// The sound keys load again on a fresh start.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder,
+                                      [] { Audio3DManager::ResetStatics(); });
 
 }  // namespace Quillmoor::Audio

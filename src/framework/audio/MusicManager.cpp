@@ -4,8 +4,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ResetList.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioMixer.h"
+#include "framework/SceneResetOrder.h"
 #include "framework/audio/VolumeMapping.h"
 
 namespace Quillmoor::Audio {
@@ -155,5 +157,13 @@ engine::Routine MusicManager::FadeBackIn() {
   co_await FadeIn(full > 0.0f ? source->volume / full : 1.0f);
   fade_ = engine::Coroutine();
 }
+
+// The music fades out and forgets where each clip was.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Scene, Quillmoor::SceneResetOrder::Music, [] {
+  if (MusicManager* music = MusicManager::Instance()) {
+    music->StopMusic();
+    music->ClearClipTimeStamp();
+  }
+});
 
 }  // namespace Quillmoor::Audio

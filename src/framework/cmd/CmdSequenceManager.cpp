@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/ResetList.h"
+#include "framework/SceneResetOrder.h"
 #include "framework/cmd/CmdEventCenter.h"
 
 namespace Quillmoor::Cmd {
@@ -124,5 +126,9 @@ void CmdSequenceManager::OnDestroy() {
     s.globalSequenceLoopCoroutine = engine::Coroutine();
   }
 }
+
+// Queued and running commands and their waits go with the scene.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Scene, Quillmoor::SceneResetOrder::CommandSequences,
+                                      [] { CmdSequenceManager::ClearState(); });
 
 }  // namespace Quillmoor::Cmd

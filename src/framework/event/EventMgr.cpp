@@ -1,4 +1,5 @@
 #include "framework/event/EventMgr.h"
+#include "engine/ResetList.h"
 
 namespace Quillmoor::Event {
 
@@ -9,5 +10,9 @@ ListenerTable& EventMgr::Table() {
 
 void EventMgr::Init() { Table().Reset(); }
 void EventMgr::CleanAll() { Table().Clear(); }
+
+// Every listener, on a fresh start.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder,
+                                      [] { EventMgr::Init(); });
 
 }  // namespace Quillmoor::Event

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include <glm/glm.hpp>
+
 #include "framework/event/IEventMessage.h"
 #include "framework/event/OnCardDisplayPlacementType.h"
 
@@ -55,6 +57,14 @@ struct GameEventMessage {
     Card* movingCard = nullptr;
     CardDriver* movingDriver = nullptr;
     bool canMove = true;  // a listener may veto this turn's move
+  };
+
+  // A strike of an attack reached its target, before the hit is handed over:
+  // the camera shake, the slow motion and the hit sound react to it.
+  struct OnAttackHitLanded : Quillmoor::Event::IEventMessage {
+    CardDriver* attacker = nullptr;
+    CardDriver* target = nullptr;
+    glm::vec3 targetPosition{0.0f};
   };
 
   struct OnCardUsed : Quillmoor::Event::IEventMessage {

@@ -1,20 +1,9 @@
-// A conditional edge of a NonMonoFSM, as Transition is for MonoFSM.
+// A conditional edge of a NonMonoFSM: the same edge as a MonoFSM's.
 #pragma once
-#include <functional>
-#include <typeindex>
-#include <utility>
+#include "framework/fsm/Transition.h"
 
 namespace Quillmoor::FSM {
 
-class NonMonoTransition {
- public:
-  NonMonoTransition(std::type_index fromType, std::type_index toType, std::function<bool()> condition)
-      : FromType(fromType), ToType(toType), Condition(std::move(condition)) {}
-
-  std::type_index FromType;
-  std::type_index ToType;
-  std::function<bool()> Condition;
-  std::function<void()> OnTransitionEnd;
-};
+using NonMonoTransition = Transition;
 
 }  // namespace Quillmoor::FSM

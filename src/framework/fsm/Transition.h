@@ -1,4 +1,4 @@
-// A conditional edge of a MonoFSM: from one state class to another when its
+// A conditional edge of a state machine: from one state class to another when its
 // condition holds at a tick, with an optional callback once the switch is made.
 #pragma once
 #include <functional>

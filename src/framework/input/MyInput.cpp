@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/ResetList.h"
+#include "framework/SceneResetOrder.h"
 
 void MyInput::Handle(const std::string& handleName) {
   CurrentHandleName = handleName;
@@ -60,3 +62,12 @@ glm::vec2 MyInput::MousePosition(const std::string& handleName) {
   const glm::vec3 position = engine::Input::mousePosition();
   return glm::vec2(position.x, position.y);
 }
+
+namespace {
+
+// Input handles held by the old scene are given back.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Scene,
+                                      Quillmoor::SceneResetOrder::BattleCountersAndInputHandles,
+                                      [] { MyInput::CLear(); });
+
+}  // namespace

@@ -2,26 +2,21 @@
 
 #include <algorithm>
 
-#include "battle/BattleItemFlags.h"
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardFactory.h"
 #include "cards/CardSkillManager.h"
+#include "cards/IItemQuery.h"
 #include "cards/buffs/CardBuff.h"
 #include "cards/config/ConfigLoader.h"
 #include "engine/ClassRegistry.h"
 #include "engine/Log.h"
+#include "framework/Service.h"
 #include "framework/config/EnumNames.h"
 
 namespace Game::Cards::Usage {
 
 namespace {
-
-using Game::Scene::Battle::BattleItemFlags;
-
-// The items that widen what a merged card keeps (their ItemType values).
-constexpr int kChromosome = 41;
-constexpr int kQuanJiaFu = 48;
 
 const std::vector<SkillEntryData>* EntriesOf(Card* source, Card* target) {
   if (!source || !target || !source->cardData || !target->SkillManager()) return nullptr;
@@ -31,6 +26,10 @@ const std::vector<SkillEntryData>* EntriesOf(Card* source, Card* target) {
 }  // namespace
 
 FormulaManager::FormulaManager() { InitMergeSO(); }
+
+FormulaManager* FormulaManager::Player() {
+  return dynamic_cast<FormulaManager*>(Quillmoor::Service<IMergeFormulaBook>::Get());
+}
 
 FormulaManager& FormulaManager::GloabalFormulaManager() {
   static FormulaManager global;
@@ -127,11 +126,11 @@ bool FormulaManager::TryGetMergedCard(Card* cardA, Card* cardB, std::shared_ptr<
   if (!result) return false;
   TransferMergeableSkills(cardA, result.get());
   TransferMergeableSkills(cardB, result.get());
-  if (BattleItemFlags::PlayerHasItem(kChromosome)) {
+  if (Game::ITEM::PlayerHasItem(Game::ITEM::ItemType::Chromosome)) {
     TransferPositiveBuffs(cardA, result.get());
     TransferPositiveBuffs(cardB, result.get());
   }
-  if (BattleItemFlags::PlayerHasItem(kQuanJiaFu)) {
+  if (Game::ITEM::PlayerHasItem(Game::ITEM::ItemType::QuanJiaFu)) {
     TransferArmror(cardA, result.get());
     TransferArmror(cardB, result.get());
   }

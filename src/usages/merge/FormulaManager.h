@@ -4,7 +4,8 @@
 // ingredient pair and by every card type they involve, keeps each locked or
 // unlocked, and builds the merged card of two cards with the skills that carry
 // over. Two cards of the same side merge, in either order, when an unlocked
-// formula joins their types.
+// formula joins their types. As the cards' merge formula book it answers
+// whether a type has formulas and whether a dropped card merges.
 #pragma once
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "cards/CardType.h"
+#include "cards/IMergeFormulaBook.h"
 #include "cards/MergeSO.h"
 #include "framework/Multicast.h"
 #include "usages/merge/FormulaUnlockSaveData.h"
@@ -24,7 +26,7 @@ class Card;
 
 namespace Game::Cards::Usage {
 
-class FormulaManager {
+class FormulaManager : public IMergeFormulaBook {
  public:
   using FormulaPtr = std::shared_ptr<MergeSO>;
   using Register = std::map<CardType, std::vector<FormulaPtr>>;
@@ -37,10 +39,9 @@ class FormulaManager {
   // Each formula under "A_B" and "B_A"; a key keeps the first formula given it.
   std::map<std::string, FormulaPtr> allFormulas;
 
-  // The run's player's registry, which the usages in battle use; filled in by
-  // the run at start-up. None without a run manager or a player.
-  static inline std::function<FormulaManager*()> PlayerFormulaManager;
-  static FormulaManager* Player() { return PlayerFormulaManager ? PlayerFormulaManager() : nullptr; }
+  // The run's player's registry, which the usages in battle use: the formula
+  // book service when that is a registry. None without a player.
+  static FormulaManager* Player();
 
   FormulaManager();
 
@@ -57,7 +58,8 @@ class FormulaManager {
   bool TryGetMergeFormula(CardType typeA, CardType typeB, FormulaPtr& result) const;
   bool IsMergeable(CardType typeA, CardType typeB) const;
   // Builds the merged card and drops it.
-  bool IsMergeable(Card* cardA, Card* cardB) const;
+  bool IsMergeable(Card* cardA, Card* cardB) const override;
+  bool HasFormula(CardType type) const override { return HasAnyAvailableFormula(type) || HasAnyLockedFormula(type); }
   static bool CanMerge(Card* cardA, Card* cardB);
   // cardA is the card on the board (or the first ingredient), cardB the one played
   // onto it; the merged card is a new friendly card of the formula's output.

@@ -3,16 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleEnvironmentSO.h"
-#include "battle/grid/GridBoard.h"
 #include "battle/grid/GridCoverView.h"
 #include "battle/grid/GridTemplates.h"
 #include "cards/CardBoardSupport.h"
 #include "cards/CardFactory.h"
 #include "cards/CardSkillUtils.h"
 #include "cards/EventDefine_Dialog.h"
-#include "framework/event/GameEventMessage.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "framework/event/GameEventMessage.h"
 #include "support/LogCapture.h"
 
 namespace boardtests {
@@ -34,13 +33,7 @@ class GridTest : public CardBoardTest {
   void SetUp() override {
     CardBoardTest::SetUp();
     Game::Scene::Battle::GridTemplates::Register();
-    Game::Scene::Battle::GridBoard::Register();
     GridManager::gridCoverSO.reset();
-  }
-  void TearDown() override {
-    GridManager::gridCoverSO.reset();
-    Game::Cards::ICardBoard::SetCurrent(nullptr);
-    CardBoardTest::TearDown();
   }
 
   // The 5x5 ground of the board tests: lawn rows 0 and 1, water row 1, a pool

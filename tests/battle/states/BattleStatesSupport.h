@@ -13,11 +13,12 @@
 
 #include "battle/BattleConfig.h"
 #include "battle/BattleManager.h"
-#include "battle/BattleRunHooks.h"
 #include "battle/BattleTestSupport.h"
 #include "battle/CardClickReceiver.h"
 #include "battle/CardDraggerMgr.h"
+#include "battle/CardInventory.h"
 #include "battle/EnemyGenerator.h"
+#include "battle/RecordingRun.h"
 #include "battle/grid/CardGrid.h"
 #include "battle/states/StateBattle.h"
 #include "battle/states/StateDefault.h"
@@ -25,7 +26,6 @@
 #include "battle/states/StateDoNothing.h"
 #include "battle/states/StateDraw.h"
 #include "battle/states/StateObserve.h"
-#include "battle/CardInventory.h"
 #include "cards/CardConfig.h"
 #include "engine/Input.h"
 #include "engine/audio/AudioClip.h"
@@ -97,31 +97,17 @@ class BattleStatesTest : public BattleEconomyTest {
     RegisterSkill<QuickTag>("TAG_QuickAttack");
     RegisterSkill<SlowTag>("TAG_SlowAttack");
     engine::ClassRegistry::Register<RecordingUsage, Game::Cards::Usage::CardUsage>("Game.Cards.Usage.Usage_Display");
-    engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/battle_states");
-    Game::Cards::ConfigLoader::Clear();
-    Game::Cards::ConfigLoader::LoadSkillConfig();
-    Game::Cards::ConfigLoader::LoadCardConfig();
+    cardtests::UseContentSet("battle_states");
     engine::Templates::Register("Card", BuildClickableCard);
     ASSERT_TRUE(Game::Cards::CardFactory::LoadResources());
-    engine::Destroy(audio->gameObject());
-    Quillmoor::Audio::Audio3DManager::ResetStatics();
-    engine::World::BeginBatch();
-    audio = engine::GameObject::Create("Audio3DManager")->AddComponent<Quillmoor::Audio::Audio3DManager>();
-    engine::World::EndBatch();
+    ReloadSoundKeys();
     ActSkill::log.clear();
     ActSkill::labels.clear();
     ActSkill::onAct = nullptr;
     RecordingUsage::log.clear();
     battle::StateBattle::BattleTimeScale = 1.0f;
-    battle::BattleRunHooks::Clear();
-    battle::BattleRunHooks::AddMoney = [this](int value) { money.push_back(value); };
-    battle::BattleRunHooks::LeadOn = [this](battle::BattleType type, const battle::RewardGroups& groups) {
-      ledOn.push_back(type);
-      rewards = groups;
-    };
     // Cards of the asked class from the content set, as many as asked.
-    battle::BattleRunHooks::GetRandomCardDatas = [](Game::Cards::CardAccess access,
-                                                    int count) -> std::optional<battle::CardConfigList> {
+    run.randomCards = [](Game::Cards::CardAccess access, int count) -> std::optional<battle::CardConfigList> {
       const auto wanted =
           access == Game::Cards::CardAccess::Creature ? Game::Cards::CardClass::Creature : Game::Cards::CardClass::Skill;
       battle::CardConfigList found;
@@ -137,9 +123,6 @@ class BattleStatesTest : public BattleEconomyTest {
   void TearDown() override {
     ActSkill::onAct = nullptr;
     ActSkill::labels.clear();
-    battle::StateBattle::FriendlyCardFirstTurnExtraActionEnabled = nullptr;
-    battle::StateBattle::BattleTimeScale = 1.0f;
-    battle::BattleRunHooks::Clear();
     BattleEconomyTest::TearDown();
   }
 
@@ -164,10 +147,7 @@ class BattleStatesTest : public BattleEconomyTest {
     states->AddComponent<battle::StateDraw>();
     states->AddComponent<battle::StateDoNothing>();
     engine::World::EndBatch();
-    for (Quillmoor::FSM::MonoBaseState* state : states->GetComponents<Quillmoor::FSM::MonoBaseState>()) {
-      state->SetOwner(&manager->fsm);
-      manager->fsm.stateList.push_back(engine::Ref<Quillmoor::FSM::MonoBaseState>(state));
-    }
+    manager->fsm.AddStatesOf(*states);
   }
 
   // Binds the configuration and runs the manager's set-up to its end; the deck
@@ -176,10 +156,10 @@ class BattleStatesTest : public BattleEconomyTest {
     battle::CardInventory inventory;
     for (CardType type : deckCards) inventory.AddCard(Game::Cards::CardFactory::CreateCardData(type));
     player.inventory = &inventory;
-    battle::IBattlePlayer::Finder = [this]() -> battle::IBattlePlayer* { return &player; };
+    std::optional<Quillmoor::ScopedService<battle::IBattlePlayer>> installed(&player);
     manager->InitEnvironment(std::move(config));
     ASSERT_TRUE(StepUntilDone(Run(manager->InitAsync())));
-    battle::IBattlePlayer::Finder = nullptr;
+    installed.reset();
     player.inventory = nullptr;
     Step();
   }
@@ -240,9 +220,11 @@ class BattleStatesTest : public BattleEconomyTest {
   battle::StateDefault* stateDefault = nullptr;
   battle::StateDisplay* display = nullptr;
   battle::StateBattle* stateBattle = nullptr;
-  std::vector<int> money;
-  std::vector<battle::BattleType> ledOn;
-  battle::RewardGroups rewards;
+  RecordingRun run;
+  Quillmoor::ScopedService<battle::IBattleRun> runService_{&run};
+  std::vector<int>& money = run.money;
+  std::vector<battle::BattleType>& ledOn = run.ledOn;
+  battle::RewardGroups& rewards = run.rewards;
 };
 
 }  // namespace battletests

@@ -52,8 +52,7 @@ TEST_F(ActionPhaseTest, QuickFriendsThenEnemiesThenFriendsThenSlowOnesAndTheFirs
     SCOPED_TRACE(row.extraAction ? "first-turn extra action on" : "off");
     TearDown();
     SetUp();
-    const bool flag = row.extraAction;
-    battle::StateBattle::FriendlyCardFirstTurnExtraActionEnabled = [flag] { return flag; };
+    Game::ITEM::GameGloabalState::FriendlyCardFirstTurnExtraActionEnabled = row.extraAction;
     PlaceTheBoard();
     ASSERT_EQ(battle::GameBattleState::CurrentBattleTurnCount, 0);
     EXPECT_EQ(Phase(), row.turn0);

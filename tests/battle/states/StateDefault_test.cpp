@@ -26,10 +26,6 @@ class BattleModesTest : public BattleStatesTest {
     manager->uiManager = ui;
     stateBattle->battleUImgr = ui;
   }
-  void TearDown() override {
-    battle::BattleUISettings::ViewSwitchEnabled = nullptr;
-    BattleStatesTest::TearDown();
-  }
   void Tap(engine::KeyCode key) {
     engine::Input::TapKey(key);
     Step();
@@ -106,7 +102,7 @@ TEST_F(BattleModesTest, LeavingTheOverviewAndEnteringThePhaseClearTheShownRange)
 }
 
 TEST_F(BattleModesTest, WithViewSwitchingOffEveryReturnToTheOverviewGoesOnToTheCloseUp) {
-  battle::BattleUISettings::ViewSwitchEnabled = [] { return false; };
+  Quillmoor::UserSetting::SetViewSwitchEnabled(false);
   StartBattle(ConfigWithWaves({battle::BattleConfig::Turn{}, battle::BattleConfig::Turn{}}));
   EXPECT_EQ(Current(), display) << "from the start";
   Tap(engine::KeyCode::Space);

@@ -1,44 +1,68 @@
 // Shared set-up of the buff tests: card objects off the board (the buffs need
 // no cells, only their card's hurt and action hooks), the buff assets of
 // fixtures/buffs_basic, stand-in effect templates, the frame-stepped message
-// centre, and helpers that hit a card and wait until the hit is resolved.
+// centre, a stand-in battle and board that record what the buffs ask of them,
+// and helpers that hit a card and wait until the hit is resolved.
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "cards/CardBoardSupport.h"
-#include "cards/buffs/BuffBoardHooks.h"
+#include "cards/CardsTestSupport.h"
+#include "cards/ICardBoard.h"
+#include "cards/ICardPlayServices.h"
 #include "cards/buffs/CardBuff.h"
 #include "engine/Time.h"
+#include "framework/Service.h"
 #include "framework/event/EventDefine_Game.h"
 #include "framework/event/EventMgrCoroutine.h"
 
 namespace bufftests {
 
-using boardtests::CardBoardTest;
 using Game::Cards::AttackType;
-using Game::Cards::BuffBoardHooks;
 using Game::Cards::Card;
 using Game::Cards::CardDriver;
 using Game::Cards::CardType;
+
+// The battle as far as the buffs ask it: the suns they pay and the jobs they
+// leave for the end of the next action phase.
+class BuffBattle : public Game::Cards::ICardBattle {
+ public:
+  std::vector<int> sunsPaid;
+  std::vector<std::function<void()>> todos;
+  bool IsSunCountEnough(int) const override { return false; }
+  void AddSunCount(int) override {}
+  void AddSunCount(int count, const glm::vec3&) override { sunsPaid.push_back(count); }
+  void AddTodoInTheNextTurnOfStart(std::function<void()> todo) override { todos.push_back(std::move(todo)); }
+};
+
+// The board as far as the buffs ask it: the cards standing on it.
+class BuffBoard : public Game::Cards::ICardBoard {
+ public:
+  std::vector<CardDriver*> cards;
+  Game::Cards::CardGrid* GetGrid(int, int) const override { return nullptr; }
+  int Length() const override { return 0; }
+  int Row(const Game::Cards::CardGrid&) const override { return 0; }
+  int Col(const Game::Cards::CardGrid&) const override { return 0; }
+  Game::Cards::CardGrid* GridOf(engine::GameObject&) const override { return nullptr; }
+  CardDriver* GetCardDriver(const Game::Cards::CardGrid&) const override { return nullptr; }
+  std::vector<CardDriver*> GetAllCardDrivers() const override { return cards; }
+  void SetCard(Game::Cards::CardGrid&, CardDriver*, bool, bool,
+               Game::Events::GameEvent::OnCardDisplayPlacementType) override {}
+  void RemoveCard(Game::Cards::CardGrid&) override {}
+};
+
+using boardtests::CardBoardTest;
 
 class BuffTest : public CardBoardTest {
  protected:
   void SetUp() override {
     CardBoardTest::SetUp();
     Quillmoor::Event::EventMgrCoroutine::Init();
-    engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/buffs_basic");
-    Game::Cards::ConfigLoader::Clear();
-    Game::Cards::ConfigLoader::LoadSkillConfig();
-    Game::Cards::ConfigLoader::LoadCardConfig();
+    cardtests::UseContentSet("buffs_basic");
     engine::Templates::Register("CardEffect/BufferEffect", [](engine::GameObject&) {});
     engine::Templates::Register("CardEffect/IceEffect", [](engine::GameObject&) {});
-    BuffBoardHooks::Clear();
-  }
-  void TearDown() override {
-    BuffBoardHooks::Clear();
-    Quillmoor::Event::EventMgrCoroutine::Init();
-    CardBoardTest::TearDown();
   }
 
   // A creature in play (off the board), with the given health.
@@ -106,6 +130,13 @@ class BuffTest : public CardBoardTest {
     if (!context) context = std::make_shared<SkillExecuteContext>();
     return StepUntilDone(driver->StartCoroutine(Act(driver, context)));
   }
+
+  BuffBattle battle;
+  BuffBoard board;
+
+ private:
+  Quillmoor::ScopedService<Game::Cards::ICardBattle> battleService_{&battle};
+  Quillmoor::ScopedService<Game::Cards::ICardBoard> boardService_{&board};
 };
 
 }  // namespace bufftests

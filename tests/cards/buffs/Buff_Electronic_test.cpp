@@ -1,6 +1,7 @@
 #include "cards/buffs/Buff_Electronic.h"
 
 #include "cards/buffs/BuffTestSupport.h"
+#include "cards/state/GameBattleState.h"
 
 namespace bufftests {
 namespace {
@@ -10,13 +11,13 @@ using Game::Cards::Buff::Buff_Electronic;
 TEST_F(BuffTest, ElectricityStrikesTheHolderAndTwoOfItsSideAtThePhaseEnd) {
   for (int induction : {0, 3}) {
     SCOPED_TRACE(induction);
-    BuffBoardHooks::ElectrostaticInductionCount = [induction] { return induction; };
+    Game::Scene::Battle::GameBattleState::ElectrostaticInductionCount = induction;
     CardDriver* holder = Creature(10, true);
     CardDriver* second = Creature(10, true);
     CardDriver* third = Creature(10, true);
     CardDriver* friendly = Creature(10, false);
     std::vector<CardDriver*> board = {holder, second, third, friendly};
-    BuffBoardHooks::GetAllCardDrivers = [&board] { return board; };
+    this->board.cards = board;
     AddBuff(holder, "Electricity", 5);
     ASSERT_TRUE(EndPhase());
     StepWhileResolving(board);
@@ -24,6 +25,7 @@ TEST_F(BuffTest, ElectricityStrikesTheHolderAndTwoOfItsSideAtThePhaseEnd) {
     EXPECT_EQ(Health(friendly), 10) << "electricity stays on its own side";
     EXPECT_EQ(Layer<Buff_Electronic>(holder), induction > 0 ? 3 : 0);
     for (CardDriver* d : board) engine::Destroy(d->gameObject());
+    this->board.cards.clear();
     Step();
   }
 }
@@ -37,9 +39,9 @@ TEST_F(BuffTest, InductionKeepsThreeQuartersOfTheLayersRoundedDown) {
 }
 
 TEST_F(BuffTest, AnElectrifiedCardStrikesOnceUntilItActsAgain) {
-  BuffBoardHooks::ElectrostaticInductionCount = [] { return 1; };
+  Game::Scene::Battle::GameBattleState::ElectrostaticInductionCount = 1;
   CardDriver* holder = Creature(20, true);
-  BuffBoardHooks::GetAllCardDrivers = [holder] { return std::vector<CardDriver*>{holder}; };
+  board.cards = {holder};
   AddBuff(holder, "Electricity", 4);
   ASSERT_TRUE(EndPhase());
   StepWhileResolving({holder});

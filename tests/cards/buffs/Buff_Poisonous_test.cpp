@@ -1,6 +1,7 @@
 #include "cards/buffs/Buff_Poisonous.h"
 
 #include "cards/buffs/BuffTestSupport.h"
+#include "cards/state/GameGloabalState.h"
 
 namespace bufftests {
 namespace {
@@ -22,8 +23,7 @@ TEST_F(BuffTest, PoisonTicksPastArmourAndLosesALayerUnlessAnItemKeepsThem) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    bool persist = row.persist;
-    BuffBoardHooks::FriendlyVenomLayerPersist = [&persist] { return persist; };
+    Game::ITEM::GameGloabalState::FriendlyVenomLayerPersist = row.persist;
     CardDriver* card = Creature(10);
     card->GetCard()->cardData->SetDefence(5);
     if (row.immune) AddBuff(card, "AntiVenom", 1);

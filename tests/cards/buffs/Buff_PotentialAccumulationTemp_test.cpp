@@ -2,23 +2,17 @@
 
 #include <functional>
 
-#include "cards/CardPlayHooks.h"
-#include "cards/buffs/Buff_Power.h"
 #include "cards/buffs/BuffTestSupport.h"
+#include "cards/buffs/Buff_Power.h"
 
 namespace bufftests {
 namespace {
 
-using Game::Cards::CardPlayHooks;
 using Game::Cards::Buff::Buff_PotentialAccumulationTemp;
 using Game::Cards::Buff::Buff_Power;
 
 class SurgeTest : public BuffTest {
  protected:
-  void SetUp() override {
-    BuffTest::SetUp();
-    CardPlayHooks::AddTodoInTheNextTurnOfStart = [this](std::function<void()> todo) { todos.push_back(std::move(todo)); };
-  }
   // One action of the card, then the end of the phase with its jobs; the damage it would deal in that action.
   int Turn(CardDriver* card) {
     ASSERT_TRUE_OR(ActOnce(card));
@@ -30,7 +24,7 @@ class SurgeTest : public BuffTest {
     return dealt;
   }
   static void ASSERT_TRUE_OR(bool ok) { EXPECT_TRUE(ok); }
-  std::vector<std::function<void()>> todos;
+  std::vector<std::function<void()>>& todos = battle.todos;
 };
 
 TEST_F(SurgeTest, TheSurgeDoublesTheNextActionThenGoes) {

@@ -6,8 +6,7 @@ namespace bufftests {
 namespace {
 
 TEST_F(BuffTest, SunBeanPaysASunPerValuePointsOfDamageAndKeepsTheRest) {
-  std::vector<int> paid;
-  BuffBoardHooks::AddSunCount = [&paid](int count, const glm::vec3&) { paid.push_back(count); };
+  const std::vector<int>& paid = battle.sunsPaid;
   CardDriver* card = Creature(20);
   AddBuff(card, "BuffSunBean", 2);
   const std::pair<int, int> hits[] = {{2, 0}, {2, 1}, {5, 2}};  // damage, suns from this hit

@@ -6,7 +6,9 @@
 
 #include "cards/CardRuntimeSupport.h"
 #include "cards/CardSkillInfo.h"
+#include "cards/IItemQuery.h"
 #include "cards/describe/RichTextUtils.h"
+#include "framework/Service.h"
 #include "items/PassiveItem.h"
 #include "support/LogCapture.h"
 
@@ -14,12 +16,25 @@ namespace {
 
 using Game::UI::DescriberMessageUtils;
 
-class DescriberMessageUtilsTest : public cardtests::CardRuntimeTest {
- protected:
-  void TearDown() override {
-    DescriberMessageUtils::ItemSupport = {};
-    CardRuntimeTest::TearDown();
+class DescriberMessageUtilsTest : public cardtests::CardRuntimeTest {};
+
+// One item, "瓶装阳光", known by the name BottledSun only.
+class BottledSunItems : public Game::ITEM::IItemQuery {
+ public:
+  explicit BottledSunItems(ItemPtr item) : item_(std::move(item)) {}
+  bool PlayerHasItem(Game::ITEM::ItemType) const override { return false; }
+  std::optional<Game::ITEM::ItemType> ParseItemType(const std::string& name) const override {
+    if (name == "BottledSun") return Game::ITEM::ItemType::BottledSun;
+    return std::nullopt;
   }
+  ItemPtr GetItemData(Game::ITEM::ItemType) const override { return item_; }
+  Game::ITEM::ItemType GetType(const Game::ITEM::PassiveItem& i) const override { return i.type; }
+  std::string GetName(const Game::ITEM::PassiveItem&) const override { return "瓶装阳光"; }
+  std::string GetRichTextName(const Game::ITEM::PassiveItem&) const override { return "<item>瓶装阳光</item>"; }
+  std::string GetDescription(const Game::ITEM::PassiveItem&) const override { return "Gives {CardType.PeaShooter}"; }
+
+ private:
+  ItemPtr item_;
 };
 
 const std::string kPea = "<size=125%><skillName>Pea</skillName></size>";
@@ -72,16 +87,8 @@ TEST_F(DescriberMessageUtilsTest, LinesHaveNoRepeatsAndOnePreviewPerType) {
   std::map<int, std::string> names{{2, "瓶装阳光"}};
   auto item = std::make_shared<Game::ITEM::PassiveItem>();
   item->type = Game::ITEM::ItemType::BottledSun;
-  auto& support = DescriberMessageUtils::ItemSupport;
-  support.ParseItemType = [](const std::string& name) -> std::optional<Game::ITEM::ItemType> {
-    if (name == "BottledSun") return Game::ITEM::ItemType::BottledSun;
-    return std::nullopt;
-  };
-  support.GetItemData = [item](Game::ITEM::ItemType) { return item; };
-  support.GetType = [](const Game::ITEM::PassiveItem& i) { return i.type; };
-  support.GetName = [](const Game::ITEM::PassiveItem&) { return std::string("瓶装阳光"); };
-  support.GetRichTextName = [](const Game::ITEM::PassiveItem&) { return std::string("<item>瓶装阳光</item>"); };
-  support.GetDescription = [](const Game::ITEM::PassiveItem&) { return std::string("Gives {CardType.PeaShooter}"); };
+  BottledSunItems items(item);
+  Quillmoor::ScopedService<Game::ITEM::IItemQuery> installed(&items);
 
   auto lines = DescriberMessageUtils::BuildMessagesFromDescription(
       "{Inherit} {Inherit} {CardType.PeaShooter} {ItemType.BottledSun} {ItemType.BottledSun}", "#37495bb7", 0.7f);

@@ -146,11 +146,7 @@ class CardViewTest : public testsupport::EngineTest {
   }
 
   void TearDown() override {
-    Game::Cards::ConfigLoader::Clear();
-    Game::Cards::CardUtils::ResetColorSetting();
-    Game::UI::MergeFormulaHooks::HasFormula = nullptr;
     engine::Paths::SetAssetRoot(previousRoot_);
-    Quillmoor::Event::EventMgr::Init();
     engine::ui::GlyphCache::UseFixedMetrics(false);
     EngineTest::TearDown();
     std::error_code ignored;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "CardViewTestSupport.h"
+#include "cards/IMergeFormulaBook.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/Text.h"
+#include "framework/Service.h"
 
 namespace {
 
@@ -47,6 +49,13 @@ TEST_F(CardViewTest, TheRootButtonCarriesTheClickOnceAndSelectionWins) {
   EXPECT_EQ(ClickListeners(driver), 0u);
 }
 
+// A formula book with formulas for the pea shooter only.
+class PeaShooterFormulas : public Game::Cards::IMergeFormulaBook {
+ public:
+  bool HasFormula(CardType type) const override { return type == CardType::PeaShooter; }
+  bool IsMergeable(Game::Cards::Card*, Game::Cards::Card*) const override { return false; }
+};
+
 TEST_F(CardViewTest, HoverShowsMaximumHealthAndFormulasComeFromTheHook) {
   auto pea = Make(CardType::PeaShooter);
   pea->cardData->SetHealth(4);
@@ -60,7 +69,8 @@ TEST_F(CardViewTest, HoverShowsMaximumHealthAndFormulasComeFromTheHook) {
   EXPECT_EQ(driver->view->HealthText->text(), "4");
 
   EXPECT_FALSE(driver->CanOpenMergeFormula()) << "no formula book installed";
-  Game::UI::MergeFormulaHooks::HasFormula = [](CardType type) { return type == CardType::PeaShooter; };
+  PeaShooterFormulas book;
+  Quillmoor::ScopedService<Game::Cards::IMergeFormulaBook> installed(&book);
   EXPECT_TRUE(driver->CanOpenMergeFormula());
   EXPECT_FALSE(driver->CanOpenFromDetect());
   EXPECT_EQ(driver->MergeFormulaCard(), pea);

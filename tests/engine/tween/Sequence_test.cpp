@@ -92,7 +92,7 @@ TEST_F(SequenceTest, LoopsRestartAndYoyoTheWholeSequence) {
     float atOnePointFive;  // after 1.5 s of two loops of (0 -> 1 in 0.5 s, then 1 -> 2 in 0.5 s)
   };
   for (const Row& row : {Row{LoopType::Restart, 1.0f}, Row{LoopType::Yoyo, 1.0f}}) {
-    testsupport::ResetEngine();
+    testsupport::ResetStatics();
     a = 0.0f;
     int callbacks = 0;
     auto s = MakeSequence();
@@ -140,7 +140,7 @@ TEST_F(SequenceTest, CanvasBounceOnUnscaledTime) {
 
 TEST_F(SequenceTest, KillingTheSequenceEndsItsTweensAndCompletingFinishesThem) {
   for (bool complete : {false, true}) {
-    testsupport::ResetEngine();
+    testsupport::ResetStatics();
     a = b = 0.0f;
     int childKills = 0, target = 0;
     auto s = MakeSequence();

@@ -87,7 +87,7 @@ TEST_F(TweenTest, LoopsRestartYoyoOrContinue) {
       {LoopType::Incremental, {0.5f, 0.9f, 1.5f, 2.0f}},
   };
   for (const LoopRow& row : rows) {
-    testsupport::ResetEngine();
+    testsupport::ResetStatics();
     value = 0.0f;
     bool completed = false;
     Linear(1.0f, 1.0f)->SetLoops(2, row.type).OnComplete([&] { completed = true; });
@@ -126,7 +126,7 @@ TEST_F(TweenTest, UnscaledTweensIgnoreTimeScale) {
 
 TEST_F(TweenTest, KillStopsWhereItIsAndKillWithCompleteJumpsToTheEnd) {
   for (bool complete : {false, true}) {
-    testsupport::ResetEngine();
+    testsupport::ResetStatics();
     value = 0.0f;
     int completes = 0, kills = 0;
     auto t = Linear(1.0f, 1.0f);

@@ -57,8 +57,9 @@ TEST(RichText, ParsesTagsIntoStyledRuns) {
     for (size_t i = 0; i < runs.size(); ++i) {
       EXPECT_EQ(runs[i].text, expected[i].text);
       EXPECT_EQ(runs[i].style.color.has_value(), expected[i].color.has_value());
-      if (runs[i].style.color && expected[i].color)
+      if (runs[i].style.color && expected[i].color) {
         for (int k = 0; k < 4; ++k) EXPECT_NEAR((*runs[i].style.color)[k], (*expected[i].color)[k], 1e-3);
+      }
       EXPECT_FLOAT_EQ(runs[i].style.size, expected[i].size);
       EXPECT_EQ(runs[i].style.bold, expected[i].bold);
       EXPECT_EQ(runs[i].style.italic, expected[i].italic);

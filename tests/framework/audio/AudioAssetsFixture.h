@@ -37,7 +37,6 @@ class AudioAssetsTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Quillmoor::Audio::Audio3DManager::ResetStatics();
     engine::AudioMixer::Main().ResetParameters();
     previousRoot_ = engine::Paths::AssetRoot();
     root_ = std::filesystem::temp_directory_path() / ("thornvale-audio-" + std::to_string(::getpid()));
@@ -55,7 +54,6 @@ class AudioAssetsTest : public EngineTest {
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
     EngineTest::TearDown();
-    Quillmoor::Audio::Audio3DManager::ResetStatics();
     engine::AudioMixer::Main().ResetParameters();
   }
   void Write(const std::string& relative, const std::string& text) {

@@ -27,7 +27,6 @@ class RayDetectorTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    MyInput::CLear();
     Input::SetScreenSize(1280, 720);
     layer = LayerMask::Define("RayDetectorTest");
     mask = LayerMask(1u << layer);
@@ -37,7 +36,6 @@ class RayDetectorTest : public testsupport::EngineTest {
     far = Box("Far", {-30, 0, 150});
   }
   void TearDown() override {
-    MyInput::CLear();
     UIRayDetector::SetEventSystemRaycast(nullptr);
     EngineTest::TearDown();
   }

@@ -51,7 +51,9 @@ TEST_F(FormulaManagerTest, TwoCardsOfOneSideMergeInEitherOrderByAnUnlockedFormul
   FormulaManager another;
   EXPECT_FALSE(another.IsMergeable(flower.get(), pea.get()));
   for (const auto& asset : *Game::Cards::ConfigLoader::MergeSOList)
-    if (asset->cardA == CardType::Sunflower) EXPECT_TRUE(asset->IsLocked);
+    if (asset->cardA == CardType::Sunflower) {
+      EXPECT_TRUE(asset->IsLocked);
+    }
 }
 
 TEST_F(FormulaManagerTest, LockingAndUnlockingMoveAFormulaBetweenTheRegisters) {
@@ -116,7 +118,7 @@ TEST_F(FormulaManagerTest, TheMergedCardTakesTheMergeableEntriesOfBothSources) {
   EXPECT_EQ(merged->SkillManager()->GetbuffLayer<GloomBuff>(), 0);
 
   // With the chromosome the helpful buffs come too, the mergeable one twice.
-  ownedItem = 41;
+  ownedItem = Game::ITEM::ItemType::Chromosome;
   merged = Merged(a.get(), b.get());
   ASSERT_TRUE(merged);
   EXPECT_EQ(merged->SkillManager()->GetbuffLayer<CheerBuff>(), 4);
@@ -124,7 +126,7 @@ TEST_F(FormulaManagerTest, TheMergedCardTakesTheMergeableEntriesOfBothSources) {
   EXPECT_EQ(merged->cardData->Defence(), 0);
 
   // With the armour item the armour adds up, within its limit.
-  ownedItem = 48;
+  ownedItem = Game::ITEM::ItemType::QuanJiaFu;
   a->cardData->SetDefence(600);
   b->cardData->SetDefence(600);
   merged = Merged(a.get(), b.get());

@@ -1,0 +1,15 @@
+#include "battle/BattleSubsystem.h"
+
+#include "battle/BattleConfig.h"
+#include "battle/BattleTemplates.h"
+#include "battle/grid/GridTemplates.h"
+
+namespace Game::Scene::Battle {
+
+void RegisterSubsystem() {
+  BattleTemplates::Register();
+  BattleConfig::RegisterLoader();
+  GridTemplates::Register();
+}
+
+}  // namespace Game::Scene::Battle

@@ -1,0 +1,121 @@
+// The item identities: the key of the item configurations, of the player's saved
+// item list and of the console command that gives an item. Each value's logic
+// class is Item_ plus its name. It lives with the cards so that every layer
+// that asks about an item names it by this type, never by its number.
+#pragma once
+#include "framework/config/EnumNames.h"
+
+namespace Game::ITEM {
+
+enum class ItemType : int {
+  Scallion = 0,
+  CharonsAshes = 1,
+  BottledSun = 2,
+  SolarPanel = 3,
+  GhostHand = 4,
+  BurningBlood = 5,
+  SnakeRing = 6,
+  ShatteredCore = 7,
+  LeafGreenHeart = 8,
+  NewLeaf = 9,
+  FragilePact = 10,
+  VerdantBlessing = 11,
+  Cola = 12,
+  HeFeiShui = 13,
+  Wire = 14,
+  Pill = 15,
+  Poop = 16,
+  Sunglasses = 17,
+  ToiletPaper = 18,
+  Symbiote = 19,
+  FirstAidKit = 20,
+  Kettle = 21,
+  CoralRemains = 22,
+  PowerBank = 23,
+  TransportTruck = 24,
+  PoopChocolate = 25,
+  SmallRoundShield = 26,
+  UsurySunDebt = 27,
+  WitherContract = 28,
+  ShatteredGlass = 29,
+  Baguette = 30,
+  FirePea = 31,
+  Doll = 32,
+  Socks = 33,
+  Candy = 34,
+  BrokenPushcart = 35,
+  PeaceFlag = 36,
+  Mouse = 37,
+  Bomb = 38,
+  Tombstone = 39,
+  HybridSeed = 40,
+  Chromosome = 41,
+  CompoundX = 42,
+  Death3000 = 43,
+  MemoryStick = 44,
+  FrostShard = 45,
+  ToxicIce = 46,
+  Impurity = 47,
+  QuanJiaFu = 48,
+  Scissor = 49
+};
+
+}  // namespace Game::ITEM
+
+template <>
+struct Quillmoor::EnumNames<Game::ITEM::ItemType> {
+  static const EnumNameTable<Game::ITEM::ItemType>& Table() {
+    static const EnumNameTable<Game::ITEM::ItemType> table{
+        {Game::ITEM::ItemType::Scallion, "Scallion"},
+        {Game::ITEM::ItemType::CharonsAshes, "CharonsAshes"},
+        {Game::ITEM::ItemType::BottledSun, "BottledSun"},
+        {Game::ITEM::ItemType::SolarPanel, "SolarPanel"},
+        {Game::ITEM::ItemType::GhostHand, "GhostHand"},
+        {Game::ITEM::ItemType::BurningBlood, "BurningBlood"},
+        {Game::ITEM::ItemType::SnakeRing, "SnakeRing"},
+        {Game::ITEM::ItemType::ShatteredCore, "ShatteredCore"},
+        {Game::ITEM::ItemType::LeafGreenHeart, "LeafGreenHeart"},
+        {Game::ITEM::ItemType::NewLeaf, "NewLeaf"},
+        {Game::ITEM::ItemType::FragilePact, "FragilePact"},
+        {Game::ITEM::ItemType::VerdantBlessing, "VerdantBlessing"},
+        {Game::ITEM::ItemType::Cola, "Cola"},
+        {Game::ITEM::ItemType::HeFeiShui, "HeFeiShui"},
+        {Game::ITEM::ItemType::Wire, "Wire"},
+        {Game::ITEM::ItemType::Pill, "Pill"},
+        {Game::ITEM::ItemType::Poop, "Poop"},
+        {Game::ITEM::ItemType::Sunglasses, "Sunglasses"},
+        {Game::ITEM::ItemType::ToiletPaper, "ToiletPaper"},
+        {Game::ITEM::ItemType::Symbiote, "Symbiote"},
+        {Game::ITEM::ItemType::FirstAidKit, "FirstAidKit"},
+        {Game::ITEM::ItemType::Kettle, "Kettle"},
+        {Game::ITEM::ItemType::CoralRemains, "CoralRemains"},
+        {Game::ITEM::ItemType::PowerBank, "PowerBank"},
+        {Game::ITEM::ItemType::TransportTruck, "TransportTruck"},
+        {Game::ITEM::ItemType::PoopChocolate, "PoopChocolate"},
+        {Game::ITEM::ItemType::SmallRoundShield, "SmallRoundShield"},
+        {Game::ITEM::ItemType::UsurySunDebt, "UsurySunDebt"},
+        {Game::ITEM::ItemType::WitherContract, "WitherContract"},
+        {Game::ITEM::ItemType::ShatteredGlass, "ShatteredGlass"},
+        {Game::ITEM::ItemType::Baguette, "Baguette"},
+        {Game::ITEM::ItemType::FirePea, "FirePea"},
+        {Game::ITEM::ItemType::Doll, "Doll"},
+        {Game::ITEM::ItemType::Socks, "Socks"},
+        {Game::ITEM::ItemType::Candy, "Candy"},
+        {Game::ITEM::ItemType::BrokenPushcart, "BrokenPushcart"},
+        {Game::ITEM::ItemType::PeaceFlag, "PeaceFlag"},
+        {Game::ITEM::ItemType::Mouse, "Mouse"},
+        {Game::ITEM::ItemType::Bomb, "Bomb"},
+        {Game::ITEM::ItemType::Tombstone, "Tombstone"},
+        {Game::ITEM::ItemType::HybridSeed, "HybridSeed"},
+        {Game::ITEM::ItemType::Chromosome, "Chromosome"},
+        {Game::ITEM::ItemType::CompoundX, "CompoundX"},
+        {Game::ITEM::ItemType::Death3000, "Death3000"},
+        {Game::ITEM::ItemType::MemoryStick, "MemoryStick"},
+        {Game::ITEM::ItemType::FrostShard, "FrostShard"},
+        {Game::ITEM::ItemType::ToxicIce, "ToxicIce"},
+        {Game::ITEM::ItemType::Impurity, "Impurity"},
+        {Game::ITEM::ItemType::QuanJiaFu, "QuanJiaFu"},
+        {Game::ITEM::ItemType::Scissor, "Scissor"}};
+    return table;
+  }
+};

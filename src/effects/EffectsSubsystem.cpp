@@ -1,0 +1,9 @@
+#include "effects/EffectsSubsystem.h"
+
+#include "effects/UIRtGrayscaleOverlay.h"
+
+namespace Game::UI::Effects {
+
+void RegisterSubsystem() { UIRtGrayscaleOverlay::RegisterService(); }
+
+}  // namespace Game::UI::Effects

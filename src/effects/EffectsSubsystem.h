@@ -1,0 +1,9 @@
+// Everything the effects register at start-up: the grey interface overlay as
+// the service the first boss switches.
+#pragma once
+
+namespace Game::UI::Effects {
+
+void RegisterSubsystem();
+
+}  // namespace Game::UI::Effects

@@ -1,0 +1,9 @@
+#include "skills/SkillsSubsystem.h"
+
+#include "skills/SkillClassRegistration.h"
+
+namespace Game::Cards::Skill {
+
+void RegisterSubsystem() { RegisterSkillClasses(); }
+
+}  // namespace Game::Cards::Skill

@@ -1,0 +1,108 @@
+#include "ui/BattleHud.h"
+
+#include "battle/BattleManager.h"
+#include "battle/BattleUImanager.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/AnimatedText.h"
+#include "ui/NextTurnEnemyIndicatorUI.h"
+
+namespace Game::UI {
+namespace {
+
+using engine::GameObject;
+
+engine::ui::RectTransform* Panel(engine::Transform& parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos,
+                                 glm::vec2 size) {
+  GameObject* object = GameObject::Create(name, &parent);
+  auto* rect = engine::ui::EnsureRect(object);
+  rect->SetAnchors(anchor, anchor);
+  rect->SetPivot(anchor);
+  rect->SetAnchoredPosition(pos);
+  rect->SetSizeDelta(size);
+  return rect;
+}
+
+engine::ui::Text* Label(engine::Transform& parent, const std::string& name, const std::string& content, float size) {
+  auto* rect = Panel(parent, name, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetSizeDelta({0, 0});
+  auto* text = rect->gameObject()->AddComponent<engine::ui::Text>();
+  text->SetText(content);
+  text->fontSize = size;
+  text->bold = true;
+  text->alignment = engine::ui::TextAnchor::MiddleCenter;
+  text->raycastTarget = false;
+  return text;
+}
+
+}  // namespace
+
+Game::Scene::Battle::BattleUImanager* BattleHud::Build(Game::Scene::Battle::BattleManager* manager) {
+  GameObject* root = GameObject::Create("BattleHUD");
+  auto* canvas = root->AddComponent<engine::ui::Canvas>();
+  canvas->renderMode = engine::ui::RenderMode::ScreenSpaceOverlay;
+  canvas->sortingOrder = 10;
+  root->AddComponent<engine::ui::CanvasScaler>();
+  auto* hud = root->AddComponent<Game::Scene::Battle::BattleUImanager>();
+  hud->canvasGroup = root->AddComponent<engine::ui::CanvasGroup>();
+  GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+
+  auto* sunBox = Panel(root->transform(), "Sun", {0, 1}, {16, -16}, {210, 64});
+  sunBox->gameObject()->AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.1f, 0.08f, 0.02f, 0.75f));
+  auto* sunIcon = Panel(sunBox->transform(), "SunIcon", {0, 0.5f}, {4, 0}, {58, 58});
+  if (engine::Resources::Exists("Textures/UI/Sun")) {
+    auto* sunPicture = sunIcon->gameObject()->AddComponent<engine::ui::Image>();
+    sunPicture->SetSprite(engine::Sprite::Create(engine::Texture::Load("Textures/UI/Sun")));
+    sunPicture->preserveAspect = true;
+    sunPicture->raycastTarget = false;
+  }
+  auto* sunText = Label(sunBox->transform(), "SunCountText", "阳光 0/0", 30);
+  sunText->rectTransform()->SetOffsetMin({62, 0});
+  sunText->SetColor(engine::Color(1.0f, 0.86f, 0.25f, 1.0f));
+  auto* animated = sunText->gameObject()->AddComponent<AnimatedText>();
+  animated->text = sunText;
+  engine::Ref<AnimatedText> liveSun(animated);
+  hud->SunCountText = [liveSun](const std::string& value) {
+    if (liveSun) liveSun->ChangeText("阳光 " + value);
+  };
+
+  // Above the right end of the hand's fan, which it would cover at the bottom.
+  auto* button = Panel(root->transform(), "EndTurnButton", {1, 0}, {-24, 250}, {220, 72});
+  auto* face = button->gameObject()->AddComponent<engine::ui::Image>();
+  face->SetColor(engine::Color(0.75f, 0.22f, 0.12f, 0.95f));
+  auto* click = button->gameObject()->AddComponent<engine::ui::Button>();
+  click->targetGraphic = face;
+  Label(button->transform(), "Label", "结束回合 (Space)", 24);
+  engine::Ref<Game::Scene::Battle::BattleManager> liveManager(manager);
+  click->onClick.AddListener([liveManager] {
+    if (liveManager) liveManager->EndMyTurn();
+  });
+  hud->EndTurnButton = button->gameObject();
+
+  auto* banner = Panel(root->transform(), "EnemyTurnStartUI", {0.5f, 0.5f}, {0, 120}, {520, 90});
+  banner->gameObject()->AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.05f, 0.05f, 0.05f, 0.8f));
+  Label(banner->transform(), "Label", "敌方回合", 48)->SetColor(engine::Color(1.0f, 0.45f, 0.35f, 1.0f));
+  hud->EnemyTurnStartUI = banner->gameObject();
+  banner->gameObject()->SetActive(false);
+
+  // Top right, clear of the sun counter and of the next-wave preview in the middle.
+  auto* hint = Panel(root->transform(), "Hint", {1, 1}, {-16, -12}, {250, 40});
+  auto* hintText = Label(hint->transform(), "Label", "点击手牌选中 · 点击发光格子放置\n右键取消 · W/S 切换视角", 14);
+  hintText->SetColor(engine::Color(0.95f, 0.95f, 0.9f, 0.85f));
+  hintText->alignment = engine::ui::TextAnchor::UpperRight;
+
+  NextTurnEnemyIndicatorUI::CreateOnCanvas(root->transform());
+  return hud;
+}
+
+}  // namespace Game::UI
