@@ -1,0 +1,33 @@
+#include "console/CommandParameterHintRegistry.h"
+
+#include <exception>
+
+namespace Quillmoor::SimpleConsole {
+
+std::unordered_map<std::string, CommandParameterHintRegistry::Provider>& CommandParameterHintRegistry::Providers() {
+  static std::unordered_map<std::string, Provider> providers;
+  return providers;
+}
+
+std::string CommandParameterHintRegistry::BuildKey(const MethodInfo& method, int parameterIndex) {
+  return method.declaringType + "." + method.name + ":" + std::to_string(parameterIndex);
+}
+
+void CommandParameterHintRegistry::Register(const MethodInfo* method, int parameterIndex, Provider provider) {
+  if (!method || parameterIndex < 0 || !provider) return;
+  Providers()[BuildKey(*method, parameterIndex)] = std::move(provider);
+}
+
+std::optional<std::vector<std::string>> CommandParameterHintRegistry::GetCandidates(const MethodInfo* method,
+                                                                                     int parameterIndex) {
+  if (!method || parameterIndex < 0) return std::nullopt;
+  auto found = Providers().find(BuildKey(*method, parameterIndex));
+  if (found == Providers().end()) return std::nullopt;
+  try {
+    return found->second();
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace Quillmoor::SimpleConsole
