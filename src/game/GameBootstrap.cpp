@@ -17,6 +17,7 @@
 #include "cards/view/CardTemplates.h"
 #include "cards/view/Indicator.h"
 #include "console/BattleCmds.h"
+#include "console/ConsoleSubsystem.h"
 #include "effects/MonitorController.h"
 #include "effects/UIRtGrayscaleOverlay.h"
 #include "engine/Scenes.h"
@@ -118,6 +119,7 @@ void GameBootstrap::RegisterAll() {
   };
   BattleSceneBuilder::RegisterRunHooks();
   Game::ITEM::ItemSO::RegisterLoader();
+  Game::ConsoleCmds::RegisterSubsystem(&BattleSceneBuilder::SetBattleName);
   GameScenes::Register();
 }
 
