@@ -13,14 +13,6 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
-// Case-aware text order: letters compare without case first, so "apple" stays
-// before "Banana", and only texts equal but for case fall back to their bytes.
-bool TextBefore(const std::string& a, const std::string& b) {
-  const std::string la = Lower(a), lb = Lower(b);
-  if (la != lb) return la < lb;
-  return a < b;
-}
-
 }  // namespace
 
 AdviseNode AdviseNode::FromType(const ParameterInfo& parameter) {
@@ -46,13 +38,20 @@ void AdviseNode::AddCandidate(const std::string& str) {
 std::vector<std::string> AdviseNode::GetBestMatchList(std::string_view input, int maxCount,
                                                       CompareFunc compareFunc) const {
   const std::string typed = Lower(input);
+  std::vector<std::string> lowered(Candidates.size());
   std::vector<double> scores(Candidates.size());
-  for (size_t i = 0; i < Candidates.size(); ++i) scores[i] = compareFunc(Lower(Candidates[i]), typed);
+  for (size_t i = 0; i < Candidates.size(); ++i) {
+    lowered[i] = Lower(Candidates[i]);
+    scores[i] = compareFunc(lowered[i], typed);
+  }
   std::vector<size_t> order(Candidates.size());
   std::iota(order.begin(), order.end(), size_t{0});
+  // Ties in a case-aware text order: without case first, so "apple" stays
+  // before "Banana"; texts equal but for case fall back to their bytes.
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
     if (scores[a] != scores[b]) return scores[a] > scores[b];
-    return TextBefore(Candidates[a], Candidates[b]);
+    if (lowered[a] != lowered[b]) return lowered[a] < lowered[b];
+    return Candidates[a] < Candidates[b];
   });
   const size_t keep = std::min(order.size(), static_cast<size_t>(std::max(maxCount, 0)));
   std::vector<std::string> best;

@@ -25,12 +25,18 @@ using engine::Color;
 using engine::GameObject;
 using engine::ui::RectTransform;
 
-constexpr float kWindowHeight = 430.0f;
+constexpr float kWindowHeight = 320.0f;
 constexpr float kMargin = 12.0f;
 constexpr float kInputHeight = 38.0f;
 constexpr float kLogFontSize = 18.0f;
 constexpr float kInputFontSize = 20.0f;
-const Color kWindowColor{0.04f, 0.05f, 0.07f, 0.9f};
+// Twenty proposals fit between the window and the bottom of a 720-unit screen.
+constexpr float kProposalFontSize = 16.0f;
+constexpr float kProposalLineHeight = 18.0f;
+// The proposals stand 20 units above the input line's anchored position (its
+// top-left corner); their area is lowered so that puts them just under the window.
+constexpr float kProposalAreaDrop = kMargin + kInputHeight + 20.0f + 4.0f;
+const Color kWindowColor{0.04f, 0.05f, 0.07f, 1.0f};  // opaque: the HUD behind would show through the log
 const Color kInputColor{0.13f, 0.14f, 0.18f, 1.0f};
 const Color kBoxColor{0.17f, 0.19f, 0.25f, 0.98f};
 const Color kAccent{0.45f, 0.65f, 1.0f, 1.0f};
@@ -118,33 +124,40 @@ engine::ui::InputField* BuildInput(GameObject* window) {
   return field;
 }
 
-// The box of proposals: a thin top edge (its permanent first child) over the lines.
+// The box of proposals, hanging under the window at the caret's column: a thin
+// top edge (its permanent first child) over the lines.
 Selector* BuildSelector(GameObject* window) {
-  RectTransform* box = Element("Suggestions", window->transform());
+  RectTransform* area = Element("SuggestionArea", window->transform());
+  area->SetAnchors({0, 0}, {1, 0});
+  area->SetPivot({0, 0});
+  area->SetSizeDelta({0, 0});
+  area->SetAnchoredPosition({0, -kProposalAreaDrop});
+  RectTransform* box = Element("Suggestions", area->transform());
   box->SetAnchors({0, 0}, {1, 0});
-  box->SetPivot({0, 0});
+  box->SetPivot({0, 1});
   box->SetSizeDelta({0, 0});
   auto* face = box->gameObject()->AddComponent<engine::ui::Image>();
   face->SetColor(kBoxColor);
   face->raycastTarget = false;
+  // Lines keep their own height and take the widest one's width.
   auto* column = box->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
-  column->childControlWidth = column->childControlHeight = true;
-  column->childForceExpandWidth = column->childForceExpandHeight = false;
+  column->childControlWidth = true;
+  column->childForceExpandWidth = true;
+  column->childControlHeight = column->childForceExpandHeight = false;
   column->padding = {8, 8, 0, 6};
-  column->spacing = 1;
   auto* fit = box->gameObject()->AddComponent<engine::ui::ContentSizeFitter>();
   fit->horizontalFit = fit->verticalFit = engine::ui::ContentSizeFitter::FitMode::PreferredSize;
 
   RectTransform* edge = Element("Edge", box->transform());
-  edge->SetSizeDelta({120, 3});
+  edge->SetSizeDelta({0, 3});
   auto* line = edge->gameObject()->AddComponent<engine::ui::Image>();
   line->SetColor(kAccent);
   line->raycastTarget = false;
 
   auto* selector = box->gameObject()->AddComponent<Selector>();
   selector->linePrefab = {"Console/SuggestionLine", "SuggestionLine", [](GameObject& root) {
-                            engine::ui::EnsureRect(&root)->SetSizeDelta({200, kLogFontSize * 1.3f});
-                            auto* text = AddText(&root, kLogFontSize, {0.88f, 0.92f, 1.0f, 1});
+                            engine::ui::EnsureRect(&root)->SetSizeDelta({200, kProposalLineHeight});
+                            auto* text = AddText(&root, kProposalFontSize, {0.88f, 0.92f, 1.0f, 1});
                             text->wrap = false;
                           }};
   return selector;
