@@ -6,6 +6,7 @@
 #include "console/SimpleConsoleRenderer.h"
 #include "console/UTILS.h"
 #include "console/UserInput.h"
+#include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "framework/event/EventMgr.h"
@@ -53,7 +54,7 @@ void SimpleConsole::CloseConsole() {
 
 void SimpleConsole::EngineConsoleLog(const std::string& msg, const std::string& /*stack*/, LogType type) {
   // A line logged while a line is being echoed (or while the window goes) is not echoed again.
-  if (!console || echoing_ || IsDestroyRequested()) return;
+  if (!console || echoing_ || IsDestroyRequested() || gameObject()->IsDestroyRequested()) return;
   if (std::any_of(logIgnoreRules.begin(), logIgnoreRules.end(),
                   [&](const LogIgnorance& rule) { return rule.Matches(type, msg); }))
     return;

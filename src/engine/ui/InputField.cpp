@@ -67,6 +67,7 @@ void InputField::ActivateInputField() {
   if (!isFocused()) {
     Focused() = this;
     activatedFrame_ = Time::frameCount;
+    imePlace_ = glm::vec4(-1.0f);
     Input::StartTextInput();
   }
   blinkStart_ = Time::unscaledTime;
@@ -260,8 +261,10 @@ void InputField::LateUpdate() {
   const glm::vec3 caretWorld = textComponent->transform().TransformPoint(glm::vec3(caretX + r.x, r.y, 0.0f));
   Canvas* canvas = CanvasOf(gameObject());
   const Camera* camera = canvas ? canvas->rootCanvas()->eventCamera() : nullptr;
-  const glm::vec2 screen = RectTransformUtility::WorldToScreenPoint(camera, caretWorld);
-  Input::SetTextInputRect(screen, glm::vec2(1.0f, r.height));
+  const glm::vec4 place(RectTransformUtility::WorldToScreenPoint(camera, caretWorld), 1.0f, r.height);
+  if (place == imePlace_) return;
+  imePlace_ = place;
+  Input::SetTextInputRect(glm::vec2(place), glm::vec2(place.z, place.w));
 }
 
 void InputField::OnPointerDown(PointerEventData& eventData) {

@@ -87,6 +87,7 @@ class InputField : public Selectable {
   double repeatAt_ = 0;
   float scroll_ = 0;
   glm::vec2 textHome_{0.0f};
+  glm::vec4 imePlace_{-1.0f};  // where the input method's window was last put
   bool homeKnown_ = false;
   Ref<InputFieldCaret> caretGraphic_;
 };
