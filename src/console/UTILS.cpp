@@ -100,7 +100,7 @@ std::string UTILS::BuildMessage(const MessageData& data) {
     localtime_r(&now, &local);
     char stamp[16];
     std::strftime(stamp, sizeof stamp, "%H:%M:%S", &local);
-    line += "[" + std::string(stamp) + "]";
+    line.append("[").append(stamp).append("]");
   }
   return line + data.message + "</color>";
 }
