@@ -245,7 +245,8 @@ void Input::MoveMouse(const glm::vec2& position) { Queue({EventKind::Move, 0, po
 void Input::Scroll(float amount) { Queue({EventKind::Scroll, 0, {0.0f, amount}}); }
 void Input::TypeText(const std::string& text) { Queue({EventKind::Text, 0, {}, text}); }
 void Input::SetComposition(const std::string& text, int cursor) {
-  QueuedEvent e{EventKind::Composition};
+  QueuedEvent e{};
+  e.kind = EventKind::Composition;
   e.code = text.empty() ? -1 : cursor;
   e.text = text;
   Queue(std::move(e));
