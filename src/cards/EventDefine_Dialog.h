@@ -31,4 +31,8 @@ struct EventDefine_Dialog {
     // Raised with no object when a battle is won.
     struct OnPlayerWin : Quillmoor::Event::IEventMessage {};
   };
+  struct Special {
+    // Raised each time the developer console opens.
+    struct OnPlayerOpenConsole : Quillmoor::Event::IEventMessage {};
+  };
 };

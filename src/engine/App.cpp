@@ -159,10 +159,11 @@ bool App::SaveScreenshot(const std::string& path) {
   return ok;
 }
 
-// The clock back at zero, at normal speed.
+// The clock back at zero, at normal speed and the default frame rate.
 const ResetList::Entry kReset(ResetList::Scope::Program, ResetList::kEngineOrder, [] {
   Time::deltaTime = Time::unscaledDeltaTime = 0.0f;
   Time::timeScale = 1.0f;
+  Time::targetFrameRate = Time::kDefaultTargetFrameRate;
   Time::time = Time::unscaledTime = 0.0;
   Time::frameCount = 0;
 });

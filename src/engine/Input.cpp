@@ -10,7 +10,7 @@ namespace {
 constexpr int kKeyCount = static_cast<int>(KeyCode::Count);
 constexpr int kButtonCount = 3;
 
-enum class EventKind { KeyDown, KeyUp, ButtonDown, ButtonUp, Move, Scroll, Text, Touch, ClearTouches };
+enum class EventKind { KeyDown, KeyUp, ButtonDown, ButtonUp, Move, Scroll, Text, Composition, Touch, ClearTouches };
 
 struct QueuedEvent {
   EventKind kind;
@@ -26,6 +26,8 @@ struct InputState {
   glm::vec2 mouse{0.0f};
   glm::vec2 scroll{0.0f};
   std::string text;
+  std::string composition;
+  int compositionCursor = -1;
   std::vector<Touch> touches;
   std::vector<QueuedEvent> queue;
   glm::ivec2 screen{1280, 720};
@@ -102,7 +104,16 @@ void Apply(const QueuedEvent& e) {
       break;
     case EventKind::Move: s.mouse = e.vector; break;
     case EventKind::Scroll: s.scroll += e.vector; break;
-    case EventKind::Text: s.text += e.text; break;
+    case EventKind::Text:
+      s.text += e.text;
+      // Typed text ends what was being composed.
+      s.composition.clear();
+      s.compositionCursor = -1;
+      break;
+    case EventKind::Composition:
+      s.composition = e.text;
+      s.compositionCursor = e.code;
+      break;
     case EventKind::ClearTouches: s.touches.clear(); break;
     case EventKind::Touch: {
       for (auto& t : s.touches)
@@ -133,6 +144,24 @@ float Input::GetAxis(const std::string& axisName) {
 }
 const std::vector<Touch>& Input::touches() { return State().touches; }
 const std::string& Input::inputString() { return State().text; }
+const std::string& Input::compositionString() { return State().composition; }
+int Input::compositionCursor() { return State().compositionCursor; }
+
+void Input::StartTextInput() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
+}
+
+void Input::StopTextInput() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+  SetComposition("");
+}
+
+void Input::SetTextInputRect(const glm::vec2& bottomLeft, const glm::vec2& size) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  SDL_Rect rect{static_cast<int>(bottomLeft.x), static_cast<int>(static_cast<float>(State().screen.y) - bottomLeft.y - size.y),
+                static_cast<int>(size.x), static_cast<int>(size.y)};
+  SDL_SetTextInputRect(&rect);
+}
 void Input::SetScreenSize(int width, int height) { State().screen = {width, height}; }
 glm::ivec2 Input::ScreenSize() { return State().screen; }
 
@@ -179,6 +208,7 @@ void Input::ProcessSdlEvent(const void* sdlEvent) {
       break;
     case SDL_MOUSEWHEEL: Scroll(e.wheel.preciseY); break;
     case SDL_TEXTINPUT: TypeText(e.text.text); break;
+    case SDL_TEXTEDITING: SetComposition(e.edit.text, e.edit.start); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -215,6 +245,13 @@ void Input::ReleaseMouseButton(int button) {
 void Input::MoveMouse(const glm::vec2& position) { Queue({EventKind::Move, 0, position}); }
 void Input::Scroll(float amount) { Queue({EventKind::Scroll, 0, {0.0f, amount}}); }
 void Input::TypeText(const std::string& text) { Queue({EventKind::Text, 0, {}, text}); }
+void Input::SetComposition(const std::string& text, int cursor) {
+  QueuedEvent e{};
+  e.kind = EventKind::Composition;
+  e.code = text.empty() ? -1 : cursor;
+  e.text = text;
+  Queue(std::move(e));
+}
 void Input::SetTouch(const Touch& touch) {
   QueuedEvent e{EventKind::Touch};
   e.touch = touch;

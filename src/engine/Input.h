@@ -47,6 +47,18 @@ class Input {
   static int touchCount() { return static_cast<int>(touches().size()); }
   // Text typed this frame (UTF-8).
   static const std::string& inputString();
+  // What an input method is composing and has not given as typed text yet, and
+  // the cursor inside it in code points (-1 when it names none). It stays until
+  // the input method changes or ends it.
+  static const std::string& compositionString();
+  static int compositionCursor();
+
+  // Text input for a focused text field: typed-text events and the input
+  // method's window, placed near the given screen rectangle (pixels, origin at
+  // the bottom left). Nothing happens without a window.
+  static void StartTextInput();
+  static void StopTextInput();
+  static void SetTextInputRect(const glm::vec2& bottomLeft, const glm::vec2& size);
 
   // The window's size in pixels, used to turn SDL's top-left coordinates around.
   static void SetScreenSize(int width, int height);
@@ -66,6 +78,7 @@ class Input {
   static void MoveMouse(const glm::vec2& position);
   static void Scroll(float amount);
   static void TypeText(const std::string& text);
+  static void SetComposition(const std::string& text, int cursor = -1);
   static void SetTouch(const Touch& touch);
   static void ClearTouches();
 

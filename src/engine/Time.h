@@ -13,7 +13,8 @@ struct Time {
   static inline double unscaledTime = 0.0;   // real seconds since start-up
   static inline int64_t frameCount = 0;
   // Frames per second the windowed loop aims for; 0 or less runs as fast as it can.
-  static inline int targetFrameRate = 60;
+  static constexpr int kDefaultTargetFrameRate = 60;
+  static inline int targetFrameRate = kDefaultTargetFrameRate;
 };
 
 }  // namespace engine

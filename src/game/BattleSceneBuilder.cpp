@@ -24,6 +24,7 @@
 #include "cards/config/ConfigLoader.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ResetList.h"
 #include "framework/camera/MainCameraMgr.h"
 #include "game/SceneParts.h"
 #include "run/RogueManager.h"
@@ -51,6 +52,10 @@ std::shared_ptr<const battle::BattleConfig> FindChosenBattle() {
   if (!config) engine::Log::Error("[BattleSceneBuilder] no battle named " + tutorial);
   return config;
 }
+
+// The battle chosen on the command line or by the console, back to the tutorial on a fresh start.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder,
+                                      [] { ChosenBattle() = battle::BattleManager::TutorialBattleName; });
 
 }  // namespace
 

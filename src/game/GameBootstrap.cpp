@@ -6,6 +6,7 @@
 #include "cards/config/ConfigLoader.h"
 #include "cards/state/GameGloabalState.h"
 #include "console/BattleCmds.h"
+#include "console/ConsoleSubsystem.h"
 #include "effects/EffectsSubsystem.h"
 #include "effects/MonitorController.h"
 #include "engine/Scenes.h"
@@ -17,6 +18,7 @@
 #include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
 #include "framework/input/MyInput.h"
+#include "game/BattleSceneBuilder.h"
 #include "game/GameScenes.h"
 #include "items/ItemsSubsystem.h"
 #include "skills/SkillsSubsystem.h"
@@ -34,6 +36,7 @@ void GameBootstrap::RegisterAll() {
   Game::ITEM::RegisterSubsystem();
   Game::Dialog::RegisterSubsystem();
   Game::UI::Effects::RegisterSubsystem();
+  Game::ConsoleCmds::RegisterSubsystem(&BattleSceneBuilder::SetBattleName);
   GameScenes::Register();
 }
 

@@ -38,7 +38,6 @@ using Quillmoor::UserSetting;
 class BossBattle : public testsupport::EngineTest {
  protected:
   void TearDown() override {
-    game::BattleSceneBuilder::SetBattleName(battle_tutorial);
     UserSetting::SetBossScreenEffectEnabled(true);
     if (windowed_) testsupport::CloseOffscreenWindow();
     engine::RenderPipeline::Reset();

@@ -17,6 +17,7 @@
 #include "cards/config/CardSkillSO.h"
 #include "cards/config/ConfigLoader.h"
 #include "cards/config/PlayerInitialDataSO.h"
+#include "console/LogIgnorance.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
@@ -62,6 +63,7 @@ TEST_F(GameAssets, EveryFileLoadsWithoutAReport) {
     auto sound = Quillmoor::Audio::AudioClipSO::Load(path);
     EXPECT_TRUE(sound && !sound->audios.empty()) << path;
   }
+  EXPECT_FALSE(Quillmoor::SimpleConsole::LogIgnorance::LoadRules().empty());
   for (auto& [level, line] : log.Lines()) ADD_FAILURE() << line;
 
   // Every JSON file belongs to a loader run above.
@@ -69,7 +71,7 @@ TEST_F(GameAssets, EveryFileLoadsWithoutAReport) {
                                          ConfigLoader::MergeConfigPath, ConfigLoader::BattleConfigPath,
                                          ConfigLoader::ItemConnfigLoadPath, ConfigLoader::UsageConfigPath,
                                          "RoguePool", Game::Scene::Battle::BattleEnvironmentSO::LoadPath,
-                                         soundFolder};
+                                         soundFolder, "Console"};
   const std::set<std::string> singles = {"GameUserConfig", "StrColorSetting", "PlayerInitialData", "GridCover"};
   for (const auto& path : engine::Resources::ListFolder("")) {
     const std::string top = path.substr(0, path.find('/'));

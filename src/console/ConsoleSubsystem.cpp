@@ -1,0 +1,16 @@
+#include "console/ConsoleSubsystem.h"
+
+#include "console/CommandCollection.h"
+#include "console/ConsoleWindow.h"
+#include "console/GameCommands.h"
+#include "engine/Scenes.h"
+
+namespace Game::ConsoleCmds {
+
+void RegisterSubsystem(BattleCmds::BattleEntry enterBattle) {
+  RegisterGameCommands(Quillmoor::SimpleConsole::CommandCollection::Shared(), enterBattle);
+  engine::SceneManager::AddSceneLoadedListener(
+      [](const engine::SceneInfo&) { Quillmoor::SimpleConsole::ConsoleWindow::Create(); });
+}
+
+}  // namespace Game::ConsoleCmds

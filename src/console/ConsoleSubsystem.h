@@ -1,0 +1,11 @@
+// The console's one start-up call: the game's commands into the command
+// collection, and a console built into every scene once it has loaded.
+#pragma once
+#include "console/BattleCmds.h"
+
+namespace Game::ConsoleCmds {
+
+// `enterBattle` picks the battle the battle scene plays, by asset name.
+void RegisterSubsystem(BattleCmds::BattleEntry enterBattle);
+
+}  // namespace Game::ConsoleCmds

@@ -1,0 +1,17 @@
+// Console commands on the run's deck.
+#pragma once
+#include "cards/CardType.h"
+
+namespace Game::ConsoleCmds {
+
+class InventoryCommands {
+ public:
+  // "deck add": a new friendly card of the type at the end of the deck.
+  static void InventoryAddCard(Game::Cards::CardType cardType);
+  // "deck addall": one new card of every card the game defines, in the registry's order.
+  static void DeckAddAll();
+  // "deck clear": an empty deck; the deck's listeners (its counters) hear it.
+  static void InventoryClear();
+};
+
+}  // namespace Game::ConsoleCmds
