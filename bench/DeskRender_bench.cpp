@@ -1,59 +1,143 @@
-// Frame time of the "Main" desk drawn offscreen at 1280x720 through the GL
-// backend (Mesa's software rasteriser on machines without a GPU): one frame is
-// a logic step plus the draw, waited on until the pixels are done. Reports the
-// median milliseconds per frame; skipped when no GL context can be made.
+// Cost of a 1280x720 frame drawn through the GL backend on SDL's offscreen
+// driver (Mesa's software rasteriser on machines without a GPU): a logic step
+// plus the draw, waited on until the pixels are done. Three pictures of one
+// window in one run: an empty frame, a battle with its lawn full of plants and
+// a full hand, and the first boss's battle with its screen effect on. Reports
+// the CPU time of the whole process per frame (the rasteriser's threads too),
+// the wall time per frame, and each picture's CPU time over the empty frame's.
+// Skipped when no GL context can be made.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <vector>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
+#include "battle/HandManager.h"
+#include "battle/grid/CardGrid.h"
+#include "battle/grid/GridManager.h"
+#include "cards/CardFactory.h"
 #include "engine/App.h"
-#include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Scenes.h"
+#include "engine/Paths.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screenshot.h"
-#include "engine/render/TextRenderer.h"
-#include "game/GameScenes.h"
+#include "framework/UserSetting.h"
+#include "game/BattleSceneBuilder.h"
+#include "game/GameBootstrap.h"
+#include "support/EngineReset.h"
 
 namespace {
 
-void BM_DeskFrame(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  engine::Log::SetPrintLevel(engine::LogLevel::Warning);
-  if (!engine::App::Init(engine::AppConfig{.headless = false, .width = 1280, .height = 720}) ||
-      std::string(engine::RenderPipeline::BackendName()) != "gl") {
-    engine::App::Shutdown();
+enum class Picture { Empty, Battle, Boss };
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kHandSize = 8;
+
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The window stays open for all three pictures, so they share one context.
+bool OpenWindow() {
+  static const bool open = [] {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto data = std::filesystem::temp_directory_path() / ("thornvale-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data);
+    engine::Paths::SetPersistentDataPath(data);
+    engine::Paths::SetAssetRoot(THORNVALE_SOURCE_ASSETS);
+    engine::Log::SetPrintLevel(engine::LogLevel::Error);
+    return engine::App::Init(engine::AppConfig{.headless = false, .width = 1280, .height = 720}) &&
+           std::string(engine::RenderPipeline::BackendName()) == "gl";
+  }();
+  return open;
+}
+
+void StepSeconds(float seconds) {
+  const double until = engine::Time::unscaledTime + seconds - 1e-6;
+  while (engine::Time::unscaledTime < until) engine::App::Step(kFrame);
+}
+
+// Every free cell of the player's rows planted, and the hand filled from the deck.
+void FillBoardAndHand() {
+  namespace battle = Game::Scene::Battle;
+  if (auto* grid = battle::GridManager::Instance())
+    for (int row = 0; row < 3; ++row)
+      for (int col = 0; col < grid->Width(); ++col)
+        if (auto* cell = grid->GetGrid(row, col); cell && cell->IsEmpty())
+          Game::Cards::CardFactory::CreateCardAtGrid(row % 2 ? Game::Cards::CardType::Sunflower
+                                                             : Game::Cards::CardType::PeaShooter,
+                                                     row, col, false, Game::Cards::CardFactory::PlacementType::Normal);
+  auto* hand = battle::HandManager::Instance();
+  for (int i = 0; hand && i < kHandSize && hand->GetCurrentCardCount() < kHandSize; ++i)
+    hand->Join(Game::Cards::CardFactory::CreateCard(i % 2 ? Game::Cards::CardType::Sunflower
+                                                          : Game::Cards::CardType::PeaShooter));
+}
+
+void BuildPicture(Picture picture) {
+  testsupport::ResetStatics();
+  if (picture == Picture::Empty) return;
+  game::GameBootstrap::RegisterAll();
+  Quillmoor::UserSetting::SetBossScreenEffectEnabled(true);
+  game::BattleSceneBuilder::SetBattleName(picture == Picture::Boss ? "boss_1" : "court_strong_3");
+  if (!game::GameBootstrap::Start("Main")) return;
+  StepSeconds(3.0f);
+  FillBoardAndHand();
+  StepSeconds(2.0f);
+}
+
+double& EmptyCpuMs() {
+  static double ms = 0.0;
+  return ms;
+}
+
+void BM_Frame(benchmark::State& state) {
+  const auto picture = static_cast<Picture>(state.range(0));
+  if (!OpenWindow()) {
     state.SkipWithError("no OpenGL 3.3 context on the offscreen video driver");
     return;
   }
-  game::GameScenes::Register();
-  engine::SceneManager::LoadSceneNow("Main");
-  engine::GameObject* label = engine::GameObject::Create("Label");
-  label->transform().SetPosition({0, 0.02f, -1.5f});
-  label->transform().SetEulerAngles({90, 0, 0});  // printed on the desk
-  auto* text = label->AddComponent<engine::TextRenderer>();
-  text->text = "阳光 25 · 向日葵";
-  text->fontSize = 64;
-  text->pixelsPerUnit = 80;
-
-  std::vector<double> frames;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    engine::App::Step(1.0f / 60.0f);
+  BuildPicture(picture);
+  // The first frames upload textures and compile shaders.
+  for (int i = 0; i < 5; ++i) {
+    engine::App::Step(kFrame);
     engine::RenderPipeline::Render();
     engine::RenderPipeline::Finish();
-    frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
-  engine::Screenshot::Save("bench-desk-1280x720");
-  std::sort(frames.begin(), frames.end());
-  if (!frames.empty()) state.counters["median_ms"] = frames[frames.size() / 2];
-  engine::App::Shutdown();
+  long long frames = 0;
+  const double cpuStart = ProcessCpuSeconds();
+  const auto wallStart = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    engine::App::Step(kFrame);
+    engine::RenderPipeline::Render();
+    engine::RenderPipeline::Finish();
+    ++frames;
+  }
+  const double cpuMs = (ProcessCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(frames);
+  const double wallMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count() / frames;
+  const char* names[] = {"bench-frame-empty", "bench-frame-battle", "bench-frame-boss"};
+  engine::Screenshot::Save(names[static_cast<int>(picture)]);
+  if (picture == Picture::Empty) EmptyCpuMs() = cpuMs;
+  state.counters["cpu_ms"] = cpuMs;
+  state.counters["wall_ms"] = wallMs;
+  state.counters["cores"] = cpuMs / wallMs;
+  if (EmptyCpuMs() > 0.0) state.counters["cpu_over_empty"] = cpuMs / EmptyCpuMs();
+  engine::World::Reset();
 }
 
 }  // namespace
 
-BENCHMARK(BM_DeskFrame)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(BM_Frame)
+    ->ArgName("picture")
+    ->Arg(static_cast<int>(Picture::Empty))
+    ->Arg(static_cast<int>(Picture::Battle))
+    ->Arg(static_cast<int>(Picture::Boss))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120);

@@ -3,6 +3,7 @@
 #include "battle/BattleConfig.h"
 #include "battle/BattleEnvironmentSO.h"
 #include "battle/BattleUImanager.h"
+#include "battle/CardInventory.h"
 #include "battle/DeckManager.h"
 #include "battle/EnvironmentMgr.h"
 #include "battle/HandManager.h"
@@ -13,8 +14,10 @@
 #include "battle/states/StateDefault.h"
 #include "battle/states/StateDisplay.h"
 #include "battle/states/StateObserve.h"
+#include "cards/CardData.h"
 #include "cards/CardDriver.h"
 #include "cards/CardFactory.h"
+#include "cards/view/CardViewUtils.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
 #include "framework/Service.h"
@@ -66,6 +69,21 @@ void BattleManager::InitEnvironment(std::shared_ptr<const BattleConfig> config) 
   if (!clip.empty())
     if (auto* music = Quillmoor::Audio::MusicManager::Instance())
       if (auto loaded = engine::AudioClip::Load(clip)) music->PlayMusic(loaded, true);
+}
+
+void BattleManager::PreloadCardPictures(const CardInventory* deck) const {
+  // Decoding a picture while the battle plays stalls that frame: the deck's and
+  // the enemies' are decoded with the scene.
+  std::vector<Game::Cards::CardType> types;
+  if (battleConfig) {
+    for (const auto& set : battleConfig->initialCardConfig) types.push_back(set.cardType);
+    for (const auto& turn : battleConfig->turnList)
+      for (const auto& set : turn.CardSetList) types.push_back(set.type);
+  }
+  if (deck)
+    for (const auto& data : deck->CardList)
+      if (data) types.push_back(data->CardType);
+  Game::Cards::CardViewUtils::PreloadPictures(types);
 }
 
 engine::Routine BattleManager::InitAsync() {

@@ -23,6 +23,7 @@
 namespace Game::Scene::Battle {
 
 class BattleConfig;
+class CardInventory;
 class BattleUImanager;
 class DeckManager;
 class EnvironmentMgr;
@@ -52,6 +53,8 @@ class BattleManager : public Quillmoor::BaseMonoManager<BattleManager>, public G
   void OnDestroy() override;
 
   void InitEnvironment(std::shared_ptr<const BattleConfig> config);
+  // Decodes the pictures the views of the battle's enemies and of the deck show.
+  void PreloadCardPictures(const CardInventory* deck) const;
   engine::Routine InitAsync();
 
   void EndMyTurn();

@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/tween/Tweens.h"
 #include "engine/render/RenderPipeline.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ struct AppState {
   bool quit = false;
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  bool vsync = false;
   std::function<void()> render;
 };
 
@@ -69,14 +71,22 @@ bool App::Init(const AppConfig& config) {
     Log::Error(std::string("[App] Cannot create an OpenGL 3.3 context: ") + SDL_GetError());
     return false;
   }
-  SDL_GL_SetSwapInterval(0);
+  // The display's refresh paces the frames where the platform has it (adaptive
+  // first, so a late frame tears instead of waiting a whole refresh); elsewhere
+  // the frame limiter sleeps. A driver without a display has no refresh to wait for.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  s.vsync = driver != "offscreen" && driver != "dummy" &&
+            (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
+  if (!s.vsync) SDL_GL_SetSwapInterval(0);
   Log::Info(std::string("[App] OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   RenderPipeline::UseGL();
   AudioSystem::Init(true);
   return true;
 }
 
-void App::Step(float dt) {
+namespace {
+
+void BeginFrame(float dt) {
   dt = std::clamp(dt, 0.0f, kMaxDeltaTime);
   Input::BeginFrame();
   Time::unscaledDeltaTime = dt;
@@ -84,7 +94,19 @@ void App::Step(float dt) {
   Time::time += Time::deltaTime;
   Time::unscaledTime += dt;
   ++Time::frameCount;
+}
+
+}  // namespace
+
+void App::Step(float dt) {
+  BeginFrame(dt);
   World::Frame();
+  AudioSystem::Update();
+}
+
+void App::PassIdleFrame(float dt) {
+  BeginFrame(dt);
+  tween::Tweens::Update();
   AudioSystem::Update();
 }
 
@@ -113,7 +135,7 @@ int App::Run() {
     else DefaultRender();
     SDL_GL_SwapWindow(s.window);
 
-    if (Time::targetFrameRate > 0) {
+    if (!s.vsync && Time::targetFrameRate > 0) {
       const double frameSeconds = 1.0 / Time::targetFrameRate;
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
       if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));

@@ -1,11 +1,28 @@
-// Base of everything attached to a game object.
+// Base of everything attached to a game object. Each component class gets a
+// small number the first time one of its objects is looked up, and each lookup
+// type keeps, per number, where its part of such an object lies: finding a
+// component by type costs an array read instead of a chain of dynamic_casts.
 #pragma once
+#include <cstddef>
+#include <limits>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
 #include "engine/Object.h"
 
 namespace engine {
 
 class GameObject;
 class Transform;
+
+namespace detail {
+// The number of a component class, handed out in the order classes are first seen.
+// Numbers and offsets are facts of the program's classes, the same after any
+// fresh start, so they are kept off the reset list: numbers handed out anew
+// would no longer match the offsets each lookup type has kept.
+int ComponentClassIndex(const std::type_info& type);
+}  // namespace detail
 
 class Component : public Object {
  public:
@@ -15,10 +32,40 @@ class Component : public Object {
 
   template <class T>
   T* GetComponent() const;
+  // Counts a change of this component on its object's branch (Transform::NoteChange).
+  void NoteChange() const;
+
+  // The number of this object's own class (detail::ComponentClassIndex).
+  int ClassIndex() const {
+    if (classIndex_ < 0) classIndex_ = detail::ComponentClassIndex(typeid(*this));
+    return classIndex_;
+  }
 
  private:
   friend class GameObject;
   GameObject* gameObject_ = nullptr;
+  mutable int classIndex_ = -1;
 };
+
+// The component as a T (a class or an interface it implements), or none: what
+// dynamic_cast<T*> gives, asked of the class only once.
+template <class T>
+T* ComponentCast(Component* component) {
+  constexpr std::ptrdiff_t kUnknown = std::numeric_limits<std::ptrdiff_t>::max();
+  constexpr std::ptrdiff_t kNone = std::numeric_limits<std::ptrdiff_t>::min();
+  static std::vector<std::ptrdiff_t> offsets;  // by class number: where the T lies, kNone, or kUnknown
+  if (!component) return nullptr;
+  const size_t index = static_cast<size_t>(component->ClassIndex());
+  if (index >= offsets.size()) offsets.resize(index + 1, kUnknown);
+  std::ptrdiff_t& offset = offsets[index];
+  if (offset == kUnknown) {
+    T* cast = dynamic_cast<T*>(component);
+    offset = cast ? reinterpret_cast<char*>(const_cast<std::remove_const_t<T>*>(cast)) - reinterpret_cast<char*>(component)
+                  : kNone;
+    return cast;
+  }
+  if (offset == kNone) return nullptr;
+  return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
+}
 
 }  // namespace engine

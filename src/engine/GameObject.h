@@ -51,14 +51,16 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroyRequested()) return typed;
+      if (!c->IsDestroyRequested())
+        if (T* typed = ComponentCast<T>(c.get())) return typed;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroyRequested()) found.push_back(typed);
+      if (!c->IsDestroyRequested())
+        if (T* typed = ComponentCast<T>(c.get())) found.push_back(typed);
     return found;
   }
   template <class T>

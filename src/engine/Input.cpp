@@ -184,6 +184,8 @@ void Input::BeginFrame() {
   for (auto& e : queue) Apply(e);
 }
 
+bool Input::HasQueued() { return !State().queue.empty(); }
+
 void Input::ProcessSdlEvent(const void* sdlEvent) {
   const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
   const float height = static_cast<float>(State().screen.y);

@@ -66,6 +66,8 @@ class Input {
 
   // Frame loop: applies the queued events.
   static void BeginFrame();
+  // Whether events wait for the next BeginFrame.
+  static bool HasQueued();
   // Takes an SDL_Event (passed untyped so the header stays free of SDL).
   static void ProcessSdlEvent(const void* sdlEvent);
 

@@ -124,14 +124,16 @@ std::vector<std::string> Resources::ListFolder(const std::string& folder,
   for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path& file = it->path();
     if (std::find(extensions.begin(), extensions.end(), file.extension().string()) == extensions.end()) continue;
+    // The walk starts under the root, so the path is relative to it as written;
+    // resolving links on the way would cost a look-up per folder of every file.
+    fs::path relative = file.lexically_relative(root);
     // Errors of one entry (a broken link) must not end the walk, so they have their own code.
     std::error_code entryError;
     if (!it->is_regular_file(entryError)) {
       if (std::string what = NotAFile(file); !what.empty())
-        Log::Warning("[Resources] " + fs::relative(file, root, entryError).generic_string() + " " + what + "; skipped");
+        Log::Warning("[Resources] " + relative.generic_string() + " " + what + "; skipped");
       continue;
     }
-    fs::path relative = fs::relative(file, root, entryError);
     relative.replace_extension();
     paths.push_back(relative.generic_string());
   }

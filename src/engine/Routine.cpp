@@ -61,7 +61,8 @@ bool IsDue(RoutineTask& task) {
     case RoutineTask::WaitKind::NextFrame: return laterFrame;
     case RoutineTask::WaitKind::Seconds: return laterFrame && Time::time >= task.waitUntilTime;
     case RoutineTask::WaitKind::RealSeconds: return laterFrame && Time::unscaledTime >= task.waitUntilTime;
-    case RoutineTask::WaitKind::Until: return laterFrame && (!task.waitCondition || task.waitCondition());
+    case RoutineTask::WaitKind::Until:
+      return laterFrame && (Time::time >= task.waitUntilTime || !task.waitCondition || task.waitCondition());
     case RoutineTask::WaitKind::While: return laterFrame && (!task.waitCondition || !task.waitCondition());
     case RoutineTask::WaitKind::Task: return !task.waitTask || task.waitTask->finished;
   }
@@ -131,6 +132,7 @@ void WaitUntil::await_suspend(Routine::Handle awaiting) const noexcept {
   RoutineTask& task = TaskOf(awaiting);
   BeginWait(task, RoutineTask::WaitKind::Until);
   task.waitCondition = condition;
+  task.waitUntilTime = Time::time + static_cast<double>(timeoutSeconds);
 }
 
 void WaitWhile::await_suspend(Routine::Handle awaiting) const noexcept {
@@ -181,6 +183,32 @@ void RoutineScheduler::StopAll() {
   auto tasks = std::move(Tasks());
   Tasks().clear();
   for (auto& task : tasks) Stop(task);
+}
+
+bool RoutineScheduler::AnyDueAt(double time, double unscaledTime) {
+  for (const auto& task : Tasks()) {
+    if (task->finished || task->running) continue;
+    switch (task->waitKind) {
+      case RoutineTask::WaitKind::None: break;
+      case RoutineTask::WaitKind::NextFrame: return true;
+      case RoutineTask::WaitKind::Seconds:
+        if (time >= task->waitUntilTime) return true;
+        break;
+      case RoutineTask::WaitKind::RealSeconds:
+        if (unscaledTime >= task->waitUntilTime) return true;
+        break;
+      case RoutineTask::WaitKind::Until:
+        if (time >= task->waitUntilTime || !task->waitCondition || task->waitCondition()) return true;
+        break;
+      case RoutineTask::WaitKind::While:
+        if (!task->waitCondition || !task->waitCondition()) return true;
+        break;
+      case RoutineTask::WaitKind::Task:
+        if (!task->waitTask || task->waitTask->finished) return true;
+        break;
+    }
+  }
+  return false;
 }
 
 size_t RoutineScheduler::LiveCount() {

@@ -1,7 +1,7 @@
 // Frame-stepped routines as C++20 coroutines. A function returning Routine may
 // co_await NextFrame{} (exactly one frame), WaitSeconds{s} (scaled time),
 // WaitRealSeconds{s} (unscaled), WaitUntil/WaitWhile (checked once a frame from
-// the next frame on), another Routine (run nested: no frame is spent when it
+// the next frame on; WaitUntil may also end after a time), another Routine (run nested: no frame is spent when it
 // ends without suspending) or a Coroutine handle (until that routine has ended).
 //
 // A Routine does nothing until it is started on a host behaviour
@@ -15,6 +15,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -105,8 +106,11 @@ struct WaitRealSeconds {
   void await_resume() const noexcept {}
 };
 
+// Resumes at the first later frame where the condition holds, or where
+// `timeoutSeconds` of scaled time have passed since the wait began.
 struct WaitUntil {
   std::function<bool()> condition;
+  float timeoutSeconds = std::numeric_limits<float>::infinity();
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle awaiting) const noexcept;
   void await_resume() const noexcept {}
@@ -155,6 +159,11 @@ class RoutineScheduler {
   static void Tick();
   static void StopAll();
   static size_t LiveCount();
+  // Whether a frame whose clocks read these times would resume a routine. A
+  // WaitUntil or WaitWhile condition is asked now: between two frames nothing
+  // but the clock changes, so a condition that holds in no frame run holds in
+  // no frame skipped either.
+  static bool AnyDueAt(double time, double unscaledTime);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/ResetList.h"
 #include "engine/World.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,8 @@ int IndexOf(const std::string& name) {
 
 void LoadIndexNow(int index) {
   auto& s = State();
+  // The pictures of the scene being left, until the new one has asked for its own.
+  const auto previousTextures = Texture::TakeSceneTextures();
   World::DestroySceneObjects();
   s.active = SceneInfo{s.scenes[index].name, index};
   World::BeginBatch();

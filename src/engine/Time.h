@@ -12,7 +12,8 @@ struct Time {
   static inline double time = 0.0;           // scaled seconds since start-up
   static inline double unscaledTime = 0.0;   // real seconds since start-up
   static inline int64_t frameCount = 0;
-  // Frames per second the windowed loop aims for; 0 or less runs as fast as it can.
+  // Frames per second the windowed loop aims for where vsync does not pace it;
+  // 0 or less runs as fast as it can.
   static constexpr int kDefaultTargetFrameRate = 60;
   static inline int targetFrameRate = kDefaultTargetFrameRate;
 };

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include "engine/SceneChanges.h"
 
 namespace engine {
 
@@ -35,9 +36,9 @@ class Transform {
   const glm::vec3& localPosition() const { return localPosition_; }
   const glm::quat& localRotation() const { return localRotation_; }
   const glm::vec3& localScale() const { return localScale_; }
-  void SetLocalPosition(const glm::vec3& value) { localPosition_ = value; }
-  void SetLocalRotation(const glm::quat& value) { localRotation_ = value; }
-  void SetLocalScale(const glm::vec3& value) { localScale_ = value; }
+  void SetLocalPosition(const glm::vec3& value) { Change(localPosition_, value); }
+  void SetLocalRotation(const glm::quat& value) { Change(localRotation_, value); }
+  void SetLocalScale(const glm::vec3& value) { Change(localScale_, value); }
   glm::vec3 localEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -60,10 +61,23 @@ class Transform {
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
   glm::vec3 TransformDirection(const glm::vec3& local) const { return rotation() * local; }
 
+  // Counts a change of this object (SceneChanges) and stamps the count on this
+  // branch and on every branch above it.
+  void NoteChange();
+  // The change count when something in this branch (itself or below) last changed.
+  uint64_t branchChanged() const { return branchChanged_; }
+
   static glm::quat EulerToQuat(const glm::vec3& degrees);
   static glm::vec3 QuatToEuler(const glm::quat& rotation);
 
  private:
+  template <class V>
+  void Change(V& field, const V& value) {
+    if (field == value) return;
+    field = value;
+    NoteChange();
+  }
+  uint64_t branchChanged_ = 0;
   friend class GameObject;
   friend class World;
   void DetachFromParent();

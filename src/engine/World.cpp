@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ResetList.h"
 #include "engine/Routine.h"
+#include "engine/SceneChanges.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/tween/Tweens.h"
@@ -25,6 +28,7 @@ struct WorldState {
   std::vector<std::unique_ptr<GameObject>> objects;
   std::vector<Behaviour*> behaviours;  // sorted by (order, sequence) when not dirty; null = removed
   bool behavioursDirty = false;
+  std::vector<Behaviour*> unstarted;  // added and not started yet, in the order added
   unsigned long long nextSequence = 0;
   int batchDepth = 0;
   std::vector<Ref<Behaviour>> pendingAwake;
@@ -101,6 +105,7 @@ bool GameObject::IsPersistent() const {
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
+  transform_.NoteChange();
   const bool wasActive = activeInHierarchy();
   activeSelf_ = active;
   World::OnHierarchyActiveChanged(*this, wasActive);
@@ -114,7 +119,7 @@ void GameObject::OnParentChanged() {
   for (GameObject* object : subtree) {
     const bool active = object->activeInHierarchy();
     for (auto& c : object->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      if (auto* b = ComponentCast<Behaviour>(c.get())) {
         if (active) World::ActivateBehaviour(b);
         else World::DeactivateBehaviour(b);
       }
@@ -129,12 +134,23 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
+  transform_.NoteChange();
   Component* raw = component.get();
   components_.push_back(std::move(component));
-  if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) World::RegisterBehaviour(behaviour);
+  if (auto* behaviour = ComponentCast<Behaviour>(raw)) World::RegisterBehaviour(behaviour);
+}
+
+int detail::ComponentClassIndex(const std::type_info& type) {
+  static std::unordered_map<std::type_index, int> classes;
+  return classes.try_emplace(std::type_index(type), static_cast<int>(classes.size())).first->second;
 }
 
 Transform& Component::transform() const { return gameObject_->transform(); }
+
+void Component::NoteChange() const {
+  if (gameObject_) gameObject_->transform().NoteChange();
+  else SceneChanges::Note();
+}
 const std::string& Component::name() const { return gameObject_->name(); }
 
 // ---- Behaviour ------------------------------------------------------------
@@ -146,6 +162,7 @@ Behaviour::~Behaviour() {
 
 void Behaviour::SetEnabled(bool value) {
   if (enabled_ == value) return;
+  NoteChange();
   enabled_ = value;
   if (!awoken_ || !gameObject()->activeInHierarchy()) return;
   if (value && !enableCalled_) {
@@ -202,6 +219,7 @@ void World::RegisterBehaviour(Behaviour* behaviour) {
   behaviour->executionOrder_ = behaviour->ExecutionOrder();
   behaviour->sequence_ = s.nextSequence++;
   s.behaviours.push_back(behaviour);
+  s.unstarted.push_back(behaviour);
   s.behavioursDirty = true;
   if (s.batchDepth > 0) {
     s.pendingAwake.emplace_back(behaviour);
@@ -241,7 +259,7 @@ void World::OnHierarchyActiveChanged(GameObject& object, bool wasActive) {
     for (GameObject* o : subtree) {
       if (!o->activeInHierarchy()) continue;
       for (size_t i = 0; i < o->components_.size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get())) {
+        if (auto* b = ComponentCast<Behaviour>(o->components_[i].get())) {
           if (State().batchDepth > 0 && !b->awoken_) continue;
           ActivateBehaviour(b);
         }
@@ -249,7 +267,7 @@ void World::OnHierarchyActiveChanged(GameObject& object, bool wasActive) {
   } else {
     for (GameObject* o : subtree)
       for (size_t i = 0; i < o->components_.size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get())) DeactivateBehaviour(b);
+        if (auto* b = ComponentCast<Behaviour>(o->components_[i].get())) DeactivateBehaviour(b);
   }
 }
 
@@ -284,12 +302,15 @@ size_t World::ObjectCount() {
 void World::RequestDestroy(Object* object) {
   if (!object || object->destroyRequested_) return;
   object->destroyRequested_ = true;
+  if (auto* go = dynamic_cast<GameObject*>(object)) go->transform().NoteChange();
+  else if (auto* c = dynamic_cast<Component*>(object)) c->NoteChange();
   State().pendingDestroy.emplace_back(object);
 }
 
 void World::DestroyComponentNow(Component* component) {
+  component->NoteChange();
   GameObject* owner = component->gameObject();
-  if (auto* b = dynamic_cast<Behaviour*>(component)) {
+  if (auto* b = ComponentCast<Behaviour>(component)) {
     if (b->enableCalled_) {
       b->enableCalled_ = false;
       Guarded("OnDisable", b, [&] { b->OnDisable(); });
@@ -298,6 +319,7 @@ void World::DestroyComponentNow(Component* component) {
     if (b->awoken_) Guarded("OnDestroy", b, [&] { b->OnDestroy(); });
     auto& list = State().behaviours;
     std::replace(list.begin(), list.end(), b, static_cast<Behaviour*>(nullptr));
+    std::erase(State().unstarted, b);
     State().behavioursDirty = true;
   }
   auto& components = owner->components_;
@@ -311,13 +333,14 @@ void World::DestroyComponentNow(Component* component) {
 
 void World::DestroyObjectNow(GameObject* root) {
   auto& s = State();
+  root->transform_.NoteChange();
   std::vector<GameObject*> subtree;
   CollectSubtree(*root, subtree);
   for (GameObject* o : subtree) o->destroyRequested_ = true;
   // Disable everything first, then destroy, children after their parents.
   for (GameObject* o : subtree)
     for (auto& c : o->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      if (auto* b = ComponentCast<Behaviour>(c.get())) {
         if (b->enableCalled_) {
           b->enableCalled_ = false;
           Guarded("OnDisable", b, [&] { b->OnDisable(); });
@@ -326,7 +349,7 @@ void World::DestroyObjectNow(GameObject* root) {
       }
   for (GameObject* o : subtree)
     for (size_t i = 0; i < o->components_.size(); ++i)
-      if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get())) {
+      if (auto* b = ComponentCast<Behaviour>(o->components_[i].get())) {
         if (b->awoken_) {
           b->awoken_ = false;
           Guarded("OnDestroy", b, [&] { b->OnDestroy(); });
@@ -346,8 +369,9 @@ void World::DestroyObjectNow(GameObject* root) {
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
     GameObject* o = *it;
     for (auto& c : o->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      if (auto* b = ComponentCast<Behaviour>(c.get())) {
         std::replace(s.behaviours.begin(), s.behaviours.end(), b, static_cast<Behaviour*>(nullptr));
+        std::erase(s.unstarted, b);
         s.behavioursDirty = true;
       }
     std::unique_ptr<GameObject> doomed = std::move(s.objects[o->worldIndex_]);
@@ -401,18 +425,24 @@ void World::DestroySceneObjects() {
 void World::Frame() {
   auto& s = State();
   SortBehaviours();
-  // Start: behaviours that are live and have not started; those added during
-  // this pass start next frame.
+  // Start: behaviours that are live and have not started, in execution order;
+  // those added during this pass start next frame.
   {
     std::vector<Ref<Behaviour>> toStart;
-    for (Behaviour* b : s.behaviours)
-      if (b && !b->started_ && b->isActiveAndEnabled()) toStart.emplace_back(b);
+    std::vector<Behaviour*> waiting = s.unstarted;
+    std::stable_sort(waiting.begin(), waiting.end(), [](Behaviour* a, Behaviour* b) {
+      return a->CachedExecutionOrder() < b->CachedExecutionOrder();
+    });
+    for (Behaviour* b : waiting)
+      if (b->isActiveAndEnabled()) toStart.emplace_back(b);
     for (auto& ref : toStart) {
       Behaviour* b = ref.Get();
       if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
       b->started_ = true;
       Guarded("Start", b, [&] { b->Start(); });
     }
+    // Only live behaviours are listed: a destroyed one leaves the list as it goes.
+    std::erase_if(s.unstarted, [](Behaviour* b) { return b->started_; });
   }
   SortBehaviours();
   const size_t count = s.behaviours.size();
@@ -431,6 +461,16 @@ void World::Frame() {
   ProcessDestroys();
   CompactObjects();
   SceneManager::ProcessPendingLoad();
+}
+
+bool World::IsFrameDue(double time, double unscaledTime, float deltaTime, float unscaledDeltaTime) {
+  auto& s = State();
+  if (!s.pendingDestroy.empty() || SceneManager::IsLoadPending()) return true;
+  for (const DelayedDestroy& delayed : s.delayedDestroy)
+    if (delayed.target && time >= delayed.at) return true;
+  for (Behaviour* b : s.unstarted)
+    if (!b->started_ && b->isActiveAndEnabled()) return true;
+  return RoutineScheduler::AnyDueAt(time, unscaledTime) || tween::Tweens::AnyStepWithin(deltaTime, unscaledDeltaTime);
 }
 
 void World::Reset() {

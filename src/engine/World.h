@@ -17,6 +17,10 @@ class Object;
 class World {
  public:
   static void Frame();
+  // Whether a frame at these clock readings would do more than move the clock
+  // and the tweens on: a behaviour to start, a routine or a delayed destruction
+  // due, a tween's step, a destruction or a scene load pending.
+  static bool IsFrameDue(double time, double unscaledTime, float deltaTime, float unscaledDeltaTime);
   // Destroys every object (persistent ones too) and every routine: a clean slate for tests.
   static void Reset();
 

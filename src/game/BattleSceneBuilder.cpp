@@ -66,7 +66,8 @@ void BattleSceneBuilder::Build() {
   AddFrameworkObjects();
   AddDesk();
   GameObject::Create("FloatTextUI")->AddComponent<Game::UI::FloatTextUI>();
-  GameObject::Create("RogueManager")->AddComponent<Game::Rogue::RogueManager>()->StartWithInitialPlayer();
+  auto* rogue = GameObject::Create("RogueManager")->AddComponent<Game::Rogue::RogueManager>();
+  rogue->StartWithInitialPlayer();
 
   GameObject* root = GameObject::Create("SceneBattle");
   auto* scene = root->AddComponent<battle::SceneBattle>();
@@ -123,6 +124,8 @@ void BattleSceneBuilder::Build() {
   GameObject::Create("MainCameraMgr")->AddComponent<Game::MainCameraMgr>()->AddWhiteOnly();
 
   scene->Begin(FindChosenBattle());
+  // The run's deck and the battle are known here, before the manager wakes.
+  manager->PreloadCardPictures(rogue->GetPlayerCardInventory());
 }
 
 }  // namespace game

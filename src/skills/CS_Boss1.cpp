@@ -7,6 +7,7 @@
 #include "cards/CardDriver.h"
 #include "cards/CardSkillManager.h"
 #include "cards/buffs/Buff_Freeze.h"
+#include "cards/view/CardViewUtils.h"
 #include "cards/view/Indicator.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -75,6 +76,8 @@ engine::Routine CS_Boss1::Execute(std::shared_ptr<SkillExecuteContext>, CardDriv
 }
 
 engine::Routine CS_Boss1::OnCardDisplay(CardDriver* driver) {
+  // What the boss summons later is decoded now, not in the frame it arrives.
+  CardViewUtils::PreloadPictures(BossSummonPool);
   bossScreenEffectRequested = true;
   if (auto* camera = Game::MainCameraMgr::Instance()) camera->PostProcess(PostProcessType::WhiteOnly, 0.0f, 0.5f);
   SetUiGrayOverlay(true);

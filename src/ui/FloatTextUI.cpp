@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/tween/Tweener.h"
 #include "framework/Service.h"
 
 namespace Game::UI {
@@ -104,22 +105,20 @@ void FloatTextUI::Show(engine::GameObject& owner, const Entry& entry) {
   text->outlinePixels = OutlinePixels;
   shown_.emplace_back(text);
   const float direction = entry.anim == Game::Cards::FloatTextAnim::TextUp ? 1.0f : -1.0f;
-  StartCoroutine(Animate(engine::Ref<engine::GameObject>(object), start, direction, entry.color));
+  Animate(*object, start, direction, entry.color);
 }
 
-engine::Routine FloatTextUI::Animate(engine::Ref<engine::GameObject> text, glm::vec3 start, float direction,
-                                     engine::Color color) {
-  float elapsed = 0.0f;
-  while (elapsed < LifeSeconds) {
-    co_await engine::NextFrame{};
-    if (!text) co_return;
-    elapsed += engine::Time::deltaTime;
-    const float t = std::min(elapsed / LifeSeconds, 1.0f);
-    text->transform().SetPosition(start + glm::vec3(0.0f, Travel * t * direction, 0.0f));
-    if (auto* renderer = text->GetComponent<engine::TextRenderer>())
+void FloatTextUI::Animate(engine::GameObject& text, glm::vec3 start, float direction, engine::Color color) {
+  // A tween rather than a routine stepping every frame: nothing waits on the
+  // frames between its start and its end.
+  engine::Ref<engine::GameObject> live(&text);
+  auto rise = engine::tween::Float(0.0f, 1.0f, LifeSeconds, [live, start, direction, color](float t) {
+    if (!live) return;
+    live->transform().SetPosition(start + glm::vec3(0.0f, Travel * t * direction, 0.0f));
+    if (auto* renderer = live->GetComponent<engine::TextRenderer>())
       renderer->color = engine::Color(color.r, color.g, color.b, color.a * (1.0f - t * t));
-  }
-  engine::Destroy(text.Get());
+  });
+  rise->SetEase(engine::tween::Ease::Linear).LinkTo(&text).OnComplete([live] { engine::Destroy(live.Get()); });
 }
 
 }  // namespace Game::UI

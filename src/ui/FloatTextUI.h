@@ -63,8 +63,7 @@ class FloatTextUI : public Quillmoor::BaseMonoManager<FloatTextUI>, public Game:
   void Enqueue(engine::Transform* target, Entry entry);
   void Pump(OwnerQueue& queue);
   void Show(engine::GameObject& owner, const Entry& entry);
-  static engine::Routine Animate(engine::Ref<engine::GameObject> text, glm::vec3 start, float direction,
-                                 engine::Color color);
+  static void Animate(engine::GameObject& text, glm::vec3 start, float direction, engine::Color color);
 
   std::vector<OwnerQueue> queues_;
   std::vector<engine::Ref<engine::TextRenderer>> shown_;

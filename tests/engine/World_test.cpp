@@ -98,6 +98,44 @@ TEST_F(WorldTest, AnObjectMadeUnderADyingObjectDuringItsDestroyGoesWithIt) {
   Step();  // a frame over whatever is left must not reach freed memory
 }
 
+struct Named {
+  virtual ~Named() = default;
+  virtual std::string Label() const = 0;
+};
+struct Unrelated {
+  virtual ~Unrelated() = default;
+};
+// The interface sits after a base with data of its own, so it lies away from
+// the start of the object.
+struct Padded {
+  virtual ~Padded() = default;
+  double padding[3] = {};
+};
+struct Plant : Behaviour, Padded, Named {
+  std::string Label() const override { return "plant"; }
+};
+struct Tall : Plant {
+  std::string Label() const override { return "tall"; }
+};
+
+TEST_F(WorldTest, ComponentsAreFoundByClassAndInterfaceOnEveryLookUp) {
+  GameObject* object = GameObject::Create("pot");
+  auto* plant = object->AddComponent<Plant>();
+  auto* tall = GameObject::Create("tall pot")->AddComponent<Tall>();
+  for (int lookUp = 0; lookUp < 2; ++lookUp) {  // the first asks the class, the second reads what it learnt
+    ASSERT_NE(object->GetComponent<Named>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Named>(), static_cast<Named*>(plant));
+    EXPECT_EQ(object->GetComponent<Named>()->Label(), "plant");
+    EXPECT_EQ(tall->GetComponent<Named>()->Label(), "tall");
+    EXPECT_EQ(tall->GetComponent<Plant>(), tall);
+    EXPECT_EQ(object->GetComponent<Tall>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Unrelated>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Behaviour>(), plant);
+  }
+  Destroy(plant);
+  EXPECT_EQ(object->GetComponent<Named>(), nullptr) << "a component being destroyed is not found";
+}
+
 TEST_F(WorldTest, InactiveObjectsAwakeWhenFirstActivated) {
   GameObject* object = GameObject::Create("sleeper");
   object->SetActive(false);

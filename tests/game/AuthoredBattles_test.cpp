@@ -1,7 +1,8 @@
 // Every authored battle of the game, played headless with the starting deck by
-// the plain bot of BattleBot.h. A battle the bot cannot win with the player
-// still alive is too hard for the first fights of a run. Each battle is played
-// with a few fixed deck orders.
+// the plain bot of BattleBot.h, on the headless clock that passes idle frames
+// (checked below to play as every frame does). A battle the bot cannot win with
+// the player still alive is too hard for the first fights of a run. Each battle
+// is played with a few fixed deck orders.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,6 +43,23 @@ TEST_P(AuthoredBattle, TheStartingDeckWinsIt) {
     std::printf("[ battle ] %-34s order %u: %s in %2d turns, %d health lost\n", AssetName(GetParam()).c_str(), order,
                 outcome.won ? "won " : "LOST", outcome.turns, outcome.healthLost);
   }
+}
+
+// The headless clock that passes idle frames plays the battle as every frame
+// does. One deck order: every frame of a battle costs what all its other tests do.
+TEST_P(AuthoredBattle, PassingIdleFramesPlaysItTheSame) {
+  battlebot::BotBattle setup;
+  setup.path = GetParam();
+  setup.clock = battlebot::Clock::FixedSteps;
+  const battlebot::BotOutcome fixed = Play(setup);
+  setup.clock = battlebot::Clock::SkipIdle;
+  const battlebot::BotOutcome skipping = Play(setup);
+  ASSERT_EQ(fixed.fault, "");
+  EXPECT_EQ(skipping.fault, fixed.fault);
+  EXPECT_EQ(skipping.won, fixed.won);
+  EXPECT_EQ(skipping.turns, fixed.turns);
+  EXPECT_EQ(skipping.healthLeft, fixed.healthLeft);
+  EXPECT_LT(skipping.frames * 2, fixed.frames) << "most frames of a battle are idle";
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, AuthoredBattle, ::testing::ValuesIn(BattlePaths()),

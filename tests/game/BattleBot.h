@@ -4,9 +4,13 @@
 // and melee cards in the way, sun makers out of the way), then ends the turn.
 // Everything random is seeded from the deck order (the shared generator, the
 // list shuffle and the opening draw pile), so one deck order is one battle,
-// frame for frame. Free of the test framework: the content tests and the
-// battle benchmark both play with it.
+// frame for frame. The frames pass on the headless clock that skips those in
+// which nothing is due, unless a battle asks for every frame. Free of the test
+// framework: the content tests and the battle benchmarks all play with it, so
+// the benchmarks time exactly what the tests check.
 #pragma once
+#include <time.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -35,6 +39,7 @@
 #include "cards/config/ConfigLoader.h"
 #include "engine/App.h"
 #include "engine/GameObject.h"
+#include "engine/HeadlessClock.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -73,13 +78,19 @@ inline std::vector<std::string> BattlePaths(const std::filesystem::path& root) {
 
 inline std::string AssetName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
+// How the frames of a played battle pass: every frame of 1/60 s, or the
+// headless clock that passes the frames in which nothing is due. Both play the
+// same battle; the second runs a fraction of the frames.
+enum class Clock { FixedSteps, SkipIdle };
+
 // One battle to play.
 struct BotBattle {
   std::string path;                // resource path of the battle asset
   unsigned deckOrder = 0;          // seeds the deck order and every generator
   std::vector<CardType> drawOrder;  // when given, the opening draw pile, first drawn first
   int turnLimit = 40;
-  std::function<void()> afterFrame;  // called after every frame the bot steps
+  Clock clock = Clock::SkipIdle;
+  std::function<void()> afterFrame;  // called after every frame that passes, run or idle
 };
 
 struct BotOutcome {
@@ -87,9 +98,23 @@ struct BotOutcome {
   bool lost = false;
   int turns = 0;
   int healthLost = 0;
+  int healthLeft = 0;
   std::string fault;  // what kept the bot from playing on, if anything
+  // Frames run from the first player turn on, and the slowest of them (CPU time of the thread).
+  long long frames = 0;
+  double worstFrameMs = 0.0;
+  // The game's start-up before the battle: the registry load and the scene build (CPU time).
+  double startMs = 0.0;
   bool Ended() const { return won || lost; }
 };
+
+// CPU time of this thread in milliseconds: on a shared machine the wall clock
+// also counts the time other processes had the core.
+inline double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
 
 // FNV-1a over what a player could see change from one frame to the next: the
 // frame, the shared generator, the sun, the player's health, the hand and every
@@ -138,6 +163,8 @@ class BattleBot {
 
   BotOutcome Play(const BotBattle& setup) {
     setup_ = &setup;
+    clock_ = engine::HeadlessClock(kFrame, setup.clock == Clock::SkipIdle);
+    timing_ = false;
     testsupport::ResetStatics();
     game::GameBootstrap::RegisterAll();
     // "Main" plays the battle named tutorial: hand it the battle to play.
@@ -152,11 +179,13 @@ class BattleBot {
     lost_ = false;
     engine::Random::InitState(static_cast<int32_t>(setup.deckOrder) + 1);
     Quillmoor::ListExtensions::Seed(setup.deckOrder + 1);
-    BotOutcome outcome;
+    outcome_ = BotOutcome{};
+    const double startUp = ThreadCpuMs();
     if (!game::GameBootstrap::Start("Main")) {
-      outcome.fault = "the game did not start";
-      return outcome;
+      outcome_.fault = "the game did not start";
+      return outcome_;
     }
+    outcome_.startMs = ThreadCpuMs() - startUp;
     // The win is recorded instead of leading on to the next battle.
     run_.randomCards = [](Game::Cards::CardAccess access, int count) -> std::optional<battle::CardConfigList> {
       auto* rogue = Game::Rogue::RogueManager::Instance();
@@ -182,36 +211,57 @@ class BattleBot {
     engine::Ref<Game::Rogue::RogueManager> rogue(Game::Rogue::RogueManager::Instance());
     auto health = [&] { return lost_ ? 0 : rogue && rogue->player ? rogue->player->data.Health() : 0; };
     if (!manager_ || !rogue) {
-      outcome.fault = "no battle in Main";
-      return outcome;
+      outcome_.fault = "no battle in Main";
+      return outcome_;
     }
+    timing_ = true;
     const int startHealth = health();
-    while (!Won() && outcome.turns < setup.turnLimit && health() > 0 && fault_.empty()) {
+    while (!Won() && outcome_.turns < setup.turnLimit && health() > 0 && fault_.empty()) {
       PlayHand();
       Input::TapKey(engine::KeyCode::Space);
       Step();
-      ++outcome.turns;
+      ++outcome_.turns;
       if (!StepUntilPlayersTurn(90.0f)) {
-        fault_ = "the action phase of turn " + std::to_string(outcome.turns) + " did not end";
+        fault_ = "the action phase of turn " + std::to_string(outcome_.turns) + " did not end";
         break;
       }
     }
-    outcome.won = Won() && health() > 0;
-    outcome.lost = health() <= 0;
-    outcome.healthLost = startHealth - health();
-    outcome.fault = fault_;
+    outcome_.won = Won() && health() > 0;
+    outcome_.lost = health() <= 0;
+    outcome_.healthLeft = health();
+    outcome_.healthLost = startHealth - outcome_.healthLeft;
+    outcome_.fault = fault_;
     fault_.clear();
-    return outcome;
+    return outcome_;
   }
 
  private:
-  void Step() {
-    engine::App::Step(kFrame);
-    if (setup_->afterFrame) setup_->afterFrame();
+  // Up to the next frame that has work (on the fixed clock: the next frame)
+  // and runs it, passing idle frames for at most `maxSeconds` of real time;
+  // false when none was due in that time. Only the frames that run are timed.
+  bool Step(double maxSeconds = engine::HeadlessClock::kNoLimit) {
+    const double until = engine::Time::unscaledTime + maxSeconds - 1e-6;
+    while (engine::Time::unscaledTime < until) {
+      if (!clock_.IsNextFrameDue()) {
+        clock_.PassIdleFrame();
+        if (setup_->afterFrame) setup_->afterFrame();
+        continue;
+      }
+      const double start = ThreadCpuMs();
+      clock_.RunFrame();
+      if (timing_) {
+        outcome_.worstFrameMs = std::max(outcome_.worstFrameMs, ThreadCpuMs() - start);
+        ++outcome_.frames;
+      }
+      if (setup_->afterFrame) setup_->afterFrame();
+      return true;
+    }
+    return false;
   }
+  // The frames that fall within `seconds` of real time, idle ones passed.
   void StepSeconds(float seconds) {
     const double until = engine::Time::unscaledTime + seconds - 1e-6;
-    while (engine::Time::unscaledTime < until) Step();
+    while (engine::Time::unscaledTime < until) Step(until - engine::Time::unscaledTime + 1e-6);
   }
   void ClickAt(const glm::vec3& world) {
     Input::MoveMouse(glm::vec2(engine::Camera::main()->WorldToScreenPoint(world)));
@@ -266,7 +316,8 @@ class BattleBot {
              (sequence->QueuedCount() + sequence->ExecutingCount() > 0 ||
               !dynamic_cast<battle::StateDefault*>(live->GetFSM().GetCurrentState()));
     };
-    do Step();
+    // Bounded in game time; a frame is the least that can pass.
+    do Step(std::max(until - engine::Time::time, static_cast<double>(kFrame)));
     while (busy() && engine::Time::time < until);
     return !busy();
   }
@@ -387,6 +438,9 @@ class BattleBot {
   }
 
   const BotBattle* setup_ = nullptr;
+  engine::HeadlessClock clock_;
+  BotOutcome outcome_;
+  bool timing_ = false;
   battle::BattleManager* manager_ = nullptr;
   battletests::RecordingRun run_;
   bool Won() const { return !run_.ledOn.empty(); }

@@ -28,11 +28,14 @@ class BattleBotTest : public testsupport::EngineTest {
 
   // With `frames`, the board's hash after every frame is appended to it.
   BotOutcome Play(const std::string& path, unsigned deckOrder, std::vector<std::uint64_t>* frames = nullptr) {
-    if (!bot_) bot_ = std::make_unique<BattleBot>();
     BotBattle setup;
     setup.path = path;
     setup.deckOrder = deckOrder;
     if (frames) setup.afterFrame = [frames] { frames->push_back(BoardHash()); };
+    return Play(setup);
+  }
+  BotOutcome Play(const BotBattle& setup) {
+    if (!bot_) bot_ = std::make_unique<BattleBot>();
     return bot_->Play(setup);
   }
 

@@ -259,12 +259,13 @@ TEST_F(ConsoleCommands, FightPlaysATestBattleByName) {
   EXPECT_TRUE(Console()->console->IsEnable()) << "a battle that does not exist leaves the console open";
   EXPECT_EQ(battle::BattleManager::Instance(), manager);
 
+  engine::Ref<battle::BattleManager> old(manager);
   Submit("fight COURT_WEAK_1");
   EXPECT_FALSE(Console()->console->IsEnable()) << "closed before the switch";
   StepSeconds(4.0f);
   auto* fresh = battle::BattleManager::Instance();
   ASSERT_TRUE(fresh);
-  EXPECT_NE(fresh, manager);
+  EXPECT_FALSE(old) << "the old battle's manager went with its scene";
   ASSERT_TRUE(fresh->battleConfig);
   EXPECT_EQ(fresh->battleConfig->name, "court_weak_1");
 }

@@ -35,7 +35,7 @@ using engine::SpriteRenderer;
 using engine::Transform;
 namespace ui = engine::ui;
 
-constexpr const char* kBadges = "Textures/CardBadge/";
+constexpr const char* kBadges = CardViewUtils::CardBadgeFolder;
 constexpr float kPpu = CardViewUtils::CardPixelsPerUnit;
 
 // Unlit, plus a warm band sweeping over epic cards. `_Cutoff` lets the flat card
@@ -53,7 +53,7 @@ void main() {
   float band = max(sin((vLocalUv.x + vLocalUv.y) * 5.0 - _Time * 2.5), 0.0);
   c.rgb += _EffectIntensity * 0.3 * band * band * band * vec3(1.0, 0.8, 0.35);
   c.rgb += _EmissionColor.rgb * c.a;
-  fragColor = c;
+  fragColor = vec4(SceneGrey(c.rgb), c.a);
 }
 )";
 

@@ -1,9 +1,15 @@
 #include "cards/view/CardViewUtils.h"
 
+#include <set>
+
 #include "cards/CardConfig.h"
 #include "cards/CardData.h"
+#include "cards/CardFactory.h"
+#include "cards/config/CardSkillSO.h"
+#include "cards/config/ConfigLoader.h"
 #include "cards/buffs/CardBuff.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace Game::Cards {
 
@@ -58,6 +64,24 @@ std::shared_ptr<engine::Sprite> CardViewUtils::LoadSprite(const std::string& res
   auto sprite = engine::Sprite::Create(texture, pixelsPerUnit);
   sprite->name = texture->name().empty() ? resourcePath : texture->name();
   return sprite;
+}
+
+void CardViewUtils::PreloadPictures(const std::vector<CardType>& types) {
+  for (const char* folder : {CardSpriteFolder, CardBadgeFolder})
+    for (const std::string& path : engine::Resources::ListFolder(folder, {".png"})) engine::Texture::Load(path);
+  std::set<std::string> paths;
+  for (CardType type : std::set<CardType>(types.begin(), types.end())) {
+    auto config = CardFactory::GetCardConfig(type);
+    if (!config) continue;
+    if (!config->CardArt.empty()) paths.insert(config->CardArt);
+    for (const auto& skill : config->GetInitialSkill())
+      if (skill && !skill->Icon.empty()) paths.insert(skill->Icon);
+  }
+  // Buffs come and go during the battle: their icons are small, take them all.
+  if (ConfigLoader::SkillSODic)
+    for (const auto& entry : *ConfigLoader::SkillSODic)
+      if (const auto& skill = entry.second; skill && skill->IsBuff && !skill->Icon.empty()) paths.insert(skill->Icon);
+  for (const std::string& path : paths) engine::Texture::Load(path);
 }
 
 std::shared_ptr<engine::Sprite> CardViewUtils::SpriteFromPng(const std::vector<uint8_t>& png, const std::string& name) {

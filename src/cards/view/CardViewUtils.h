@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardType.h"
 #include "engine/render/Color.h"
 #include "engine/render/Texture.h"
 
@@ -21,6 +22,7 @@ class CardSkillBase;
 class CardViewUtils {
  public:
   static constexpr const char* CardSpriteFolder = "Textures/Card/";
+  static constexpr const char* CardBadgeFolder = "Textures/CardBadge/";
   // Card frames are drawn at this density: 250 x 350 pixels make a card of 1 x 1.4 units.
   static constexpr float CardPixelsPerUnit = 250.0f;
 
@@ -37,6 +39,10 @@ class CardViewUtils {
   // The whole picture at a resource path as a centred sprite; none (logged by the
   // texture loader) when the file is missing, none silently for an empty path.
   static std::shared_ptr<engine::Sprite> LoadSprite(const std::string& resourcePath, float pixelsPerUnit);
+  // Decodes ahead what the views of these cards show (every frame, back and
+  // badge, each card's art and its skills' icons), so that making a view later
+  // in the scene finds them in the texture cache.
+  static void PreloadPictures(const std::vector<CardType>& types);
   // A painted picture from its PNG bytes, centred, at 100 pixels per unit; none when it does not decode.
   static std::shared_ptr<engine::Sprite> SpriteFromPng(const std::vector<uint8_t>& png, const std::string& name);
 };

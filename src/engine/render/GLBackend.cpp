@@ -94,6 +94,7 @@ class GLBackend : public RenderBackend {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_CULL_FACE);
 
+    sceneGrey_ = frame.sceneGrey;
     if (frame.hasCamera) {
       glEnable(GL_DEPTH_TEST);
       glDepthFunc(GL_LEQUAL);
@@ -107,6 +108,7 @@ class GLBackend : public RenderBackend {
       glDepthMask(GL_TRUE);
     }
 
+    sceneGrey_ = GreyLook{};
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     int source = 0;
@@ -197,7 +199,9 @@ class GLBackend : public RenderBackend {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
     GLint filter = t.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     GLint wrap = t.wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    const bool mipmapped = t.mipmaps && t.filterMode == FilterMode::Bilinear;
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -250,6 +254,7 @@ class GLBackend : public RenderBackend {
     glUniform1i(program.Location("uNormalIsColor"), item.normalIsColor ? 1 : 0);
     glUniform4fv(program.Location("uTint"), 1, glm::value_ptr(item.tint));
     glUniform1f(program.Location("_Time"), frame.time);
+    glUniform2f(program.Location("uSceneGrey"), sceneGrey_.amount, sceneGrey_.lift);
     // Neutral values for the built-in parameters a material may leave out.
     glUniform1f(program.Location("_FillValue"), 1.0f);
     glUniform4f(program.Location("_MainColor"), 1, 1, 1, 1);
@@ -338,6 +343,7 @@ class GLBackend : public RenderBackend {
   }
 
   std::map<std::string, Program> programs_;
+  GreyLook sceneGrey_;  // of the draws being made: the scene's, none for passes and the screen
   unsigned shaderVersion_ = 0;
   int width_ = 0, height_ = 0;
   GLuint fbo_[2] = {0, 0}, colour_[2] = {0, 0}, depth_[2] = {0, 0};

@@ -11,6 +11,7 @@
 #include "engine/render/GLBackend.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShaderLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextCache.h"
 
@@ -86,6 +87,27 @@ void GatherScene(FrameData& frame, const Camera& camera) {
   }
 }
 
+bool DrawsSceneGrey(const DrawItem& item) {
+  return item.material && ShaderLibrary::AppliesSceneGrey(item.material->shader());
+}
+
+// A lone grey-look pass over a scene whose shaders all apply the look becomes
+// their grey amount. Alpha blending mixes colours linearly and the look is linear too, so
+// greying each draw before it blends gives the picture greyed after.
+void FoldGreyLook(FrameData& frame) {
+  if (frame.passes.size() != 1 || !frame.passes.front().greyLook) return;
+  if (!std::all_of(frame.opaque.begin(), frame.opaque.end(), DrawsSceneGrey) ||
+      !std::all_of(frame.transparent.begin(), frame.transparent.end(), DrawsSceneGrey))
+    return;
+  frame.sceneGrey = *frame.passes.front().greyLook;
+  frame.sceneGrey.amount = std::clamp(frame.sceneGrey.amount, 0.0f, 1.0f);
+  frame.passes.clear();
+  Color& c = frame.clearColor;
+  const float grey = glm::mix(0.299f * c.r + 0.587f * c.g + 0.114f * c.b, 1.0f, frame.sceneGrey.lift);
+  c = Color(glm::mix(c.r, grey, frame.sceneGrey.amount), glm::mix(c.g, grey, frame.sceneGrey.amount),
+            glm::mix(c.b, grey, frame.sceneGrey.amount), c.a);
+}
+
 }  // namespace
 
 void ScreenDrawList::Quad(const glm::mat4& pixelModel, std::shared_ptr<Texture> texture, const glm::vec4& uvRect,
@@ -126,6 +148,7 @@ void RenderPipeline::Render() {
     if (pass.enabled && pass.material) frame.passes.push_back(pass);
   std::stable_sort(frame.passes.begin(), frame.passes.end(),
                    [](const FullScreenPass& a, const FullScreenPass& b) { return a.order < b.order; });
+  FoldGreyLook(frame);
   ScreenDrawList screenList;
   auto drawers = s.drawers;  // a drawer may remove itself
   for (auto& drawer : drawers) drawer.draw(screenList);

@@ -6,6 +6,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,24 @@ struct LightData {
   float range = 10.0f;
 };
 
+// A look the built-in shaders can give each draw themselves: every colour pulled
+// by `amount` towards its grey, the grey lifted by `lift` towards white.
+struct GreyLook {
+  float amount = 0.0f;
+  float lift = 0.0f;
+};
+
 // A full-screen effect: its material's shader reads the picture so far as "_MainTex".
 struct FullScreenPass {
   std::string name;
   std::shared_ptr<Material> material;
   int order = 0;
   bool enabled = true;
+  // Set when all the pass does is this look: while it is the only pass and every
+  // shader of the scene applies the look (ShaderLibrary::AppliesSceneGrey, the
+  // built-in ones do), they draw it and the pass is left out: the same picture,
+  // without waiting for a copy of the screen.
+  std::optional<GreyLook> greyLook = std::nullopt;
 };
 
 struct FrameData {
@@ -40,6 +53,7 @@ struct FrameData {
   std::vector<LightData> lights;
   Color ambient{0, 0, 0, 1};
   std::vector<FullScreenPass> passes;  // enabled ones, by order
+  GreyLook sceneGrey;                  // drawn by the shaders into the scene, not the screen list
   std::vector<DrawItem> screen;        // pixel space, origin bottom left, in submission order
   float time = 0.0f;
 };

@@ -42,7 +42,15 @@ uniform vec4 _BaseColor;
 uniform vec4 _EmissionColor;
 uniform vec4 uTint;
 uniform float _Time;
+uniform vec2 uSceneGrey;  // the frame's grey look: amount, lift towards white
 out vec4 fragColor;
+vec3 SceneGrey(vec3 c) {
+  if (uSceneGrey.x <= 0.0) return c;
+  // As a full-screen pass would see it: the colour as stored, within 0 and 1.
+  c = clamp(c, 0.0, 1.0);
+  float grey = mix(dot(c, vec3(0.299, 0.587, 0.114)), 1.0, uSceneGrey.y);
+  return mix(c, vec3(grey), uSceneGrey.x);
+}
 )";
 
 // _FillValue cuts the quad from the top (a heart filling up); _MainColor tints lines;
@@ -57,6 +65,7 @@ void main() {
   if (c.a <= 0.003) discard;
   c.rgb += _EmissionColor.rgb * c.a;
   c.rgb = mix(c.rgb, vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), clamp(_Grayscale, 0.0, 1.0));
+  c.rgb = SceneGrey(c.rgb);
   fragColor = c;
 }
 )";
@@ -87,13 +96,14 @@ void main() {
     }
     light += uLightColor[i].rgb * max(dot(n, l), 0.0) * attenuation;
   }
-  fragColor = vec4(base.rgb * light + _EmissionColor.rgb, base.a);
+  fragColor = vec4(SceneGrey(base.rgb * light + _EmissionColor.rgb), base.a);
 }
 )";
 
 struct Library {
   std::map<std::string, std::string> sources{{"Unlit", kUnlit}, {"Lit", kLit}};
   unsigned version = 1;
+  std::map<std::string, bool> appliesSceneGrey;
 };
 
 Library& Lib() {
@@ -105,10 +115,18 @@ Library& Lib() {
 
 void ShaderLibrary::Register(const std::string& name, const std::string& fragmentSource) {
   Lib().sources[name] = fragmentSource;
+  Lib().appliesSceneGrey.clear();
   ++Lib().version;
 }
 
 bool ShaderLibrary::Has(const std::string& name) { return Lib().sources.count(name) > 0; }
+
+bool ShaderLibrary::AppliesSceneGrey(const std::string& name) {
+  // Asked for every draw of a frame with a grey-look pass: read each source once.
+  auto& known = Lib().appliesSceneGrey;
+  if (auto it = known.find(name); it != known.end()) return it->second;
+  return known[name] = FragmentSource(name).find("SceneGrey(") != std::string::npos;
+}
 
 const std::string& ShaderLibrary::FragmentSource(const std::string& name) {
   auto it = Lib().sources.find(name);

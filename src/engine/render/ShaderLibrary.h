@@ -6,7 +6,10 @@
 //   in vec3 vNormal, vWorldPos;  in vec4 vVertexColor;
 //   uniform sampler2D _MainTex;  uniform vec4 _BaseColor, _EmissionColor, uTint;  uniform float _Time;
 //   out vec4 fragColor;
-// Material parameters arrive as uniforms of the same names.
+//   vec3 SceneGrey(vec3 c);  // the frame's grey look (RenderPipeline's GreyLook); none when off
+// Material parameters arrive as uniforms of the same names. A program that
+// passes its colour through SceneGrey lets the pipeline draw a grey-look pass
+// into the scene's draws instead of over a copy of the screen.
 #pragma once
 #include <string>
 
@@ -21,6 +24,8 @@ class ShaderLibrary {
   static const std::string& FragmentSource(const std::string& name);
   static const std::string& VertexSource();
   static const std::string& FragmentPrelude();
+  // Whether the program gives its colour the frame's grey look (calls SceneGrey).
+  static bool AppliesSceneGrey(const std::string& name);
   // Bumped on each registration so backends recompile.
   static unsigned Version();
 };

@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/ResetList.h"
 #include "engine/Resources.h"
 #include "engine/render/GpuRelease.h"
 #include "engine/render/PngHeader.h"
@@ -35,19 +36,56 @@ const std::shared_ptr<Texture>& Texture::White() {
   return white;
 }
 
+namespace {
+
+// Loaded pictures by asset root and resource path: `alive` finds one that
+// something still holds, `scene` holds what the current scene asked for.
+struct LoadedTextures {
+  std::map<std::string, std::weak_ptr<Texture>> alive;
+  std::map<std::string, std::shared_ptr<Texture>> scene;
+};
+
+LoadedTextures& Loaded() {
+  static LoadedTextures loaded;
+  return loaded;
+}
+
+// A scene load lets go of the scene's pictures itself (SceneManager), once the
+// next scene has taken its own; a fresh start drops them all.
+const ResetList::Entry kReset(ResetList::Scope::Program, ResetList::kEngineOrder, [] { Loaded() = LoadedTextures{}; });
+
+}  // namespace
+
 std::shared_ptr<Texture> Texture::Load(const std::string& resourcePath) {
-  // Many cards show the same frame and art: one copy in memory and on the GPU.
-  static std::map<std::string, std::weak_ptr<Texture>> loaded;
-  if (auto it = loaded.find(resourcePath); it != loaded.end())
-    if (auto alive = it->second.lock()) return alive;
+  // Many cards show the same frame and art: one copy in memory and on the GPU,
+  // decoded once while the scenes that show it follow each other.
+  auto& loaded = Loaded();
+  const std::string key = Paths::AssetRoot().string() + '\n' + resourcePath;
+  if (auto it = loaded.alive.find(key); it != loaded.alive.end())
+    if (auto texture = it->second.lock()) {
+      loaded.scene.try_emplace(key, texture);
+      return texture;
+    }
   auto file = Resources::Find(resourcePath);
   if (!file) {
     Resources::ReportMissing(resourcePath);
     return nullptr;
   }
   auto texture = LoadFile(file->string());
-  if (texture) loaded[resourcePath] = texture;
+  if (!texture) return nullptr;
+  loaded.alive[key] = texture;
+  loaded.scene[key] = texture;
   return texture;
+}
+
+std::vector<std::shared_ptr<Texture>> Texture::TakeSceneTextures() {
+  auto& loaded = Loaded();
+  std::vector<std::shared_ptr<Texture>> held;
+  held.reserve(loaded.scene.size());
+  for (auto& [key, texture] : loaded.scene) held.push_back(std::move(texture));
+  loaded.scene.clear();
+  std::erase_if(loaded.alive, [](const auto& entry) { return entry.second.expired(); });
+  return held;
 }
 
 namespace {
@@ -102,7 +140,11 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& filePath) {
     Log::Error("[Texture] Cannot read " + filePath);
     return nullptr;
   }
-  return DecodePng(std::vector<uint8_t>(bytes.begin(), bytes.end()), filePath, name);
+  auto texture = DecodePng(std::vector<uint8_t>(bytes.begin(), bytes.end()), filePath, name);
+  // Pictures from files (card art, frames, the desk) are drawn at many sizes,
+  // mostly smaller than their own.
+  if (texture) texture->mipmaps = true;
+  return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromPngBytes(const std::vector<uint8_t>& png, const std::string& name) {

@@ -30,8 +30,12 @@ class Texture {
 
   // A PNG by resource path under assets/, or a file path; logs and gives none
   // when it cannot be read, is no PNG or is larger than MaxSide. Loading a
-  // resource path again while its texture is alive gives that same texture.
+  // resource path again while its texture is alive gives that same texture, and
+  // the scene that loads it keeps it alive until the next scene has been built.
   static std::shared_ptr<Texture> Load(const std::string& resourcePath);
+  // What the current scene loaded, let go of by the cache: a scene load holds
+  // it while the next scene is built, so what both use is not decoded again.
+  static std::vector<std::shared_ptr<Texture>> TakeSceneTextures();
   static std::shared_ptr<Texture> LoadFile(const std::string& filePath);
   // A PNG held in memory (painted art kept in a save); none (logged) as above.
   static std::shared_ptr<Texture> FromPngBytes(const std::vector<uint8_t>& png, const std::string& name = "");
@@ -44,6 +48,8 @@ class Texture {
   int height() const { return height_; }
   FilterMode filterMode = FilterMode::Bilinear;
   WrapMode wrapMode = WrapMode::Clamp;
+  // Smaller copies on the GPU for drawing below the picture's size (bilinear only).
+  bool mipmaps = false;
 
   // Rows from the top, 4 bytes a pixel.
   const std::vector<uint8_t>& pixels() const { return pixels_; }

@@ -151,6 +151,30 @@ void Sequence::Render(float local, int loopIndex) {
   lastTime_ = local;
 }
 
+bool Sequence::HasInnerStep(float from, float to) const {
+  // An eased sequence moves its children unevenly: no cheap way to tell when.
+  if (curve_ || ease_ != Ease::Linear) return true;
+  auto within = [&](float at) { return at > from && at <= to; };
+  for (const Item& item : items_) {
+    if (item.start > to) break;
+    if (!item.tween) {
+      if (within(item.start)) return true;
+      continue;
+    }
+    const Tween& child = *item.tween;
+    const float end = item.start + child.FullDuration();
+    if (within(item.start) || within(end)) return true;
+    if (to <= item.start || from >= end) continue;
+    // Playing inside this window: its own loops and steps count too.
+    const float duration = child.LoopDuration();
+    const float childFrom = std::max(0.0f, from - item.start), childTo = to - item.start;
+    if (duration <= 0.0f || child.LoopIndexOf(childFrom) != child.LoopIndexOf(childTo)) return true;
+    const float loopStart = static_cast<float>(child.LoopIndexOf(childFrom)) * duration;
+    if (child.HasInnerStep(childFrom - loopStart, childTo - loopStart)) return true;
+  }
+  return false;
+}
+
 void Sequence::OnKilled() {
   for (Item& item : items_) {
     if (!item.tween || !item.tween->active_) continue;

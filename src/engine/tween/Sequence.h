@@ -34,6 +34,7 @@ class Sequence : public Tween {
  protected:
   void Render(float local, int loopIndex) override;
   void OnKilled() override;
+  bool HasInnerStep(float from, float to) const override;
 
  private:
   struct Item {

@@ -106,6 +106,20 @@ WaitUntil Tween::WaitForCompletion() {
   }};
 }
 
+bool Tween::HasStepWithin(float dt) const {
+  if (!active_ || nested_) return false;
+  if (!TargetAlive()) return true;
+  if (!playing_) return false;
+  if (delayLeft_ > 0.0f) return delayLeft_ - dt <= kStepMargin;
+  if (!started_) return true;
+  const float next = position_ + dt + kStepMargin;
+  if (next >= FullDuration() - kEndTolerance) return true;
+  const float duration = LoopDuration();
+  if (duration <= 0.0f || LoopIndexOf(next) != currentLoop_) return true;
+  const float loopStart = static_cast<float>(std::max(currentLoop_, 0)) * duration;
+  return HasInnerStep(position_ - loopStart - kStepMargin, next - loopStart);
+}
+
 int Tween::LoopIndexOf(float position) const {
   const float duration = LoopDuration();
   if (loops_ > 0 && position >= FullDuration()) return loops_ - 1;

@@ -103,6 +103,12 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // ended, completed or killed.
   WaitUntil WaitForCompletion();
 
+  // Whether the next `dt` seconds of this top-level tween's clock hold a step
+  // that other code may react to: its start (the start values and OnStart), a
+  // loop's end, its end, or a sequence's callback or a child's start or end.
+  // Errs on the early side; the frames between such steps only move values.
+  bool HasStepWithin(float dt) const;
+
  protected:
   Tween();
   // Called once, when the tween starts playing: read start values here.
@@ -110,6 +116,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Shows the tween at `local` seconds into loop `loopIndex` (yoyo already applied).
   virtual void Render(float local, int loopIndex) = 0;
   virtual void OnKilled() {}
+  // Whether a step (see HasStepWithin) lies in (from, to] of one loop's local time.
+  virtual bool HasInnerStep(float from, float to) const { return false; }
+  // Early margin of HasStepWithin: float sums of frame times drift by a few ulps.
+  static constexpr float kStepMargin = 1e-4f;
 
   // Eased progress of one loop at `local` seconds; may leave 0..1 for overshooting curves.
   float EasedFraction(float local) const;

@@ -53,6 +53,12 @@ size_t Tweens::ActiveCount() {
   }));
 }
 
+bool Tweens::AnyStepWithin(float deltaTime, float unscaledDeltaTime) {
+  return std::any_of(List().begin(), List().end(), [&](const TweenPtr& t) {
+    return t->HasStepWithin(t->ignoreTimeScale_ ? unscaledDeltaTime : deltaTime);
+  });
+}
+
 void Tweens::Clear() {
   auto doomed = std::move(List());
   List().clear();

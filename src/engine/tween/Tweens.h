@@ -26,6 +26,9 @@ class Tweens {
   static bool IsTweening(const T* target) { return IsTweeningId(detail::TargetId(target)); }
   static int KillAll(bool complete = false);
   static size_t ActiveCount();
+  // Whether the next frame, of these scaled and unscaled lengths, holds a step
+  // of any live tween (Tween::HasStepWithin).
+  static bool AnyStepWithin(float deltaTime, float unscaledDeltaTime);
 
   // Drops every tween without calling anything: a clean slate on world reset.
   static void Clear();

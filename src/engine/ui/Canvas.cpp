@@ -4,6 +4,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/ResetList.h"
+#include "engine/SceneChanges.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
@@ -121,21 +123,56 @@ void Canvas::DriveRootRect() {
   rect->Sync();
 }
 
-void Canvas::ForceUpdateCanvases() {
+namespace {
+
+// The screen size of the last layout, and the frame whose drawing settled the layouts.
+struct LayoutState {
+  glm::ivec2 laidOutScreen{0};
+  int64_t updatedFrame = -1;
+};
+
+LayoutState& Layouts() {
+  static LayoutState state;
+  return state;
+}
+
+const ResetList::Entry kReset(ResetList::Scope::Program, ResetList::kEngineOrder, [] { Layouts() = LayoutState{}; });
+
+}  // namespace
+
+void Canvas::LayOut() {
+  DriveRootRect();
+  LayoutRebuilder::RebuildTree(rectTransform());
+  // What the layout itself changed is part of what it has seen.
+  laidOut_ = SceneChanges::count;
+}
+
+void Canvas::UpdateCanvasesIfChanged() {
+  if (Layouts().laidOutScreen != Input::ScreenSize()) {
+    ForceUpdateCanvases();
+    return;
+  }
   auto canvases = Registry();
   for (Canvas* canvas : canvases) {
     if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas() || canvas->IsDestroyRequested()) continue;
-    canvas->DriveRootRect();
-    LayoutRebuilder::RebuildTree(canvas->rectTransform());
+    if (canvas->laidOut_ == 0 || canvas->transform().branchChanged() > canvas->laidOut_) canvas->LayOut();
+  }
+}
+
+void Canvas::ForceUpdateCanvases() {
+  Layouts().laidOutScreen = Input::ScreenSize();
+  auto canvases = Registry();
+  for (Canvas* canvas : canvases) {
+    if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas() || canvas->IsDestroyRequested()) continue;
+    canvas->LayOut();
   }
 }
 
 void Canvas::DrawScreen(std::vector<DrawItem>& out) {
-  // Layouts settle once a frame, before the first canvas draws.
-  static int64_t updatedFrame = -1;
-  if (updatedFrame != Time::frameCount) {
-    updatedFrame = Time::frameCount;
-    ForceUpdateCanvases();
+  // Layouts settle before the first canvas draws, when something changed.
+  if (Layouts().updatedFrame != Time::frameCount) {
+    Layouts().updatedFrame = Time::frameCount;
+    UpdateCanvasesIfChanged();
   }
   const glm::mat4 canvasToWorld = transform().localToWorldMatrix();
   const glm::mat4 worldToCanvas = glm::inverse(canvasToWorld);

@@ -43,6 +43,10 @@ class Canvas : public Renderer {
 
   // Places the root canvases on the screen and rebuilds every layout now.
   static void ForceUpdateCanvases();
+  // The same for the root canvases whose branch changed since their last layout
+  // (Transform::branchChanged), or all of them when the screen changed: the
+  // drawing and the pointer ask for it every frame.
+  static void UpdateCanvasesIfChanged();
   // Live canvases in creation order.
   static const std::vector<Canvas*>& All();
 
@@ -57,7 +61,10 @@ class Canvas : public Renderer {
   void Register();
   void Unregister();
 
+  void LayOut();
+
   float scaleFactor_ = 1.0f;
+  uint64_t laidOut_ = 0;  // the change count right after this canvas's last layout
   int drawerId_ = 0;
   int drawerOrder_ = 0;
 };

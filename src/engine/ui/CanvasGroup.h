@@ -2,6 +2,7 @@
 // hierarchy, and a group that is not interactable or does not block raycasts
 // turns that off for every element below it. Panels fade in and out this way.
 #pragma once
+#include "engine/SceneChanges.h"
 #include "engine/Behaviour.h"
 
 namespace engine::ui {
@@ -9,7 +10,11 @@ namespace engine::ui {
 class CanvasGroup : public Behaviour {
  public:
   float alpha() const { return alpha_; }
-  void SetAlpha(float value) { alpha_ = value < 0 ? 0 : value > 1 ? 1 : value; }
+  void SetAlpha(float value) {
+    const float clamped = value < 0 ? 0 : value > 1 ? 1 : value;
+    if (clamped != alpha_) NoteChange();
+    alpha_ = clamped;
+  }
   bool interactable = true;
   bool blocksRaycasts = true;
   // True: groups above this one are not applied.

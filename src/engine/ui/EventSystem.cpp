@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Input.h"
+#include "engine/SceneChanges.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
@@ -165,9 +166,15 @@ void EventSystem::ProcessButton(int button, bool down, bool up, GameObject* targ
 }
 
 void EventSystem::Update() {
-  Canvas::ForceUpdateCanvases();
   bool touch = Input::touchCount() > 0;
   glm::vec2 position = pointerPosition();
+  // The pointer's target and every event follow from the pointer and the
+  // interface: with neither changed, this frame would find what the last found.
+  bool edges = Input::mouseScrollDelta() != glm::vec2(0.0f);
+  for (int b = 0; b < 3; ++b) edges = edges || Input::GetMouseButtonDown(b) || Input::GetMouseButtonUp(b);
+  if (hasLast_ && !touch && !touching_ && !edges && position == lastPosition_ && seenChanges_ == SceneChanges::count)
+    return;
+  Canvas::UpdateCanvasesIfChanged();
   glm::vec2 delta = hasLast_ ? position - lastPosition_ : glm::vec2(0.0f);
   lastPosition_ = position;
   hasLast_ = true;
@@ -199,6 +206,7 @@ void EventSystem::Update() {
     data.scrollDelta = scroll;
     ExecuteHierarchy<IScrollHandler>(target, [&](IScrollHandler& h) { h.OnScroll(data); });
   }
+  seenChanges_ = SceneChanges::count;
 }
 
 }  // namespace engine::ui

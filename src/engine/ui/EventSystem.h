@@ -67,6 +67,7 @@ class EventSystem : public Behaviour {
   Press presses_[3];
   glm::vec2 lastPosition_{0.0f};
   bool hasLast_ = false;
+  uint64_t seenChanges_ = 0;  // SceneChanges::count after the last cast
   bool touching_ = false;
 };
 
@@ -78,8 +79,8 @@ template <class H>
 GameObject* EventSystem::GetEventHandler(GameObject* object) {
   for (Transform* t = object ? &object->transform() : nullptr; t; t = t->parent()) {
     for (auto& component : t->gameObject()->components()) {
-      if (component->IsDestroyRequested() || !dynamic_cast<H*>(component.get())) continue;
-      auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+      if (component->IsDestroyRequested() || !ComponentCast<H>(component.get())) continue;
+      auto* behaviour = ComponentCast<Behaviour>(component.get());
       if (behaviour && !behaviour->isActiveAndEnabled()) continue;
       return t->gameObject();
     }
@@ -92,16 +93,16 @@ bool EventSystem::Execute(GameObject* object, F&& call) {
   if (!object) return false;
   std::vector<Ref<Component>> handlers;
   for (auto& component : object->components())
-    if (dynamic_cast<H*>(component.get()) && !component->IsDestroyRequested()) handlers.emplace_back(component.get());
+    if (ComponentCast<H>(component.get()) && !component->IsDestroyRequested()) handlers.emplace_back(component.get());
   bool any = false;
   for (auto& ref : handlers) {
     Component* component = ref.Get();
     if (!component) continue;
-    auto* behaviour = dynamic_cast<Behaviour*>(component);
+    auto* behaviour = ComponentCast<Behaviour>(component);
     if (behaviour && !behaviour->isActiveAndEnabled()) continue;
     any = true;
     try {
-      call(*dynamic_cast<H*>(component));
+      call(*ComponentCast<H>(component));
     } catch (const std::exception& e) {
       detail::ReportHandlerFailure(e.what());
     } catch (...) {

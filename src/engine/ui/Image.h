@@ -5,6 +5,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/SceneChanges.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 
@@ -22,7 +23,10 @@ class Image : public Graphic {
   bool preserveAspect = false;
 
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-  void SetSprite(std::shared_ptr<Sprite> value) { sprite_ = std::move(value); }
+  void SetSprite(std::shared_ptr<Sprite> value) {
+    if (value != sprite_) NoteChange();
+    sprite_ = std::move(value);
+  }
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float value) { fillAmount_ = value < 0 ? 0 : value > 1 ? 1 : value; }
 

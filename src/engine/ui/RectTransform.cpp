@@ -73,6 +73,7 @@ void RectTransform::SetAnchorMax(const glm::vec2& value) { SetAnchors(anchorMin_
 
 void RectTransform::SetAnchors(const glm::vec2& min, const glm::vec2& max) {
   Sync();
+  if (anchorMin_ != min || anchorMax_ != max) NoteChange();
   anchorMin_ = min;
   anchorMax_ = max;
   Apply();
@@ -80,6 +81,7 @@ void RectTransform::SetAnchors(const glm::vec2& min, const glm::vec2& max) {
 
 void RectTransform::SetPivot(const glm::vec2& value) {
   Sync();
+  if (pivot_ != value) NoteChange();
   pivot_ = value;
   Apply();
 }
@@ -89,26 +91,28 @@ glm::vec2 RectTransform::offsetMax() { return anchoredPosition() + sizeDelta_ * 
 
 void RectTransform::SetOffsetMin(const glm::vec2& value) {
   glm::vec2 max = offsetMax();
-  sizeDelta_ = max - value;
+  SetSizeDelta(max - value);
   SetAnchoredPosition(value + sizeDelta_ * pivot_);
 }
 
 void RectTransform::SetOffsetMax(const glm::vec2& value) {
   glm::vec2 min = offsetMin();
-  sizeDelta_ = value - min;
+  SetSizeDelta(value - min);
   SetAnchoredPosition(min + sizeDelta_ * pivot_);
 }
 
 void RectTransform::StretchToParent() {
   SetAnchors({0, 0}, {1, 1});
-  sizeDelta_ = glm::vec2(0.0f);
+  SetSizeDelta(glm::vec2(0.0f));
   SetAnchoredPosition(glm::vec2(0.0f));
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
   glm::vec2 span(0.0f);
   if (RectTransform* parent = parentRect()) span = (anchorMax_ - anchorMin_) * parent->size();
-  sizeDelta_[axis] = size - span[axis];
+  glm::vec2 sizeDelta = sizeDelta_;
+  sizeDelta[axis] = size - span[axis];
+  SetSizeDelta(sizeDelta);
 }
 
 std::array<glm::vec3, 4> RectTransform::GetLocalCorners() const {

@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"
+#include "engine/SceneChanges.h"
 
 namespace engine::ui {
 
@@ -37,7 +38,11 @@ class RectTransform : public Component {
   void SetAnchorMax(const glm::vec2& value);
   void SetAnchors(const glm::vec2& min, const glm::vec2& max);
   void SetPivot(const glm::vec2& value);
-  void SetSizeDelta(const glm::vec2& value) { sizeDelta_ = value; }
+  void SetSizeDelta(const glm::vec2& value) {
+    if (sizeDelta_ == value) return;
+    sizeDelta_ = value;
+    NoteChange();
+  }
   void SetAnchoredPosition(const glm::vec2& value);
   void SetAnchoredPosition3D(const glm::vec3& value);
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/SceneChanges.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
@@ -19,7 +20,11 @@ class Text : public Graphic {
   using SpriteResolver = std::function<std::shared_ptr<Sprite>(const std::string& name)>;
 
   const std::string& text() const { return text_; }
-  void SetText(const std::string& value) { text_ = value; }
+  void SetText(const std::string& value) {
+    if (value == text_) return;
+    text_ = value;
+    NoteChange();
+  }
 
   float fontSize = 32.0f;
   TextAnchor alignment = TextAnchor::UpperLeft;

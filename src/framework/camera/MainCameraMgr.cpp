@@ -13,16 +13,19 @@ namespace Game {
 namespace {
 
 // The picture's luminance pulled towards white, so the board reads as pale
-// greys with the darkest shapes still standing out.
+// greys with the darkest shapes still standing out. The built-in shaders draw
+// the same look themselves (PostProcessVolume::greyLookLift) when they can.
 const char* kWhiteOnly = R"(
 uniform float _Strength;
+uniform float _Lift;
 void main() {
   vec4 c = texture(_MainTex, vUv);
   float lum = dot(c.rgb, vec3(0.299, 0.587, 0.114));
-  vec3 pale = vec3(mix(lum, 1.0, 0.2));
+  vec3 pale = vec3(mix(lum, 1.0, _Lift));
   fragColor = vec4(mix(c.rgb, pale, clamp(_Strength, 0.0, 1.0)), 1.0);
 }
 )";
+constexpr float kWhiteOnlyLift = 0.2f;
 
 }  // namespace
 
@@ -62,7 +65,11 @@ PostProcessVolume* MainCameraMgr::AddPostProcess(PostProcessType type, const std
 
 PostProcessVolume* MainCameraMgr::AddWhiteOnly() {
   if (!engine::ShaderLibrary::Has(WhiteOnlyShader)) engine::ShaderLibrary::Register(WhiteOnlyShader, kWhiteOnly);
-  return AddPostProcess(PostProcessType::WhiteOnly, WhiteOnlyPass, WhiteOnlyShader, 0);
+  PostProcessVolume* volume = AddPostProcess(PostProcessType::WhiteOnly, WhiteOnlyPass, WhiteOnlyShader, 0);
+  volume->material->SetFloat("_Lift", kWhiteOnlyLift);
+  volume->greyLookLift = kWhiteOnlyLift;
+  volume->Apply();
+  return volume;
 }
 
 }  // namespace Game

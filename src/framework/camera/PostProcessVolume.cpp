@@ -15,7 +15,9 @@ void PostProcessVolume::Apply() {
   const float strength = Strength();
   material->SetFloat(StrengthProperty, strength);
   // A pass at no strength would still cost a copy of the screen.
-  engine::RenderPipeline::SetFullScreenPass({passName, material, order, strength > 0.001f});
+  engine::FullScreenPass pass{passName, material, order, strength > 0.001f};
+  if (greyLookLift) pass.greyLook = engine::GreyLook{strength, *greyLookLift};
+  engine::RenderPipeline::SetFullScreenPass(pass);
 }
 
 void PostProcessVolume::OnDisable() {

@@ -4,6 +4,7 @@
 // pass of that name in step once a frame, and removes the pass when it goes.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -22,6 +23,9 @@ class PostProcessVolume : public engine::Behaviour {
   std::string passName;
   std::shared_ptr<engine::Material> material;
   int order = 0;
+  // Set for an effect that is only a grey look with this lift towards white:
+  // the renderer may then draw it without the pass (RenderPipeline's GreyLook).
+  std::optional<float> greyLookLift;
 
   // 1 - local height, held within 0 and 1.
   float Strength() const;

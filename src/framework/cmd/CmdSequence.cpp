@@ -46,7 +46,8 @@ engine::Routine CmdSequence::WaitEventRoutine(std::string key) {
   engine::Log::Info("StartWait");
   auto triggered = std::make_shared<bool>(false);
   CmdEventCenter::Wait(key, [triggered] { *triggered = true; });
-  while (!*triggered) co_await engine::NextFrame{};
+  engine::WaitUntil heard{[triggered] { return *triggered; }};
+  if (!*triggered) co_await heard;
 }
 
 void CmdSequence::AppendWaitEvent(const std::string& eventKey) {
@@ -134,38 +135,33 @@ engine::Routine CmdSequence::Execution(CmdSequencePtr self) {
   const int version = self->stateVersion_;
   auto stopped = [&] { return self->stateVersion_ != version; };
 
+  // The waits are conditions the scheduler checks once a frame, not loops that
+  // step every frame, so a headless clock can pass the frames between.
+  engine::WaitUntil precedingDone{[&] { return stopped() || self->executingCmdsList_.empty(); }};
   while (!self->cmdsList_.empty()) {
     if (stopped()) co_return;
-    while (self->timer_ && self->timer_->waittimer > 0.0f) {
-      self->timer_->OnUpdate();
-      if (stopped()) co_return;
-      co_await engine::NextFrame{};
+    if (self->timer_ && self->timer_->Remaining() > 0.0f) {
+      engine::WaitUntil timerOver{[&] { return stopped() || !self->timer_; }, self->timer_->Remaining()};
+      co_await timerOver;
       if (stopped()) co_return;
     }
-    if (stopped()) co_return;
     if (self->cmdsList_.empty()) break;
 
     CmdPtr command = self->cmdsList_.front();
     self->cmdsList_.pop_front();
     self->timer_.emplace(command.get(), command->MaxWaitTimeToExecuteNext());
 
-    if (command->ShouldWaitPrecedingCmd()) {
-      while (!self->executingCmdsList_.empty()) {
-        if (stopped()) co_return;
-        co_await engine::NextFrame{};
-        if (stopped()) co_return;
-      }
+    if (command->ShouldWaitPrecedingCmd() && !self->executingCmdsList_.empty()) {
+      co_await precedingDone;
+      if (stopped()) co_return;
     }
-    if (stopped()) co_return;
     self->StartCommand(command);
   }
 
-  while (!self->executingCmdsList_.empty()) {
-    if (stopped()) co_return;
-    co_await engine::NextFrame{};
+  if (!self->executingCmdsList_.empty()) {
+    co_await precedingDone;
     if (stopped()) co_return;
   }
-  if (stopped()) co_return;
   self->onSequenceExecuteEnd_.Invoke();
   CmdSequenceManager::ReleaseSequence(self);
   self->isExecuting_ = false;

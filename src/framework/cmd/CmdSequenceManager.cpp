@@ -97,12 +97,15 @@ void CmdSequenceManager::EnsureGlobalLoopRunning() {
 }
 
 engine::Routine CmdSequenceManager::GlobalLoop() {
-  for (;;) {
-    // Only a sequence holding commands is started: an empty start would call its
-    // end callback every frame.
+  // Only a sequence holding commands is started: an empty start would call its
+  // end callback every frame.
+  engine::WaitUntil ready{[] {
     auto& global = State().globalSequence;
-    if (global && !global->IsExecuting() && global->QueuedCount() > 0) global->StartExecute();
-    co_await engine::NextFrame{};
+    return global && !global->IsExecuting() && global->QueuedCount() > 0;
+  }};
+  for (;;) {
+    if (ready.condition()) State().globalSequence->StartExecute();
+    co_await ready;
   }
 }
 

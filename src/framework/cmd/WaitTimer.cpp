@@ -4,6 +4,11 @@
 
 namespace Quillmoor::Cmd {
 
-void WaitTimer::OnUpdate() { waittimer -= engine::Time::deltaTime; }
+WaitTimer::WaitTimer(Cmd* owner, float initValue)
+    : owner(owner), waittimer(initValue), startTime_(engine::Time::time) {}
+
+float WaitTimer::Remaining() const {
+  return waittimer - static_cast<float>(engine::Time::time - startTime_);
+}
 
 }  // namespace Quillmoor::Cmd

@@ -132,3 +132,67 @@ TEST_F(OffscreenRender, AValueOneMaterialSetsDoesNotLeakIntoTheNextDraw) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pale-grey look as a full-screen pass, and the same look drawn by the
+// built-in shaders into each sprite, opaque and half transparent.
+TEST_F(OffscreenRender, AGreyLookPassAndTheBuiltInShadersGreyAmountGiveTheSamePicture) {
+  GameObject* cameraObject = GameObject::Create("Camera");
+  cameraObject->transform().SetPosition({0, 0, -10});
+  cameraObject->AddComponent<Camera>()->backgroundColor = Color(0.1f, 0.3f, 0.6f, 1);
+  auto solid = [](const Color& c) {
+    auto texture = std::make_shared<Texture>(1, 1, "Swatch");
+    texture->SetPixel(0, 0, c);
+    texture->Apply();
+    return texture;
+  };
+  auto* red = GameObject::Create("Red")->AddComponent<SpriteRenderer>();
+  red->sprite = Sprite::Create(solid(Colors::red), 0.25f);
+  red->material()->SetColor("_EmissionColor", Color(0.6f, 0.2f, 0, 1));  // above 1 before it is stored
+  GameObject* over = GameObject::Create("Green");
+  over->transform().SetPosition({1.5f, 0.5f, -1});
+  auto* green = over->AddComponent<SpriteRenderer>();
+  green->sprite = Sprite::Create(solid(Color(0.2f, 0.9f, 0.3f, 0.5f)), 0.25f);
+  green->material()->transparent = true;
+  ShaderLibrary::Register("Test/PaleGrey",
+                          "uniform float _Strength;\nuniform float _Lift;\n"
+                          "void main() { vec4 c = texture(_MainTex, vUv);\n"
+                          "  vec3 pale = vec3(mix(dot(c.rgb, vec3(0.299, 0.587, 0.114)), 1.0, _Lift));\n"
+                          "  fragColor = vec4(mix(c.rgb, pale, _Strength), 1.0); }");
+  auto look = Material::Create("Test/PaleGrey");
+  look->SetFloat("_Strength", 0.8f);
+  look->SetFloat("_Lift", 0.2f);
+  Step();
+
+  RenderPipeline::SetFullScreenPass({"Pale", look, 0});
+  RenderPipeline::Render();
+  ASSERT_EQ(RenderPipeline::LastFrame().passes.size(), 1u);
+  auto passed = RenderPipeline::ReadPixels();
+  FullScreenPass folded{"Pale", look, 0};
+  folded.greyLook = GreyLook{0.8f, 0.2f};
+  RenderPipeline::SetFullScreenPass(folded);
+  RenderPipeline::Render();
+  EXPECT_TRUE(RenderPipeline::LastFrame().passes.empty()) << "drawn by the sprites' own shader";
+  auto drawn = RenderPipeline::ReadPixels();
+  ASSERT_TRUE(passed && drawn);
+  Screenshot::Save("offscreen-grey-look");
+  float worst = 0.0f;
+  for (int y = 0; y < drawn->height(); ++y)
+    for (int x = 0; x < drawn->width(); ++x)
+      for (int i = 0; i < 3; ++i) worst = std::max(worst, std::abs(drawn->GetPixel(x, y)[i] - passed->GetPixel(x, y)[i]));
+  EXPECT_LE(worst, 3.0f / 255.0f);
+  // And the look is there: the red sprite's middle has turned mostly grey.
+  const Color middle = At(*drawn, 160, 100);
+  EXPECT_LT(middle.r - middle.g, 0.25f);
+
+  // An effect shader of its own in the scene: the pass runs as before.
+  auto* glow = GameObject::Create("Glow")->AddComponent<SpriteRenderer>();
+  glow->sprite = Sprite::Create(solid(Colors::white), 1.0f);
+  glow->SetMaterial(Material::Create("Test/PaleGrey"));
+  Step();
+  RenderPipeline::Render();
+  EXPECT_EQ(RenderPipeline::LastFrame().passes.size(), 1u);
+}
+
+}  // namespace

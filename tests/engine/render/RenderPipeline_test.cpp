@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ShaderLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextRenderer.h"
@@ -112,6 +113,33 @@ TEST_F(RenderPipelineTest, PassesRunByOrderAndScreenDrawsComeAfterTheScene) {
   RenderPipeline::RemoveFullScreenPass("Blur");
   RenderPipeline::Render();
   EXPECT_EQ(RenderPipeline::LastFrame().screen.size(), 1u);
+  EXPECT_EQ(RenderPipeline::LastFrame().passes.size(), 1u);
+}
+
+TEST_F(RenderPipelineTest, ALoneGreyLookPassBecomesTheSceneGreyOfTheBuiltInShaders) {
+  auto* sprite = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+  sprite->sprite = Sprite::Create(Texture::White(), 1.0f);
+  Camera::main()->backgroundColor = Color(0, 0, 1, 1);
+  FullScreenPass pale{"Pale", Material::Create("Unlit"), 0};
+  pale.greyLook = GreyLook{0.5f, 0.2f};
+  RenderPipeline::SetFullScreenPass(pale);
+  RenderPipeline::Render();
+  EXPECT_TRUE(RenderPipeline::LastFrame().passes.empty());
+  EXPECT_EQ(RenderPipeline::LastFrame().sceneGrey.amount, 0.5f);
+  // The background as the pass would have left it: half-way to its lifted grey.
+  const float grey = 0.114f * 0.8f + 0.2f;
+  EXPECT_NEAR(RenderPipeline::LastFrame().clearColor.r, 0.5f * grey, 1e-5f);
+  EXPECT_NEAR(RenderPipeline::LastFrame().clearColor.b, 0.5f + 0.5f * grey, 1e-5f);
+
+  // Beside another pass, or over a draw of a shader that does not apply the look, the pass runs.
+  RenderPipeline::SetFullScreenPass({"Blur", Material::Create("Unlit"), 1});
+  RenderPipeline::Render();
+  EXPECT_EQ(RenderPipeline::LastFrame().passes.size(), 2u);
+  EXPECT_EQ(RenderPipeline::LastFrame().sceneGrey.amount, 0.0f);
+  RenderPipeline::RemoveFullScreenPass("Blur");
+  ShaderLibrary::Register("Test/Brighten", "void main() { fragColor = texture(_MainTex, vUv) + vec4(0.2); }");
+  sprite->SetMaterial(Material::Create("Test/Brighten"));
+  RenderPipeline::Render();
   EXPECT_EQ(RenderPipeline::LastFrame().passes.size(), 1u);
 }
 

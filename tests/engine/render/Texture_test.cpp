@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/Paths.h"
+#include "engine/Scenes.h"
 #include "support/LogCapture.h"
 
 using namespace engine;
@@ -39,6 +40,40 @@ TEST(Texture, PngsRoundTripAndOneResourcePathLoadsOnce) {
   EXPECT_EQ(fromBytes->pixels(), original.pixels());
   EXPECT_FALSE(Texture::FromPngBytes({1, 2, 3}, "Garbage"));
   EXPECT_TRUE(log.Contains("[Texture] Cannot read image Garbage"));
+  Paths::SetAssetRoot(previousRoot);
+  std::filesystem::remove_all(root);
+}
+
+TEST(Texture, AScenesPicturesStayUntilTheNextSceneHasBeenBuilt) {
+  auto root = std::filesystem::temp_directory_path() / ("thornvale-scene-textures-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "Art");
+  ASSERT_TRUE(Texture(2, 2, "Frame").SavePng((root / "Art/Frame.png").string()));
+  ASSERT_TRUE(Texture(2, 2, "Art").SavePng((root / "Art/Art.png").string()));
+  const auto previousRoot = Paths::AssetRoot();
+  Paths::SetAssetRoot(root);
+  SceneManager::Reset();
+  const Texture* frame = nullptr;
+  std::weak_ptr<Texture> art;
+  SceneManager::RegisterScene("Battle", [&] {
+    frame = Texture::Load("Art/Frame").get();
+    art = Texture::Load("Art/Art");
+  });
+  SceneManager::RegisterScene("Again", [&] { EXPECT_EQ(Texture::Load("Art/Frame").get(), frame) << "not decoded again"; });
+  SceneManager::RegisterScene("Menu", [] {});
+
+  ASSERT_TRUE(SceneManager::LoadSceneNow("Battle"));
+  // Nothing holds them but the scene: a card view made later finds the same picture.
+  EXPECT_EQ(Texture::Load("Art/Frame").get(), frame);
+  EXPECT_FALSE(art.expired());
+  EXPECT_TRUE(Texture::Load("Art/Frame")->mipmaps) << "pictures from files are drawn smaller too";
+  ASSERT_TRUE(SceneManager::LoadSceneNow("Again"));
+  EXPECT_TRUE(art.expired()) << "the next scene did not ask for it";
+  ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
+  std::weak_ptr<Texture> left = Texture::Load("Art/Frame");
+  ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
+  EXPECT_TRUE(left.expired());
+
+  SceneManager::Reset();
   Paths::SetAssetRoot(previousRoot);
   std::filesystem::remove_all(root);
 }

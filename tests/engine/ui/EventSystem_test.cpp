@@ -68,6 +68,23 @@ TEST_F(PointerEvents, EnterAndExitFireOnceAcrossOverlappingImages) {
   EXPECT_EQ(log, (std::vector<std::string>{"a:enter", "a:exit", "b:enter", "b:exit"}));
 }
 
+TEST_F(PointerEvents, AStillPointerFindsWhatMovesUnderItOrGoesAway) {
+  Image* a = ImageAt("a", {200, 300}, {100, 100});
+  Record(a);
+  MoveTo({400, 300});
+  StepFrames(3);  // nothing moved: nothing to find
+  a->transform().SetPosition({400, 300, 0});
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a:enter"}));
+  a->gameObject()->SetActive(false);
+  Step();
+  EXPECT_EQ(EventSystem::current()->hoveredObject(), nullptr);
+  ImageAt("b", {400, 300}, {50, 50});
+  Step();
+  ASSERT_NE(EventSystem::current()->hoveredObject(), nullptr);
+  EXPECT_EQ(EventSystem::current()->hoveredObject()->name(), "b");
+}
+
 TEST_F(PointerEvents, ButtonUnderNonInteractableGroupGetsNoClick) {
   RectTransform* panel = Element("panel", {400, 300}, {400, 400});
   auto* group = panel->gameObject()->AddComponent<CanvasGroup>();

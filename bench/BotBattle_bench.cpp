@@ -1,0 +1,88 @@
+// Whole bot battles headless: every authored battle with a few fixed deck
+// orders, played by the bot of tests/game/BattleBot.h that the battle tests
+// use, once with every frame of 1/60 s and once with the headless clock that
+// skips idle frames. Reports battles per second per core (from the process's
+// CPU time) with and without the start-up every battle here repeats (the
+// registry load and the scene build), that start-up, the slowest logic frame
+// from the first player turn on, and the frames a battle runs.
+#include <benchmark/benchmark.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "game/BattleBot.h"
+#include "support/EngineReset.h"
+
+namespace {
+
+constexpr unsigned kDeckOrders = 3;
+
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void BM_BotBattles(benchmark::State& state) {
+  const auto clock = static_cast<battlebot::Clock>(state.range(0));
+  const auto data = std::filesystem::temp_directory_path() / ("thornvale-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(data);
+  engine::Paths::SetPersistentDataPath(data);
+  engine::Paths::SetAssetRoot(THORNVALE_SOURCE_ASSETS);
+  engine::Log::SetPrintLevel(engine::LogLevel::Error);
+  engine::App::Init(engine::AppConfig{});
+  const std::vector<std::string> paths = battlebot::BattlePaths(THORNVALE_SOURCE_ASSETS);
+
+  long long battles = 0, won = 0, frames = 0, faults = 0;
+  double worstMs = 0.0, cpu = 0.0, startMs = 0.0;
+  for (auto _ : state) {
+    battlebot::BattleBot bot;
+    const double start = ProcessCpuSeconds();
+    for (const std::string& path : paths)
+      for (unsigned order = 0; order < kDeckOrders; ++order) {
+        battlebot::BotBattle setup;
+        setup.path = path;
+        setup.deckOrder = order;
+        setup.clock = clock;
+        const battlebot::BotOutcome outcome = bot.Play(setup);
+        ++battles;
+        won += outcome.won ? 1 : 0;
+        faults += outcome.fault.empty() ? 0 : 1;
+        frames += outcome.frames;
+        worstMs = std::max(worstMs, outcome.worstFrameMs);
+        startMs += outcome.startMs;
+      }
+    cpu += ProcessCpuSeconds() - start;
+  }
+  testsupport::ResetStatics();
+  engine::App::Shutdown();
+  std::error_code ec;
+  std::filesystem::remove_all(data, ec);
+
+  state.counters["battles"] = static_cast<double>(battles);
+  state.counters["won"] = static_cast<double>(won);
+  state.counters["faults"] = static_cast<double>(faults);
+  state.counters["battles_per_cpu_s"] = cpu > 0.0 ? static_cast<double>(battles) / cpu : 0.0;
+  // Without the start-up each battle here repeats (a game loads its registry once).
+  const double playCpu = cpu - startMs / 1000.0;
+  state.counters["played_per_cpu_s"] = playCpu > 0.0 ? static_cast<double>(battles) / playCpu : 0.0;
+  state.counters["start_ms"] = battles ? startMs / static_cast<double>(battles) : 0.0;
+  state.counters["worst_frame_ms"] = worstMs;
+  state.counters["frames_per_battle"] = battles ? static_cast<double>(frames) / static_cast<double>(battles) : 0.0;
+}
+
+}  // namespace
+
+BENCHMARK(BM_BotBattles)
+    ->ArgName("skip_idle")
+    ->Arg(static_cast<int>(battlebot::Clock::FixedSteps))
+    ->Arg(static_cast<int>(battlebot::Clock::SkipIdle))
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);

@@ -1,0 +1,45 @@
+#include "engine/HeadlessClock.h"
+
+#include "engine/App.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+namespace engine {
+
+bool HeadlessClock::IsNextFrameDue() const {
+  if (!skipIdle_ || Input::HasQueued()) return true;
+  // The clock readings of the next frame, summed as App::Step sums them.
+  const float deltaTime = frameSeconds_ * Time::timeScale;
+  return World::IsFrameDue(Time::time + deltaTime, Time::unscaledTime + frameSeconds_, deltaTime, frameSeconds_);
+}
+
+bool HeadlessClock::Advance(double maxSeconds) {
+  // The frames that start before the limit; the small slack absorbs float sums.
+  const double until = Time::unscaledTime + maxSeconds - 1e-6;
+  while (Time::unscaledTime < until) {
+    if (IsNextFrameDue()) {
+      RunFrame();
+      return true;
+    }
+    PassIdleFrame();
+  }
+  return false;
+}
+
+void HeadlessClock::AdvanceFor(double seconds) {
+  const double until = Time::unscaledTime + seconds - 1e-6;
+  while (Time::unscaledTime < until) Advance(until - Time::unscaledTime + 1e-6);
+}
+
+void HeadlessClock::RunFrame() {
+  App::Step(frameSeconds_);
+  ++framesRun_;
+}
+
+void HeadlessClock::PassIdleFrame() {
+  App::PassIdleFrame(frameSeconds_);
+  ++framesPassed_;
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/SceneChanges.h"
+
+#include "engine/ResetList.h"
+
+namespace engine {
+
+uint64_t SceneChanges::count = 0;
+
+// Whatever kept a count it had seen went with the world, which is cleared first.
+const ResetList::Entry kReset(ResetList::Scope::Program, ResetList::kEngineOrder, [] { SceneChanges::count = 0; });
+
+}  // namespace engine

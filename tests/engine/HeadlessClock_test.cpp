@@ -1,0 +1,125 @@
+#include "engine/HeadlessClock.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Routine.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweener.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// What happened, in which frame and at what time: the same list under both clocks.
+struct Event {
+  std::string what;
+  long long frame;
+  double time;
+  bool operator==(const Event&) const = default;
+};
+
+std::vector<Event>* journal = nullptr;
+void Note(const std::string& what) {
+  if (journal) journal->push_back({what, Time::frameCount, Time::time});
+}
+
+class Doomed : public Behaviour {
+ public:
+  void OnDestroy() override { Note("destroyed"); }
+};
+
+class Host : public Behaviour {
+ public:
+  void Start() override { Note("start"); }
+  void Update() override {
+    if (Input::GetKeyDown(KeyCode::Space)) Note("space");
+  }
+};
+
+Routine Scaled() {
+  co_await WaitSeconds{0.5f};
+  Note("scaled 0.5");
+  co_await WaitRealSeconds{0.3f};
+  Note("real 0.3");
+}
+
+Routine Frames() {
+  for (int i = 0; i < 3; ++i) {
+    co_await NextFrame{};
+    Note("next frame");
+  }
+}
+
+Routine Waiting(bool* flag) {
+  WaitUntil raised{[flag] { return *flag; }};
+  co_await raised;
+  Note("flag seen");
+  WaitUntil never{[] { return false; }, 0.25f};
+  co_await never;
+  Note("timed out");
+}
+
+// Routines, tweens, a sequence, a delayed destruction and a key press, with
+// the game's time running at a third of real time.
+std::vector<Event> Play(bool skipIdle, long long* framesRun) {
+  testsupport::ResetStatics();
+  std::vector<Event> events;
+  journal = &events;
+  HeadlessClock clock(1.0f / 60.0f, skipIdle);
+  Time::timeScale = 1.0f / 3.0f;
+  auto* host = GameObject::Create("host")->AddComponent<Host>();
+  clock.Advance();
+  bool flag = false;
+  host->StartCoroutine(Scaled());
+  host->StartCoroutine(Frames());
+  host->StartCoroutine(Waiting(&flag));
+  tween::Float(0.0f, 1.0f, 0.2f, [](float) {})->SetDelay(0.1f).OnStart([] { Note("tween starts"); }).OnComplete([&flag] {
+    Note("tween ends");
+    flag = true;
+  });
+  auto sequence = tween::MakeSequence();
+  sequence->AppendInterval(0.15f).AppendCallback([] { Note("sequence callback"); });
+  sequence->Append(tween::Float(0.0f, 1.0f, 0.1f, [](float) {}));
+  sequence->SetUpdate(true).OnComplete([] { Note("sequence ends"); });
+  Destroy(GameObject::Create("doomed")->AddComponent<Doomed>()->gameObject(), 0.4f);
+  clock.AdvanceFor(1.0);
+  Input::TapKey(KeyCode::Space);
+  clock.Advance();
+  clock.AdvanceFor(2.0);
+  *framesRun = clock.framesRun();
+  journal = nullptr;
+  testsupport::ResetStatics();
+  return events;
+}
+
+TEST(HeadlessClock, PassingIdleFramesRunsTheSameStepsInTheSameFramesAsEveryFrame) {
+  long long everyFrame = 0, skipping = 0;
+  const std::vector<Event> fixed = Play(false, &everyFrame);
+  const std::vector<Event> skipped = Play(true, &skipping);
+  EXPECT_EQ(fixed.size(), 14u);
+  EXPECT_EQ(skipped, fixed);
+  // 3 s of frames of which a handful hold work.
+  EXPECT_EQ(everyFrame, 182);
+  EXPECT_LT(skipping, 30);
+}
+
+TEST(HeadlessClock, WithNothingDueTheTimePassesIdleAndAdvanceSaysSo) {
+  testsupport::ResetStatics();
+  HeadlessClock clock;
+  EXPECT_FALSE(clock.Advance(0.5));
+  EXPECT_NEAR(Time::unscaledTime, 0.5, 1e-4);
+  EXPECT_EQ(Time::frameCount, 30);
+  EXPECT_EQ(clock.framesRun(), 0);
+  EXPECT_EQ(clock.framesPassed(), 30);
+  Input::MoveMouse({10, 10});
+  EXPECT_TRUE(clock.IsNextFrameDue()) << "queued input waits for a frame";
+  testsupport::ResetStatics();
+}
+
+}  // namespace
