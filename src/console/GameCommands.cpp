@@ -9,7 +9,7 @@
 
 namespace Game::ConsoleCmds {
 
-void RegisterGameCommands(Quillmoor::SimpleConsole::CommandCollection& commands, BattleCmds::BattleEntry enterBattle) {
+void RegisterGameCommands(Quillmoor::SimpleConsole::CommandCollection& commands) {
   using FightTestName = BattleCmds::FightTestName;
   commands.Add("camera fixed", "GameSettingCmd", "SetCameraIsFixed", &GameSettingCmd::SetCameraIsFixed, {"isFixed"});
   commands.Add("frame set", "ApplicationSetCmds", "SetTargetFrame", &ApplicationSetCmds::SetTargetFrame, {"frame"});
@@ -23,7 +23,7 @@ void RegisterGameCommands(Quillmoor::SimpleConsole::CommandCollection& commands,
   commands.Add("hand", "BattleCmds", "JoinCard", &BattleCmds::JoinCard, {"type"});
   commands.Add("draw", "BattleCmds", "DrawCard", &BattleCmds::DrawCard, {{"count", 1}});
   commands.AddCallable<FightTestName>(
-      "fight", "BattleCmds", "Fight", [enterBattle](FightTestName name) { BattleCmds::Fight(name, enterBattle); },
+      "fight", "BattleCmds", "Fight", [](FightTestName name) { BattleCmds::Fight(name); },
       {"name"});
   commands.Add("player healthdown", "BattleCmds", "PlayerHpDown", &BattleCmds::PlayerHpDown, {"value"});
   commands.Add("pool stats", "PoolStatsCmds", "PoolStats", &PoolStatsCmds::PoolStats, {{"mode", "both"}});

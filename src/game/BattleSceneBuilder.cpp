@@ -1,5 +1,7 @@
 #include "game/BattleSceneBuilder.h"
 
+#include <unordered_set>
+
 #include "battle/AttackRangeRender.h"
 #include "battle/BattleConfig.h"
 #include "battle/BattleManager.h"
@@ -25,9 +27,13 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ResetList.h"
+#include "engine/World.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/camera/MainCameraMgr.h"
+#include "game/InGameScenes.h"
 #include "game/SceneParts.h"
 #include "run/RogueManager.h"
+#include "run/scenes/SceneSwitcher.h"
 #include "ui/BattleHud.h"
 #include "ui/FloatTextUI.h"
 
@@ -57,6 +63,21 @@ std::shared_ptr<const battle::BattleConfig> FindChosenBattle() {
 const engine::ResetList::Entry kReset(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder,
                                       [] { ChosenBattle() = battle::BattleManager::TutorialBattleName; });
 
+std::unordered_set<GameObject*> RootObjects() {
+  std::unordered_set<GameObject*> roots;
+  engine::World::ForEachObject([&](GameObject& object) {
+    if (!object.transform().parent()) roots.insert(&object);
+  });
+  return roots;
+}
+
+// The battle's parts lay themselves out in world space; made at the top of the
+// scene, they are gathered under the battle's object, where they stay.
+void GatherUnder(GameObject& root, const std::unordered_set<GameObject*>& before) {
+  for (GameObject* object : RootObjects())
+    if (object != &root && !before.count(object)) object->transform().SetParent(&root.transform(), true);
+}
+
 }  // namespace
 
 void BattleSceneBuilder::SetBattleName(std::string name) { ChosenBattle() = std::move(name); }
@@ -65,14 +86,26 @@ const std::string& BattleSceneBuilder::BattleName() { return ChosenBattle(); }
 void BattleSceneBuilder::Build() {
   AddFrameworkObjects();
   AddDesk();
+  GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
   GameObject::Create("FloatTextUI")->AddComponent<Game::UI::FloatTextUI>();
   auto* rogue = GameObject::Create("RogueManager")->AddComponent<Game::Rogue::RogueManager>();
   rogue->StartWithInitialPlayer();
+  // Camera shakes and the full-screen effects of the battle.
+  GameObject::Create("MainCameraMgr")->AddComponent<Game::MainCameraMgr>()->AddWhiteOnly();
 
-  GameObject* root = GameObject::Create("SceneBattle");
-  auto* scene = root->AddComponent<battle::SceneBattle>();
-  auto* environment = root->AddComponent<battle::EnvironmentMgr>();
-  auto* grid = GameObject::Create("GridManager", &root->transform())->AddComponent<battle::GridManager>();
+  auto chosen = FindChosenBattle();
+  auto* switcher = AddSceneSwitcher();
+  if (chosen) switcher->savedScene = Game::Scene::SavedSceneState{Game::Scene::SceneType::Battle, chosen->name, {}, nullptr};
+  // Without any battle to play (reported above) the battle scene still opens,
+  // empty, rather than a map that leads nowhere.
+  else switcher->StartSceneType = Game::Scene::SceneType::Battle;
+}
+
+void BattleSceneBuilder::BuildBattle(GameObject& root) {
+  const auto before = RootObjects();
+  auto* scene = root.AddComponent<battle::SceneBattle>();
+  auto* environment = root.AddComponent<battle::EnvironmentMgr>();
+  auto* grid = GameObject::Create("GridManager", &root.transform())->AddComponent<battle::GridManager>();
   environment->gridManager = grid;
 
   auto* hand = GameObject::Create("HandManager")->AddComponent<battle::HandManager>();
@@ -119,13 +152,7 @@ void BattleSceneBuilder::Build() {
   states->AddComponent<battle::StateDoNothing>();
   battle::BattleTableLayout::LayOutViews(*enemies, *stateDefault, *stateDisplay, *stateBattle, *observe);
   manager->fsm.AddStatesOf(*states);
-
-  // Camera shakes and the full-screen effects of the battle.
-  GameObject::Create("MainCameraMgr")->AddComponent<Game::MainCameraMgr>()->AddWhiteOnly();
-
-  scene->Begin(FindChosenBattle());
-  // The run's deck and the battle are known here, before the manager wakes.
-  manager->PreloadCardPictures(rogue->GetPlayerCardInventory());
+  GatherUnder(root, before);
 }
 
 }  // namespace game

@@ -36,7 +36,7 @@ void GameBootstrap::RegisterAll() {
   Game::ITEM::RegisterSubsystem();
   Game::Dialog::RegisterSubsystem();
   Game::UI::Effects::RegisterSubsystem();
-  Game::ConsoleCmds::RegisterSubsystem(&BattleSceneBuilder::SetBattleName);
+  Game::ConsoleCmds::RegisterSubsystem();
   GameScenes::Register();
 }
 

@@ -16,6 +16,8 @@
 #include "framework/event/EventDefine_Game.h"
 #include "framework/event/EventMgrCoroutine.h"
 #include "framework/input/MyInput.h"
+#include "run/scenes/SceneCardOption.h"
+#include "run/scenes/SceneSwitcher.h"
 
 namespace Game::Rogue {
 
@@ -56,8 +58,25 @@ void RogueManager::StartWithInitialPlayer() {
 
 void RogueManager::AddMoney(int value) { engine::Log::Info("[RogueManager] money +" + std::to_string(value)); }
 
-void RogueManager::LeadOn(Game::Scene::Battle::BattleType, const Game::Scene::Battle::RewardGroups&) {
-  Quillmoor::GameSceneManager::LoadScene(GameScene, true);
+void RogueManager::LeadOn(Game::Scene::Battle::BattleType type, const Game::Scene::Battle::RewardGroups& rewards) {
+  using Game::Scene::SceneType;
+  auto* switcher = Game::Scene::SceneSwitcher::Instance();
+  if (!switcher) {
+    engine::Log::Error("[RogueManager] no scene switcher to lead the won battle on");
+    return;
+  }
+  auto groups = std::make_shared<Game::Scene::CardOptionRewards>(rewards.begin(), rewards.end());
+  auto handOver = [groups](Game::Scene::SceneBase* scene) {
+    if (auto* cardOption = dynamic_cast<Game::Scene::SceneCardOption*>(scene)) cardOption->rewards = groups;
+  };
+  if (type == Game::Scene::Battle::BattleType::Elite) {
+    // The chest first, then the card choice with the rewards.
+    switcher->SetPendingSceneChain(std::vector<SceneType>{SceneType::CardOption}, groups);
+    switcher->Switch(SceneType::Chest);
+    return;
+  }
+  if (type == Game::Scene::Battle::BattleType::Normal) switcher->SetPendingSceneChain(std::nullopt, groups);
+  switcher->Switch(SceneType::CardOption, handOver);
 }
 
 void RogueManager::LoseGame() {

@@ -35,8 +35,8 @@ class RogueManager : public Quillmoor::BaseMonoManager<RogueManager>, public Gam
   bool IsLost() const { return lost_; }
 
   // Until the run has its map, card choice and save: cards drawn at random from
-  // the pool of the access, money only logged, no save to delete, and a won
-  // battle begins the next one.
+  // the pool of the access, money only logged, no save to delete; a won battle
+  // leads through the scene switcher to the card choice (an elite's through the chest).
   std::optional<Game::Scene::Battle::CardConfigList> GetRandomCardDatas(Game::Cards::CardAccess access,
                                                                        int count) override;
   void AddMoney(int value) override;
