@@ -35,6 +35,7 @@
 #include "run/RogueManager.h"
 #include "run/scenes/SceneSwitcher.h"
 #include "ui/BattleHud.h"
+#include "ui/DialogUI.h"
 #include "ui/FloatTextUI.h"
 
 namespace game {
@@ -88,6 +89,7 @@ void BattleSceneBuilder::Build() {
   AddDesk();
   GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
   GameObject::Create("FloatTextUI")->AddComponent<Game::UI::FloatTextUI>();
+  Game::UI::DialogUI::Build(*GameObject::Create("DialogUI"));
   auto* rogue = GameObject::Create("RogueManager")->AddComponent<Game::Rogue::RogueManager>();
   rogue->StartWithInitialPlayer();
   // Camera shakes and the full-screen effects of the battle.

@@ -12,6 +12,9 @@
 #include "engine/render/TextRenderer.h"
 #include "framework/scene/TransitionAnimator.h"
 #include "game/BattleSceneBuilder.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/kit/UIKit.h"
 #include "run/scenes/SceneCardOption.h"
 #include "run/scenes/SceneChest.h"
 #include "run/scenes/SceneCopy.h"
@@ -33,6 +36,10 @@ using Game::Scene::SceneType;
 // the old ground away over the table's edge and the new one up into its place.
 const glm::vec3 kGroundPivot{0.0f, -2.5f, 0.5f};
 const glm::vec3 kGroundSize{9.0f, 1.0f, 6.0f};
+// The window sits low on the screen, under the title on the ground.
+const glm::vec2 kWindowAnchor{0.5f, 0.24f};
+const glm::vec2 kWindowSize{760.0f, 340.0f};
+constexpr int kSceneCanvasOrder = 5;
 
 // A flat ground of one colour: the root stays unturned, the slab lies on the table.
 GameObject* AddGround(GameObject& root, const engine::Color& colour) {
@@ -61,14 +68,29 @@ void AddTitle(GameObject& ground, const std::string& title) {
   label->AddComponent<Game::Scene::TransitionAnimator>()->type = Game::Scene::TransitionAnimator::AnimationType::Fall;
 }
 
+// The scene's window: its title, a line, and the button that goes on.
+void AddWindow(GameObject& root, Game::Scene::PlainScene& scene, const std::string& line, const std::string& button) {
+  engine::ui::Canvas* canvas = Game::UI::Kit::AddSceneCanvas(root, kSceneCanvasOrder);
+  engine::ui::RectTransform* window = Game::UI::Kit::MakeWindow(canvas->transform(), scene.title, kWindowSize);
+  window->SetAnchors(kWindowAnchor, kWindowAnchor);
+  engine::ui::RectTransform* content = Game::UI::Kit::WindowContent(*window);
+  Game::UI::Kit::MakeLine(content->transform(), line);
+  engine::Ref<Game::Scene::PlainScene> live(&scene);
+  Game::UI::Kit::MakeButton(content->transform(), button, [live] {
+    if (live) live->LeadOn();
+  });
+}
+
 template <class Scene>
-std::function<void(GameObject&)> LeastScene(const std::string& title, engine::Color colour) {
-  return [title, colour](GameObject& root) {
+std::function<void(GameObject&)> LeastScene(const std::string& title, engine::Color colour,
+                                            const std::string& line = "继续你的旅程", const std::string& button = "继续") {
+  return [title, colour, line, button](GameObject& root) {
     auto* scene = root.AddComponent<Scene>();
     scene->title = title;
     GameObject* ground = AddGround(root, colour);
     scene->ground = ground;
     AddTitle(*ground, title);
+    AddWindow(root, *scene, line, button);
   };
 }
 
@@ -86,7 +108,8 @@ std::string InGameSceneTemplatePath(int sceneType) {
 void RegisterInGameSceneTemplates() {
   using namespace Game::Scene;
   const LeastSceneRow rows[] = {
-      {SceneType::CardOption, LeastScene<SceneCardOption>("选择卡牌", engine::Color(0.30f, 0.32f, 0.55f, 1))},
+      {SceneType::CardOption,
+       LeastScene<SceneCardOption>("选择卡牌", engine::Color(0.30f, 0.32f, 0.55f, 1), "战斗胜利")},
       {SceneType::Store, LeastScene<SceneStore>("商店", engine::Color(0.55f, 0.42f, 0.20f, 1))},
       {SceneType::Fire, LeastScene<SceneUpgrade>("篝火", engine::Color(0.55f, 0.25f, 0.15f, 1))},
       {SceneType::CardCopy, LeastScene<SceneCopy>("复制卡牌", engine::Color(0.35f, 0.25f, 0.45f, 1))},
@@ -97,7 +120,7 @@ void RegisterInGameSceneTemplates() {
   };
   // The map's one way on, until it has nodes: the battle the game opened on.
   engine::Templates::Register(InGameSceneTemplatePath(static_cast<int>(SceneType::OverWorld)), [](GameObject& root) {
-    LeastScene<SceneOverWorld>("地图", engine::Color(0.28f, 0.45f, 0.25f, 1))(root);
+    LeastScene<SceneOverWorld>("地图", engine::Color(0.28f, 0.45f, 0.25f, 1), "前方还有敌人", "战斗")(root);
     root.GetComponent<SceneOverWorld>()->nextBattleName = BattleSceneBuilder::BattleName();
   });
   for (const LeastSceneRow& row : rows) engine::Templates::Register(InGameSceneTemplatePath(static_cast<int>(row.type)), row.build);

@@ -98,12 +98,12 @@ RectTransform* WindowContent(RectTransform& window) {
   return nullptr;
 }
 
-engine::ui::Text* MakeLine(engine::Transform& parent, const std::string& text, float fontSize) {
+engine::ui::Text* MakeLine(engine::Transform& parent, const std::string& text, float fontSize, float width) {
   GameObject* object = GameObject::Create("Line", &parent);
   RectTransform* rect = Rect(object);
-  rect->SetAnchors({0, 1}, {1, 1});
-  rect->SetPivot({0.5f, 1.0f});
-  rect->SetSizeDelta({0, fontSize * 1.5f});
+  rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetSizeDelta({width, fontSize * 1.5f});
   return AddText(*object, text, fontSize);
 }
 

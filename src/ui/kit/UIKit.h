@@ -39,8 +39,9 @@ engine::ui::Canvas* AddSceneCanvas(engine::GameObject& sceneRoot, int sortingOrd
 engine::ui::RectTransform* MakeWindow(engine::Transform& parent, const std::string& title, glm::vec2 size);
 // The window's content area (a vertical list), or none for another object.
 engine::ui::RectTransform* WindowContent(engine::ui::RectTransform& window);
-// One line of text, as wide as its parent.
-engine::ui::Text* MakeLine(engine::Transform& parent, const std::string& text, float fontSize = 36.0f);
+// One line of text of the given width, centred in its parent.
+engine::ui::Text* MakeLine(engine::Transform& parent, const std::string& text, float fontSize = 36.0f,
+                           float width = 680.0f);
 // A labelled button; `onClick` runs on each click.
 engine::ui::Button* MakeButton(engine::Transform& parent, const std::string& label, std::function<void()> onClick);
 // A vertical list that stacks its children from the top.
