@@ -136,3 +136,38 @@ TEST_F(BattleLooks, ABoardInItsActionPhase) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleLooks, AShieldAnIceBlockAndALightningDeath) {
+  if (!StartBattle()) GTEST_SKIP() << "no OpenGL 3.3 context on the offscreen video driver";
+  auto* shielded = Place(CardType::NutsWall, 0, 1, false);
+  auto* frozen = Place(CardType::Zombie_Conehead, 3, 2, true);
+  auto* shocked = Place(CardType::NormalZombie, 3, 3, true);
+  ASSERT_TRUE(shielded && frozen && shocked);
+  shielded->GetCard()->SkillManager()->AddCardBuff("Buffer", 1);
+  frozen->GetCard()->SkillManager()->AddCardBuff("Freeze", 1);
+  shocked->GetCard()->SkillManager()->AddCardBuff("Electricity", 3);
+  StepSeconds(1.0f);
+  auto shows = [](Game::Cards::CardDriver* driver, const std::string& picture) {
+    for (auto* sprite : driver->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>())
+      if (sprite->sprite && sprite->sprite->texture && sprite->sprite->texture->name().find(picture) != std::string::npos)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(shows(shielded, "Shield")) << "the shield bubble lies over the wall";
+  EXPECT_TRUE(shows(frozen, "Ice")) << "the frozen zombie stands in ice";
+
+  // The electrified zombie dies: its lightning strikes where it stood.
+  shocked->Hurt(1000);
+  bool struck = false;
+  for (int i = 0; i < 120 && !struck; ++i) {
+    Step();
+    struck = engine::GameObject::Find("ElectricDeathBlue(Clone)") != nullptr;
+  }
+  EXPECT_TRUE(struck);
+  StepSeconds(0.1f);
+  Shoot("look-effects");
+}
+
+}  // namespace

@@ -62,7 +62,10 @@ void EffectTemplates::Register() {
 void EffectTemplates::BuildShield(GameObject& root) { Picture(root, "Shield", {0, 0, -0.02f}, 10); }
 void EffectTemplates::BuildIce(GameObject& root) { Picture(root, "Ice", {0, 0, -0.021f}, 11); }
 
-void EffectTemplates::BuildLightning(GameObject& root) { OneShot(root, "Lightning", 0.45f, 0.2f); }
+void EffectTemplates::BuildLightning(GameObject& root) {
+  OneShot(root, "Lightning", 0.45f, 0.2f);
+  root.transform().SetLocalScale(glm::vec3(2.0f));
+}
 void EffectTemplates::BuildHit(GameObject& root) { OneShot(root, "HitSpark", 0.3f, 0.8f); }
 void EffectTemplates::BuildExplosion(GameObject& root) {
   OneShot(root, "Explosion", 0.6f, 1.2f);
