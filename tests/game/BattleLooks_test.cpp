@@ -9,6 +9,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/HandManager.h"
+#include "battle/SunManager.h"
 #include "battle/states/StateBattle.h"
 #include "cards/Card.h"
 #include "cards/CardData.h"
@@ -168,6 +169,30 @@ TEST_F(BattleLooks, AShieldAnIceBlockAndALightningDeath) {
   EXPECT_TRUE(struck);
   StepSeconds(0.1f);
   Shoot("look-effects");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleLooks, TheSunTokenFliesFromItsSourceToTheCounter) {
+  if (!StartBattle()) GTEST_SKIP() << "no OpenGL 3.3 context on the offscreen video driver";
+  auto* manager = battle::BattleManager::Instance();
+  auto* sun = manager->_sunMgr;
+  ASSERT_TRUE(sun && sun->TweenSun && sun->TweenEndPos);
+  auto* source = Place(CardType::Sunflower, 0, 2, false);
+  ASSERT_TRUE(source);
+  const int before = sun->CurrentSunCount;
+  manager->AddSunCount(1, source->Position());
+  EXPECT_EQ(sun->CurrentSunCount, before + 1) << "the amount changes at once";
+  engine::GameObject* token = engine::GameObject::Find("SunToken(Clone)");
+  ASSERT_TRUE(token && token->activeSelf());
+  const float start = glm::distance(token->transform().position(), sun->TweenEndPos->position());
+  StepSeconds(0.3f);
+  EXPECT_LT(glm::distance(token->transform().position(), sun->TweenEndPos->position()), start * 0.6f);
+  Shoot("look-sun-token");
+  StepSeconds(0.5f);
+  EXPECT_FALSE(token->activeSelf()) << "back in the pool once it arrived";
 }
 
 }  // namespace
