@@ -28,6 +28,7 @@
 #include "skills/CS_Moveable.h"
 #include "usages/UsageClassRegistration.h"
 #include "usages/Usage_Display.h"
+#include "usages/bases/UBase_HandleAll.h"
 #include "usages/bases/UBase_HandleOneCard.h"
 #include "usages/bases/UBase_HandleOneCardAndOneGrid.h"
 #include "usages/bases/UBase_HandleOneGrid.h"
@@ -142,6 +143,16 @@ class U_TestTwoCards : public Reporting<usage::UBase_HandleTwoCards> {
   }
 };
 
+class U_TestAll : public Reporting<UBase_HandleAll> {
+ public:
+  bool IsTargetType(Card*) override { return true; }
+  engine::Routine HandleExecute() override {
+    happened.push_back("effect on the board");
+    co_await engine::WaitSeconds{kEffectSeconds};
+    happened.push_back("effect end");
+  }
+};
+
 // Remembers the dotted outline the usages ask for.
 class OutlineView : public boardtests::RecordingView {
  public:
@@ -178,6 +189,7 @@ class UsagePlayTest : public BattleStatesTest {
     engine::ClassRegistry::Register<U_TestOneGrid, usage::CardUsage>("Game.Cards.Usage.U_TestOneGrid", root);
     engine::ClassRegistry::Register<U_TestCardAndGrid, usage::CardUsage>("Game.Cards.Usage.U_TestCardAndGrid", root);
     engine::ClassRegistry::Register<U_TestTwoCards, usage::CardUsage>("Game.Cards.Usage.U_TestTwoCards", root);
+    engine::ClassRegistry::Register<U_TestAll, usage::CardUsage>("Game.Cards.Usage.U_TestAll", root);
     Indicator::RegisterTemplate();
     cardtests::UseContentSet("usage_play");
     Game::Cards::ConfigLoader::LoadMergeConfig();
