@@ -12,8 +12,10 @@
 #include "cards/config/ConfigLoader.h"
 #include "engine/GameObject.h"
 #include "engine/Paths.h"
+#include "engine/Scenes.h"
 #include "engine/World.h"
 #include "framework/GameManager.h"
+#include "framework/GameSceneManager.h"
 #include "framework/save/SaveUtils.h"
 #include "run/RogueManager.h"
 #include "run/save/SceneDataBridge.h"
@@ -34,23 +36,39 @@ inline void LoadAuthoredContent() {
   Game::Cards::ConfigLoader::LoadResources();
 }
 
+// "Main" builds the run's objects and starts the run, as the game scene does;
+// "Menu" only counts its loads.
 class RunTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     LoadAuthoredContent();
-    BuildScene();
+    engine::GameObject::Create("GameManager")->AddComponent<Quillmoor::GameManager>();
+    engine::SceneManager::RegisterScene(Game::Rogue::RogueManager::GameScene, [this] {
+      BuildScene();
+      rogue->InitGameData();
+    });
+    engine::SceneManager::RegisterScene(Game::Rogue::RogueManager::MenuScene, [this] { ++menuLoads; });
   }
-  // The objects of "Main" that a run stands on; call StartRun to begin.
   void BuildScene() {
     engine::World::BeginBatch();
-    engine::GameObject::Create("GameManager")->AddComponent<Quillmoor::GameManager>();
     rogue = engine::GameObject::Create("RogueManager")->AddComponent<Game::Rogue::RogueManager>();
     rogue->mapManager = engine::GameObject::Create("MapManager")->AddComponent<Game::Rogue::MapManager>();
     rogue->saveManager = engine::GameObject::Create("SaveManager")->AddComponent<Game::Rogue::SaveManager>();
     engine::World::EndBatch();
   }
-  void StartRun() { rogue->InitGameData(); }
+  // A new run, or the one in SceneDataBridge.
+  void StartRun() {
+    Quillmoor::GameSceneManager::PrepareForSceneLoad();
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(Game::Rogue::RogueManager::GameScene));
+  }
+  // The save read into the bridge and "Main" loaded again, as "continue" does.
+  void ResumeFromSave() {
+    Game::Rogue::SceneDataBridge::Reset();
+    Game::Rogue::SceneDataBridge::saveData = Game::Rogue::SaveManager::Load();
+    ASSERT_NE(Game::Rogue::SceneDataBridge::saveData, nullptr);
+    StartRun();
+  }
   std::string SaveText() const {
     std::string text;
     engine::ReadFile(Quillmoor::SaveUtils::GetFilePath(Game::Rogue::SaveManager::SaveName), text);
@@ -58,6 +76,7 @@ class RunTest : public testsupport::EngineTest {
   }
 
   Game::Rogue::RogueManager* rogue = nullptr;
+  int menuLoads = 0;
 };
 
 }  // namespace runtests
