@@ -1,6 +1,7 @@
 #include "engine/Paths.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -62,6 +63,11 @@ bool WriteFileAtomic(const fs::path& path, const std::string& contents, std::str
       fs::remove(temp, ec);
       return false;
     }
+  }
+  // On the disk before it replaces the old file, so a power cut cannot leave an empty one.
+  if (int fd = ::open(temp.c_str(), O_RDONLY); fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
   }
   fs::rename(temp, path, ec);
   if (ec) {
