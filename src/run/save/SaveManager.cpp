@@ -19,7 +19,11 @@ std::optional<SaveData> SaveManager::BuildSaveData(RogueManager& rogueMgr, std::
                                                    const StoreSaveData* storeSaveData,
                                                    const std::vector<SceneType>* pendingSceneChain) {
   Player* player = rogueMgr.player.get();
-  if (player && player->data.Health() <= 0) {
+  if (!player) {
+    engine::Log::Error("[SaveManager] no player to save");
+    return std::nullopt;
+  }
+  if (player->data.Health() <= 0) {
     engine::Log::Warning("Skip saving because player is dead.");
     return std::nullopt;
   }
@@ -30,10 +34,8 @@ std::optional<SaveData> SaveManager::BuildSaveData(RogueManager& rogueMgr, std::
   if (auto* map = rogueMgr.mapManager ? rogueMgr.mapManager->GetMap() : nullptr) data.mapSaveData = map->ToSaveData();
   data.mapSaveData.MapIndex = rogueMgr.CurrentMapIndex();
   data.currentSceneType = scene;
-  if (player) {
-    data.playerData = player->data;
-    if (player->inventory) data.playerData.inventoryData = player->inventory->CardList;
-  }
+  data.playerData = player->data;
+  if (player->inventory) data.playerData.inventoryData = player->inventory->CardList;
   if (battleConfig && scene == SceneType::Battle) {
     data.battleConfigName = battleConfig->name;
     data.battleType = battleConfig->battleType;

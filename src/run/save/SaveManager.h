@@ -27,7 +27,7 @@ class SaveManager : public Quillmoor::BaseMonoManager<SaveManager> {
                    const Game::Scene::Battle::RewardGroups* cardOptionRewards = nullptr,
                    const StoreSaveData* storeSaveData = nullptr,
                    const std::vector<Game::Scene::SceneType>* pendingSceneChain = nullptr);
-  // The record SaveCurrent would write; none for a dead player.
+  // The record SaveCurrent would write; none without a player or for a dead one.
   static std::optional<SaveData> BuildSaveData(RogueManager& rogueMgr, std::optional<Game::Scene::SceneType> sceneType,
                                                const Game::Scene::Battle::BattleConfig* battleConfig,
                                                const Game::Scene::Battle::RewardGroups* cardOptionRewards,
