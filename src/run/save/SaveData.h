@@ -17,7 +17,7 @@
 #include "engine/Random.h"
 #include "run/PlayerData.h"
 #include "run/overworld/MapSaveData.h"
-#include "run/scenes/SceneType.h"
+#include "framework/scene/SceneType.h"
 
 namespace Game::Rogue {
 

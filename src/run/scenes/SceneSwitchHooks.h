@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/IBattleRun.h"
-#include "run/scenes/SceneType.h"
+#include "framework/scene/SceneType.h"
 
 namespace engine {
 class GameObject;

@@ -1,4 +1,5 @@
-// The in-game scenes of the game scene "Main", by the numbers the run save keeps.
+// The in-game scenes of the game scene "Main". Saves keep the number, logs print
+// the name.
 #pragma once
 #include "framework/config/EnumNames.h"
 
