@@ -79,7 +79,7 @@ TEST_F(GameAssets, EveryFileLoadsWithoutAReport) {
                                          ConfigLoader::MergeConfigPath, ConfigLoader::BattleConfigPath,
                                          ConfigLoader::ItemConnfigLoadPath, ConfigLoader::UsageConfigPath,
                                          "RoguePool", Game::Scene::Battle::BattleEnvironmentSO::LoadPath,
-                                         soundFolder, "Console", Game::Rogue::MapConfigSO::LoadPath};
+                                         soundFolder, "Console", "NPCDefine", Game::Rogue::MapConfigSO::LoadPath};
   const std::set<std::string> singles = {"GameUserConfig", "StrColorSetting", "PlayerInitialData", "GridCover"};
   for (const auto& path : engine::Resources::ListFolder("")) {
     const std::string top = path.substr(0, path.find('/'));
@@ -97,7 +97,7 @@ TEST_F(GameAssets, EveryFileLoadsWithoutAReport) {
     ASSERT_TRUE(pool);
     EXPECT_FALSE(pool->cards.empty());
   }
-  EXPECT_EQ(ConfigLoader::SkillSODic->size(), 105u);
+  EXPECT_EQ(ConfigLoader::SkillSODic->size(), 116u);
   EXPECT_FALSE(player->initialCardGroups.empty());
 }
 
