@@ -2,11 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
-<<<<<<< HEAD
-#include <fcntl.h>
-=======
 #include <cstring>
->>>>>>> main
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -98,11 +94,6 @@ bool WriteFileAtomic(const fs::path& path, const std::string& contents, std::str
     if (error) *error = "cannot write " + temp.string() + ": " + std::strerror(written ? errno : writeErrno);
     fs::remove(temp, ec);
     return false;
-  }
-  // On the disk before it replaces the old file, so a power cut cannot leave an empty one.
-  if (int fd = ::open(temp.c_str(), O_RDONLY); fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
   }
   fs::rename(temp, path, ec);
   if (ec) {
