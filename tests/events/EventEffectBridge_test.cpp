@@ -165,29 +165,34 @@ TEST_F(BridgeTest, AScriptsCardCountIsBounded) {
   EXPECT_TRUE(log.Contains("GainCards asked for 2000000000 cards; gives 100."));
 }
 
-TEST_F(BridgeTest, OperationsWhoseWindowsAreMissingSayTheyAreNotAvailableAndChangeNothing) {
-  const char* calls[] = {
-      "RequestSelectCardsAndRemoveThenGainCards(1, 'Sunflower', 1, '')",
-      "RequestSelectSkillAddTag('Exhaust', '')",
-      "RequestLoseMaxHpThenSelectSkillAddTag(3, 'Loyalty', '')",
-      "RequestLoseMaxHpThenSelectSkillAddTagAndCost(3, 'Loyalty', 1, '')",
-      "RequestPaintCardAndGainRandomMoney(20, 50, '')",
-      "RequestSelectPlantForFragilePowerTrade('')",
-      "RequestSelectPlantsForMaxHealthBonus(2, 3, '')",
-      "RequestSelectRandomPlantsToGain(3, 1, '')",
-      "RequestTransformCardsAndGainWither(2, 1, '')",
-      "RequestRemoveCardsAndAddCards(1, 'Sunflower', 1, '')",
-      "RequestEventPickSkillForLoyaltyAfterMaxHpLoss(4)",
-      "RequestEventPickSkillForExhaust()",
-      "OpenScene('Lake')",
+TEST_F(BridgeTest, OperationsWhosePartsAreMissingSaySoAndChangeNothing) {
+  struct Case {
+    const char* call;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"RequestPaintCardAndGainRandomMoney(20, 50, '')", "is not available yet"},
+      {"OpenScene('Lake')", "is not available yet"},
+      {"RequestSelectCardsAndRemoveThenGainCards(1, 'Sunflower', 1, '')", "needs the run manager"},
+      {"RequestSelectSkillAddTag('Exhaust', '')", "needs the run manager"},
+      {"RequestLoseMaxHpThenSelectSkillAddTag(3, 'Loyalty', '')", "needs the run manager"},
+      {"RequestLoseMaxHpThenSelectSkillAddTagAndCost(3, 'Loyalty', 1, '')", "needs the run manager"},
+      {"RequestSelectPlantForFragilePowerTrade('')", "needs the run manager"},
+      {"RequestSelectPlantsForMaxHealthBonus(2, 3, '')", "needs the run manager"},
+      {"RequestSelectRandomPlantsToGain(3, 1, '')", "needs the run manager"},
+      {"RequestTransformCardsAndGainWither(2, 1, '')", "needs the run manager"},
+      {"RequestRemoveCardsAndAddCards(1, 'Sunflower', 1, '')", "needs the run manager"},
+      {"RequestEventPickSkillForLoyaltyAfterMaxHpLoss(4)", "needs the run manager"},
+      {"RequestEventPickSkillForExhaust()", "needs the run manager"},
   };
   run.Deal({CardType::PeaShooter, CardType::BloodForBlood});
-  for (const char* call : calls) {
+  for (const Case& row : cases) {
     testsupport::LogCapture log;
-    auto result = Lua(std::string("return EventEffectBridge.") + call);
-    ASSERT_TRUE(result.ok) << call << ": " << result.error;
-    EXPECT_TRUE(log.Contains("is not available yet")) << call;
+    auto result = Lua(std::string("return EventEffectBridge.") + row.call);
+    ASSERT_TRUE(result.ok) << row.call << ": " << result.error;
+    EXPECT_TRUE(log.Contains(row.message)) << row.call;
   }
+  StepFrames(3);
   EXPECT_EQ(run.baseMaxHealth, 40);
   EXPECT_EQ(run.money, 100);
   EXPECT_EQ(run.inventory.CardList.size(), 2u);

@@ -21,6 +21,7 @@
 #include "events/gameevent/IGameEventPanel.h"
 #include "framework/Service.h"
 #include "framework/input/MyInput.h"
+#include "cards/CardClassRegistration.h"
 #include "skills/SkillsSubsystem.h"
 #include "support/EngineFixture.h"
 #include "usages/UsagesSubsystem.h"
@@ -119,6 +120,7 @@ class EventsTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    Game::Cards::RegisterCardClasses();
     Game::Cards::Skill::RegisterSubsystem();
     Game::Cards::Usage::RegisterSubsystem();
     cardtests::UseContentSet("game_events");

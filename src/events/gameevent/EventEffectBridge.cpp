@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/script/LuaState.h"
+#include "events/gameevent/EventRequests.h"
 #include "events/gameevent/IEventRun.h"
 #include "framework/Service.h"
 
@@ -84,14 +85,6 @@ using Operation = std::function<Results(LuaState&, const LuaArgs&)>;
 Results None() { return {}; }
 Results Bool(bool value) { return {LuaValue::Bool(value)}; }
 
-// The picking operations wait for the card picker and the drawing panel.
-Operation PickingOperation(const char* name) {
-  return [name](LuaState&, const LuaArgs&) {
-    NotAvailable(name, "the card picker it opens is not part of the game yet");
-    return None();
-  };
-}
-
 const std::vector<std::pair<std::string, Operation>>& Operations() {
   static const std::vector<std::pair<std::string, Operation>> operations = [] {
     std::vector<std::pair<std::string, Operation>> list;
@@ -136,12 +129,47 @@ const std::vector<std::pair<std::string, Operation>>& Operations() {
     list.emplace_back("GainRandomCard", gainRandomCard);
     list.emplace_back("IsMobilePlatform",
                       [](LuaState&, const LuaArgs&) { return Bool(EventEffectBridge::IsMobilePlatform()); });
-    for (const char* name :
-         {"RequestSelectCardsAndRemoveThenGainCards", "RequestSelectSkillAddTag", "RequestLoseMaxHpThenSelectSkillAddTag",
-          "RequestLoseMaxHpThenSelectSkillAddTagAndCost", "RequestPaintCardAndGainRandomMoney",
-          "RequestSelectPlantForFragilePowerTrade", "RequestSelectPlantsForMaxHealthBonus",
-          "RequestSelectRandomPlantsToGain", "RequestTransformCardsAndGainWither"})
-      list.emplace_back(name, PickingOperation(name));
+    const Operation removeThenGain = [](LuaState&, const LuaArgs& a) {
+      EventRequests::RemoveThenGainCards(IntArg(a, 0), EnumArg<CardType>(a, 1, "CardType"), IntArg(a, 2),
+                                         a.OptionalString(3));
+      return None();
+    };
+    list.emplace_back("RequestSelectCardsAndRemoveThenGainCards", removeThenGain);
+    list.emplace_back("RequestSelectSkillAddTag", [](LuaState&, const LuaArgs& a) {
+      EventRequests::SelectSkillAddTag(a.OptionalString(0), a.OptionalString(1));
+      return None();
+    });
+    list.emplace_back("RequestLoseMaxHpThenSelectSkillAddTag", [](LuaState&, const LuaArgs& a) {
+      EventRequests::LoseMaxHpThenSelectSkillAddTag(IntArg(a, 0), a.OptionalString(1), a.OptionalString(2));
+      return None();
+    });
+    list.emplace_back("RequestLoseMaxHpThenSelectSkillAddTagAndCost", [](LuaState&, const LuaArgs& a) {
+      EventRequests::LoseMaxHpThenSelectSkillAddTagAndCost(IntArg(a, 0), a.OptionalString(1), IntArg(a, 2),
+                                                           a.OptionalString(3));
+      return None();
+    });
+    list.emplace_back("RequestPaintCardAndGainRandomMoney", [](LuaState&, const LuaArgs& a) {
+      IntArg(a, 0);
+      IntArg(a, 1);
+      NotAvailable("RequestPaintCardAndGainRandomMoney", "the drawing panel it opens is not part of the game yet");
+      return None();
+    });
+    list.emplace_back("RequestSelectPlantForFragilePowerTrade", [](LuaState&, const LuaArgs& a) {
+      EventRequests::SelectPlantForFragilePowerTrade(a.OptionalString(0));
+      return None();
+    });
+    list.emplace_back("RequestSelectPlantsForMaxHealthBonus", [](LuaState&, const LuaArgs& a) {
+      EventRequests::SelectPlantsForMaxHealthBonus(IntArg(a, 0), IntArg(a, 1), a.OptionalString(2));
+      return None();
+    });
+    list.emplace_back("RequestSelectRandomPlantsToGain", [](LuaState&, const LuaArgs& a) {
+      EventRequests::SelectRandomPlantsToGain(IntArg(a, 0), IntArg(a, 1), a.OptionalString(2));
+      return None();
+    });
+    list.emplace_back("RequestTransformCardsAndGainWither", [](LuaState&, const LuaArgs& a) {
+      EventRequests::TransformCardsAndGainWither(IntArg(a, 0), IntArg(a, 1), a.OptionalString(2));
+      return None();
+    });
     list.emplace_back("TryCostMoney", spendMoney);
     list.emplace_back("TryLoseMaxHp", loseMaxHp);
     list.emplace_back("TryLoseHp", loseHp);
@@ -150,9 +178,16 @@ const std::vector<std::pair<std::string, Operation>>& Operations() {
     list.emplace_back("AddCard", gainCard);
     list.emplace_back("AddCards", gainCards);
     list.emplace_back("AddCardRandom", gainRandomCard);
-    for (const char* name : {"RequestRemoveCardsAndAddCards", "RequestEventPickSkillForLoyaltyAfterMaxHpLoss",
-                             "RequestEventPickSkillForExhaust"})
-      list.emplace_back(name, PickingOperation(name));
+    list.emplace_back("RequestRemoveCardsAndAddCards", removeThenGain);
+    list.emplace_back("RequestEventPickSkillForLoyaltyAfterMaxHpLoss", [](LuaState&, const LuaArgs& a) {
+      EventRequests::LoseMaxHpThenSelectSkillAddTagAndCost(IntArg(a, 0), "Loyalty", 1,
+                                                           "选择 1 张技能牌，添加“忠诚”并使费用 +1");
+      return None();
+    });
+    list.emplace_back("RequestEventPickSkillForExhaust", [](LuaState&, const LuaArgs&) {
+      EventRequests::SelectSkillAddTag("Exhaust", "选择 1 张技能牌，添加“消耗”");
+      return None();
+    });
     return list;
   }();
   return operations;

@@ -6,9 +6,9 @@
 // wrong argument fails the script's call with Lua's usual message.
 //
 // The run is reached through IEventRun at each call. Operations whose part of
-// the game is not there yet (scene switching, the card picker and the drawing
-// panel of the picking operations) log that they are not available yet and
-// change nothing.
+// the game is not there yet (scene switching, the drawing panel of the painting
+// request) log that they are not available yet and change nothing. The
+// card-picking requests are in EventRequests.
 #pragma once
 #include <string>
 #include <vector>

@@ -51,7 +51,8 @@ Figures ReadFigures() {
       ++figures.creatureCardCount;
     } else if (data->CardClass == Game::Cards::CardClass::Skill) {
       ++figures.skillCardCount;
-      auto card = Game::Cards::CardFactory::CreateCard(data);
+      // Over a copy: making a card puts its record back to full health.
+      auto card = Game::Cards::CardFactory::CreateCard(data->Clone());
       auto* skills = card ? card->SkillManager() : nullptr;
       if (!skills || !skills->IsContainsSkill<Game::Cards::Skill::TAG_Loyalty>()) ++figures.skillCanAddLoyaltyCount;
       if (!skills || !skills->IsContainsSkill<Game::Cards::Skill::TAG_Exhaust>()) ++figures.skillCanAddExhaustCount;
