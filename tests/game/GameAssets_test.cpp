@@ -71,7 +71,7 @@ TEST_F(GameAssets, EveryFileLoadsWithoutAReport) {
                                          ConfigLoader::MergeConfigPath, ConfigLoader::BattleConfigPath,
                                          ConfigLoader::ItemConnfigLoadPath, ConfigLoader::UsageConfigPath,
                                          "RoguePool", Game::Scene::Battle::BattleEnvironmentSO::LoadPath,
-                                         soundFolder, "Console"};
+                                         soundFolder, "Console", "NPCDefine"};
   const std::set<std::string> singles = {"GameUserConfig", "StrColorSetting", "PlayerInitialData", "GridCover"};
   for (const auto& path : engine::Resources::ListFolder("")) {
     const std::string top = path.substr(0, path.find('/'));

@@ -1,19 +1,29 @@
-// The parsed dialogue scripts, built on first use and dropped at start-up and on
-// every scene load so that the next use parses them afresh.
+// The dialogue of the NPC loaded last: its script parsed into keys, each with
+// the variants one of which is spoken at random. The map is dropped at start-up
+// and on every scene load; loading an NPC builds it again.
 #pragma once
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
+
+#include "events/dialogue/DialogDSLParser.h"
+
+namespace engine {
+struct TextAsset;
+}
 
 namespace Game::Dialog {
 
 class DialogDataBase {
  public:
-  using DialogMap = std::map<std::string, std::vector<std::string>>;
-
+  // Parses the script and replaces the whole map; false (logged) without an
+  // asset or when the script yields no key at all.
+  static bool InitMap(const engine::TextAsset* dialogFile);
+  // A random variant of the key: the map's own object, so a change to it stays.
+  // None for a key without variants; none and an error with no map.
+  static OponentSpeakSequence* Get(const std::string& key);
   static void Clear() { dialogMap_.reset(); }
   static bool IsLoaded() { return dialogMap_ != nullptr; }
+  static const DialogMap* Map() { return dialogMap_.get(); }
 
  private:
   static std::unique_ptr<DialogMap> dialogMap_;
