@@ -28,12 +28,17 @@ constexpr const char* kTag = "[GameEventMgr] ";
 
 std::string Indexed(const char* prefix, long long i) { return std::string(prefix) + std::to_string(i); }
 
-struct Figures {
+}  // namespace
+
+struct GameEventMgr::Figures {
   int money = 0, hp = 0, maxHp = 1, cardCount = 0;
   int creatureCardCount = 0, skillCardCount = 0, skillCanAddLoyaltyCount = 0, skillCanAddExhaustCount = 0;
 };
 
-Figures ReadFigures() {
+namespace {
+
+GameEventMgr::Figures ReadFigures() {
+  using Figures = GameEventMgr::Figures;
   Figures figures;
   IEventRun* run = Quillmoor::Service<IEventRun>::Get();
   if (!run || !run->HasPlayer()) return figures;
@@ -62,6 +67,9 @@ Figures ReadFigures() {
 }
 
 }  // namespace
+
+GameEventMgr::GameEventMgr() = default;
+GameEventMgr::~GameEventMgr() = default;
 
 void GameEventMgr::OnDestroy() {
   currentLuaEventTable_ = {};
@@ -122,7 +130,7 @@ bool GameEventMgr::BooleanResult(const std::vector<LuaValue>& values, const std:
 }
 
 LuaRef GameEventMgr::BuildLuaContext(int layerId) {
-  const Figures figures = ReadFigures();
+  const Figures figures = requestFigures_ ? *requestFigures_ : ReadFigures();
   LuaRef ctx = luaEnv_->NewTable();
   const std::pair<const char*, int> fields[] = {
       {"layerId", layerId},
@@ -251,6 +259,12 @@ bool GameEventMgr::TryDisplayRandomEventFromLua(int layerId) {
     std::string key;
   };
   std::vector<Candidate> candidates;
+  // The run is read once for all the conditions of this request.
+  requestFigures_ = std::make_unique<Figures>(ReadFigures());
+  struct Forget {
+    std::unique_ptr<Figures>& figures;
+    ~Forget() { figures.reset(); }
+  } forget{requestFigures_};
   for (long long i = 1;; ++i) {
     LuaValue evt = luaEnv_->Get(events.ref, i);
     if (evt.IsNil()) break;

@@ -31,6 +31,8 @@ class GameEventMgr : public Quillmoor::BaseMonoManager<GameEventMgr> {
   std::string luaConfigResourcePath = DefaultScriptPath;
   engine::script::LuaLimits scriptLimits;
 
+  GameEventMgr();
+  ~GameEventMgr() override;
   void OnDestroy() override;
 
   // Shows a random eligible event of the layer, or logs that none can be shown.
@@ -60,6 +62,8 @@ class GameEventMgr : public Quillmoor::BaseMonoManager<GameEventMgr> {
     std::string title, description, image;
     engine::script::LuaRef options;
   };
+  // The run's figures a context reports.
+  struct Figures;
 
  private:
   bool EnsureLuaLoaded();
@@ -89,6 +93,7 @@ class GameEventMgr : public Quillmoor::BaseMonoManager<GameEventMgr> {
   engine::script::LuaRef currentLuaEventTable_;
   EventView current_;
   bool lastOptionRequestedRefresh_ = false;
+  std::unique_ptr<Figures> requestFigures_;
 };
 
 }  // namespace Game::GameEvent
