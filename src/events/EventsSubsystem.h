@@ -1,5 +1,5 @@
-// Everything the events subsystem registers at start-up: the opponent as the
-// service through which the first boss clears its line counters.
+// Everything the events subsystem registers at start-up: the opponents' figure
+// templates and the tutorial's battle component, which battles name by class.
 #pragma once
 
 namespace Game::Dialog {

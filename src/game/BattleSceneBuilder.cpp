@@ -25,10 +25,12 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ResetList.h"
+#include "events/dialogue/OpponentAI.h"
 #include "framework/camera/MainCameraMgr.h"
 #include "game/SceneParts.h"
 #include "run/RogueManager.h"
 #include "ui/BattleHud.h"
+#include "ui/DialogUI.h"
 #include "ui/FloatTextUI.h"
 
 namespace game {
@@ -122,6 +124,9 @@ void BattleSceneBuilder::Build() {
 
   // Camera shakes and the full-screen effects of the battle.
   GameObject::Create("MainCameraMgr")->AddComponent<Game::MainCameraMgr>()->AddWhiteOnly();
+  // The opponent across the table and the box it speaks in.
+  Game::UI::DialogUI::Build();
+  Game::Dialog::OpponentAI::Build();
 
   scene->Begin(FindChosenBattle());
   // The run's deck and the battle are known here, before the manager wakes.
