@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/Paths.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/Templates.h"
 #include "engine/anim/Animator.h"
 #include "events/dialogue/OpponentSupport.h"
@@ -55,10 +56,6 @@ TEST_F(OpponentTest, ShowsEachSentenceUntilAClickAfterItsMinimumTime) {
   StepSeconds(OpponentAI::SentenceMinimumTime);
   Click();
   EXPECT_EQ(box.current, "more");
-  bool heard = false;
-  for (auto& source : audio->pool)
-    if (source && source->isPlaying() && source->startedFrame >= engine::Time::frameCount - 2) heard = true;
-  EXPECT_FALSE(heard) << "the muted sentence plays no sound";
   StepSeconds(OpponentAI::SentenceMinimumTime);
   EXPECT_EQ(box.current, "more") << "and waits for the click like any other";
   Click();
@@ -137,6 +134,36 @@ TEST_F(OpponentTest, AMissingKeyIsSilenceButItsCounterMoves) {
   EXPECT_FALSE(HoldsDialog());
   EXPECT_EQ(opponent->turnCountMap.at("Nothing"), 1);
   EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(OpponentTest, EachSentencePlaysTheVoiceItsTagsAskFor) {
+  UseScript(
+      "@S\n{\n{\n\"voice\"\n[SpecialAudio(boom)] \"special\"\n[SpecialAudio(none)] \"silent\"\n[Mute] \"muted\"\n}\n}\n");
+  opponent->audioIndex = "sheildUp";
+  opponent->specialAudio["boom"] = engine::AudioClip::Silent("boom", 2.0f);
+  // The sounds started since the frame: their clips' names ("-" once a short one has ended).
+  auto started = [this](int64_t since) {
+    std::vector<std::string> clips;
+    for (auto* source : audio->gameObject()->GetComponentsInChildren<engine::AudioSource>(true))
+      if (source->startedFrame >= since) clips.push_back(source->clip ? source->clip->name() : "-");
+    return clips;
+  };
+  opponent->ISpeak("S");
+  std::vector<std::vector<std::string>> heard;
+  int64_t since = engine::Time::frameCount;
+  for (int i = 0; i < 4; ++i) {
+    StepSeconds(OpponentAI::SentenceMinimumTime + 0.15f);
+    heard.push_back(started(since));
+    since = engine::Time::frameCount + 1;
+    Click();
+  }
+  ASSERT_EQ(heard.size(), 4u);
+  EXPECT_EQ(heard[0].size(), 1u) << "the NPC's ordinary voice";
+  EXPECT_EQ(heard[1], std::vector<std::string>{"boom"});
+  EXPECT_TRUE(heard[2].empty()) << "a special sound the NPC lacks plays nothing";
+  EXPECT_TRUE(heard[3].empty());
+  EXPECT_EQ(box.shown, (std::vector<std::string>{"voice", "special", "silent", "muted"}));
+  SpeakThrough();
 }
 
 class OpponentOnStage : public OpponentTest {
