@@ -76,9 +76,8 @@ void AutoBattleConfigGenerator::SetEnemyPool(const std::vector<CardType>& enemyT
   std::vector<CardType> source = enemyTypes;
   if (source.empty() && Game::Cards::ConfigLoader::CardConfigsDic) {
     for (const auto& [type, config] : *Game::Cards::ConfigLoader::CardConfigsDic) {
-      // A boss among the fallback enemies would summon more bosses.
-      if (static_cast<int>(type) >= FirstEnemyTypeValue && config && config->CardClass == CardClass::Creature &&
-          !config->IsBoss)
+      // Bosses too: the one summoner names its own pool, so this fallback serves other callers.
+      if (static_cast<int>(type) >= FirstEnemyTypeValue && config && config->CardClass == CardClass::Creature)
         source.push_back(type);
     }
   }

@@ -37,8 +37,25 @@ using GameWin = EventDefine_Game::OnGameWinCoroutine;
 
 void BattleManager::Update() { fsm.Update(); }
 
+namespace {
+
+// The battle's own clip, or its environment's, looped; a clip already playing goes on.
+void PlayBattleMusic(const BattleConfig& config) {
+  const std::string clip =
+      config.OverrideMusic ? config.OverrideMusicClip : (config.EnvironmentSO ? config.EnvironmentSO->Music : "");
+  if (clip.empty()) return;
+  auto* music = Quillmoor::Audio::MusicManager::Instance();
+  if (!music) return;
+  if (auto loaded = engine::AudioClip::Load(clip)) music->PlayMusic(loaded, true);
+}
+
+}  // namespace
+
 void BattleManager::OnEnable() {
   Quillmoor::Service<Game::Cards::ICardBattle>::Register(this);
+  // Set up while its scene was still being built, the battle could not reach the
+  // music, which wakes before this manager: it starts now (again it changes nothing).
+  if (battleConfig) PlayBattleMusic(*battleConfig);
   if (winListening_) return;
   EventMgrCoroutine::AddListener<GameWin>(Bind<&BattleManager::OnGameWin>(this), 0);
   winListening_ = true;
@@ -64,11 +81,7 @@ void BattleManager::InitEnvironment(std::shared_ptr<const BattleConfig> config) 
     return;
   }
   if (environmentMgr && battleConfig->EnvironmentSO) environmentMgr->InitEnvironment(*battleConfig->EnvironmentSO);
-  std::string clip = battleConfig->OverrideMusic ? battleConfig->OverrideMusicClip
-                                                 : (battleConfig->EnvironmentSO ? battleConfig->EnvironmentSO->Music : "");
-  if (!clip.empty())
-    if (auto* music = Quillmoor::Audio::MusicManager::Instance())
-      if (auto loaded = engine::AudioClip::Load(clip)) music->PlayMusic(loaded, true);
+  PlayBattleMusic(*battleConfig);
 }
 
 void BattleManager::PreloadCardPictures(const CardInventory* deck) const {

@@ -4,6 +4,7 @@
 
 #include "battle/BattleGround.h"
 #include "battle/CardClickReceiver.h"
+#include "battle/SunManager.h"
 #include "cards/CardDriver.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 
 namespace Game::Scene::Battle {
@@ -19,6 +21,7 @@ namespace Game::Scene::Battle {
 namespace {
 
 constexpr const char* kCardTemplate = "Card";
+constexpr const char* kSunTokenPicture = "Textures/CardBadge/SunCost";
 
 // A ground is a slab under a 5 x 5 lawn, its grid corner centring the cells:
 // its picture when the assets have one, else a flat tint.
@@ -57,6 +60,12 @@ void AddBattleParts(engine::GameObject& root) {
 }  // namespace
 
 void BattleTemplates::Register() {
+  // The sun token that flies from where sun came to the counter: the sun badge, drawn over the board.
+  engine::Templates::Register(SunManager::SunTokenTemplate, [](engine::GameObject& root) {
+    auto* sprite = root.AddComponent<engine::SpriteRenderer>();
+    sprite->sprite = engine::Sprite::Create(engine::Texture::Load(kSunTokenPicture), 160.0f);
+    sprite->sortingOrder = 50;
+  });
   engine::Templates::Register("Ground/Lawn", [](engine::GameObject& root) {
     BuildGround(root, engine::Color(0.30f, 0.52f, 0.24f, 1.0f), "Textures/Ground/Lawn");
   });

@@ -49,6 +49,8 @@ void SunManager::FlyToken(const glm::vec3& from) {
   engine::GameObject* token = Quillmoor::ObjectPool::Instance().GetObject(*TweenSun);
   if (!token) return;
   token->transform().SetPosition(from);
+  // Flat towards the view it flies to.
+  if (TweenEndPos) token->transform().SetRotation(TweenEndPos->rotation());
   const glm::vec3 to = TweenEndPos ? TweenEndPos->position() : from;
   engine::Ref<engine::GameObject> tokenRef(token);
   engine::tween::MoveTo(token->transform(), to, TweenSunDuration)

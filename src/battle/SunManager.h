@@ -20,6 +20,7 @@ namespace Game::Scene::Battle {
 class SunManager : public Quillmoor::BaseMonoManager<SunManager> {
  public:
   static constexpr float TweenSunDuration = 0.6f;
+  static constexpr const char* SunTokenTemplate = "Battle/SunToken";
 
   int InitialSunCount = 2;
   int SunCountPerTurn = 1;

@@ -5,11 +5,7 @@
 #include <functional>
 
 #include "cards/AttackType.h"
-
-namespace Game::Cards {
-class CardDriver;
-class ICardDriver;
-}  // namespace Game::Cards
+#include "cards/CardDriverRef.h"
 
 class AttackData {
  public:
@@ -19,8 +15,9 @@ class AttackData {
   int FinalDamage = 0;  // health actually taken, after armour
   // Called with the target's driver when this hit leaves it at exactly 0 health.
   std::function<void(Game::Cards::CardDriver*)> OnKill;
-  Game::Cards::ICardDriver* attacker = nullptr;
-  // The card the hit was aimed at, kept when a guard takes the hit instead.
-  Game::Cards::ICardDriver* hurter = nullptr;
+  // Weak: a striker destroyed while the hit is resolved reads as none.
+  Game::Cards::CardDriverRef attacker;
+  // The card the hit was aimed at, kept when a guard takes the hit instead; weak as well.
+  Game::Cards::CardDriverRef hurter;
   float KnockForce = 0.0f;
 };

@@ -6,6 +6,9 @@
 #include "cards/config/ConfigLoader.h"
 #include "cards/state/GameGloabalState.h"
 #include "engine/ClassRegistry.h"
+#include "engine/Log.h"
+#include "engine/render/PngHeader.h"
+#include "engine/render/Texture.h"
 
 namespace Game::Cards {
 namespace {
@@ -65,7 +68,55 @@ void CardData::SetDefence(int value) { defence = std::clamp(value, 0, kMaxDefenc
 std::shared_ptr<CardData> CardData::Clone() const {
   auto copy = std::make_shared<CardData>(*this);
   copy->ResetBonus();
+  copy->customArtSprite_.reset();
   return copy;
+}
+
+std::string CardData::CustomArtProblem(const std::vector<uint8_t>& png) {
+  if (png.size() > MaxCustomArtBytes) return "larger than the limit";
+  auto header = engine::PngHeader::Read(png);
+  if (!header) return "not a PNG image";
+  if (header->width > MaxCustomArtSide || header->height > MaxCustomArtSide)
+    return std::to_string(header->width) + "x" + std::to_string(header->height) + " pixels is too large";
+  return "";
+}
+
+bool CardData::SetCustomArtPng(std::optional<std::vector<uint8_t>> png) {
+  if (png && !png->empty()) {
+    if (const std::string problem = CustomArtProblem(*png); !problem.empty()) {
+      engine::Log::Warning("[CardData] Custom art of " + CardName + " refused: " + problem);
+      return false;
+    }
+  }
+  CustomArtPngData = std::move(png);
+  customArtSprite_.reset();
+  return true;
+}
+
+bool CardData::SetCustomArt(const engine::Texture* texture) {
+  if (!texture) return SetCustomArtPng(std::nullopt);
+  if (texture->width() > static_cast<int>(MaxCustomArtSide) || texture->height() > static_cast<int>(MaxCustomArtSide)) {
+    engine::Log::Warning("[CardData] Custom art of " + CardName + " refused: " + std::to_string(texture->width()) + "x" +
+                         std::to_string(texture->height()) + " pixels is too large");
+    return false;
+  }
+  auto png = texture->EncodePng();
+  if (png.empty()) {
+    engine::Log::Warning("[CardData] Custom art of " + CardName + " refused: the picture could not be encoded");
+    return false;
+  }
+  return SetCustomArtPng(std::move(png));
+}
+
+std::shared_ptr<engine::Sprite> CardData::GetCustomArtSprite() const {
+  if (!HasCustomArt()) return nullptr;
+  if (customArtSprite_) return customArtSprite_;
+  const std::string name = CardName + "_CustomArt";
+  auto texture = engine::Texture::FromPngBytes(*CustomArtPngData, name);
+  if (!texture) return nullptr;
+  customArtSprite_ = engine::Sprite::Create(texture, 100.0f);
+  customArtSprite_->name = name;
+  return customArtSprite_;
 }
 
 void CardData::ResetBonus() {

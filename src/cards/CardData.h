@@ -21,6 +21,11 @@
 #include "cards/SkillEntryData.h"
 #include "framework/IntValueCaculator.h"
 
+namespace engine {
+class Sprite;
+class Texture;
+}  // namespace engine
+
 namespace Game::Cards {
 
 class CardConfig;
@@ -82,8 +87,16 @@ class CardData {
   std::shared_ptr<CardData> ShallowClone() const { return Clone(); }
   void ResetBonus();
 
-  // The painted picture as PNG bytes; none clears it.
-  void SetCustomArtPng(std::optional<std::vector<uint8_t>> png) { CustomArtPngData = std::move(png); }
+  // The painted picture as PNG bytes; none clears it. Bytes that are not a PNG
+  // within the size bounds are refused with a warning and the old picture stays.
+  bool SetCustomArtPng(std::optional<std::vector<uint8_t>> png);
+  // The texture PNG-encoded, under the same bounds; none clears the picture.
+  bool SetCustomArt(const engine::Texture* texture);
+  // The painted picture as a sprite named CardName + "_CustomArt", decoded once
+  // and kept until the picture changes; none without a picture or when it does not decode.
+  std::shared_ptr<engine::Sprite> GetCustomArtSprite() const;
+  // Why these bytes may not be a record's picture, or empty when they may.
+  static std::string CustomArtProblem(const std::vector<uint8_t>& png);
 
   // The save form: fields in declaration order, then the readable properties.
   nlohmann::ordered_json ToJson() const;
@@ -97,6 +110,7 @@ class CardData {
   Calculator attackRangeCalculator;
   int health = 0;
   int defence = 0;
+  mutable std::shared_ptr<engine::Sprite> customArtSprite_;
 };
 
 }  // namespace Game::Cards

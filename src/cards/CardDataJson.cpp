@@ -40,11 +40,8 @@ std::optional<std::vector<uint8_t>> ReadCustomArt(const Json& json, const std::s
   auto bytes = Quillmoor::Base64::Decode(text);
   if (!bytes) return drop("not Base64");
   if (bytes->empty()) return bytes;
-  if (bytes->size() > CardData::MaxCustomArtBytes) return drop("larger than the limit");
-  auto header = engine::PngHeader::Read(*bytes);
-  if (!header) return drop("not a PNG image");
-  if (header->width > CardData::MaxCustomArtSide || header->height > CardData::MaxCustomArtSide)
-    return drop(std::to_string(header->width) + "x" + std::to_string(header->height) + " pixels is too large");
+  // The same bounds as every other way a picture enters a record.
+  if (const std::string problem = CardData::CustomArtProblem(*bytes); !problem.empty()) return drop(problem);
   return bytes;
 }
 

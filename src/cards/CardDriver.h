@@ -75,7 +75,7 @@ class CardDriver : public engine::Behaviour,
   void SetTargetGrid(CardGrid* grid);
 
   // Started or awaited directly by what kills outright, without a hit.
-  engine::Routine OnDeadCoroutine(ICardDriver* attacker);
+  engine::Routine OnDeadCoroutine(CardDriverRef attacker);
   // Takes the card out of play; by the death routine and by spent usages.
   engine::Routine DestroySelf(bool withAnimation);
   void Heal(int val);

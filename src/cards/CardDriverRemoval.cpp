@@ -30,7 +30,7 @@ bool Holds(const Card& card, const char* className) {
 
 }  // namespace
 
-engine::Routine CardDriver::OnDeadCoroutine(ICardDriver* attacker) {
+engine::Routine CardDriver::OnDeadCoroutine(CardDriverRef attacker) {
   if (cardStateType != CardStateType::Battle || isDead_ || !card_) co_return;
   isDead_ = true;
   std::shared_ptr<Card> card = card_;

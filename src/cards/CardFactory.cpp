@@ -3,7 +3,9 @@
 #include "cards/Card.h"
 #include "cards/CardConfig.h"
 #include "cards/CardData.h"
+#include "cards/CardSkillBase.h"
 #include "cards/config/ConfigLoader.h"
+#include "engine/ClassRegistry.h"
 #include "engine/Log.h"
 
 namespace Game::Cards {
@@ -19,11 +21,27 @@ std::shared_ptr<CardData> CardFactory::CreateCardData(CardType type) {
   return config ? CreateCardDataFromConfig(config.get()) : nullptr;
 }
 
+namespace {
+
+// A fresh record holds the stored-number effects of the skills its configuration lists.
+std::shared_ptr<CardData> MakeRecord(const CardConfig& config, bool isEnemy) {
+  auto data = std::make_shared<CardData>(config);
+  data->IsEnemy = isEnemy;
+  for (const auto& so : config.GetInitialSkill()) {
+    if (!so) continue;
+    auto probe = engine::ClassRegistry::Create<Skill::CardSkillBase>(so->SkillType());
+    if (!probe) continue;
+    probe->Init(nullptr, std::make_shared<CardSkillSO>(*so));
+    probe->OnRecordMade(*data);
+  }
+  return data;
+}
+
+}  // namespace
+
 std::shared_ptr<CardData> CardFactory::CreateCardDataFromConfig(const CardConfig* config) {
   if (!config) return nullptr;
-  auto data = std::make_shared<CardData>(*config);
-  data->IsEnemy = false;
-  return data;
+  return MakeRecord(*config, false);
 }
 
 std::shared_ptr<Card> CardFactory::CreateCard(std::shared_ptr<CardData> data) {
@@ -40,9 +58,7 @@ std::shared_ptr<Card> CardFactory::CreateCard(std::shared_ptr<CardData> data) {
 }
 
 std::shared_ptr<Card> CardFactory::CreateCard(const CardConfig& data, bool isEnemy) {
-  auto record = std::make_shared<CardData>(data);
-  record->IsEnemy = isEnemy;
-  return CreateCard(std::move(record));
+  return CreateCard(MakeRecord(data, isEnemy));
 }
 
 std::shared_ptr<Card> CardFactory::CreateCard(CardType cardType, bool isEnemy) {

@@ -16,6 +16,7 @@
 
 namespace Game::Cards {
 class Card;
+class CardData;
 class CardDriver;
 }  // namespace Game::Cards
 
@@ -55,6 +56,10 @@ class CardSkillBase : public ICardSkillInfo, public std::enable_shared_from_this
   virtual engine::Routine OnCardKilled(CardDriver* driver) { return {}; }
   virtual engine::Routine OnAfterHurt(std::shared_ptr<AttackData> data, CardDriver* driver) { return {}; }
   virtual float GetWaitTime() const { return 0.2f; }
+  // Called on a probe (no card, the registry's asset) when a record is made from
+  // a configuration that lists this skill: a skill whose effect lives in the
+  // record's stored numbers writes it here, so the new record already holds it.
+  virtual void OnRecordMade(CardData& record) const {}
 
   // A missing key logs "Attribute <key> not found" and gives T's default.
   template <class T>

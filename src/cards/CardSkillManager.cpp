@@ -118,10 +118,6 @@ CardSkillManager::SkillPtr CardSkillManager::AddSkill(const CardSkillSO& so) {
 std::shared_ptr<CardBuff> CardSkillManager::AddCardBuff(const std::string& buffName, int layer) {
   auto so = ConfigLoader::FindSkillAsset(buffName);
   if (!so) return nullptr;
-  if (!so->IsBuff) {
-    engine::Log::Warning("[CardSkillManager] " + buffName + " is not a buff; no layers added");
-    return nullptr;
-  }
   if (so->name == kVenomAsset) layer += Game::ITEM::GameGloabalState::GlobalExtraVenomLayerOnGain;
   const std::string className = so->SkillType();
   if (!CardSkillUtils::IsAbleToAddBuff(className, card)) return nullptr;
@@ -134,10 +130,12 @@ std::shared_ptr<CardBuff> CardSkillManager::AddCardBuff(const std::string& buffN
     return buff;
   }
 
-  auto buff = std::dynamic_pointer_cast<CardBuff>(AddSkillInternal(*so, layer));
-  if (!buff) return nullptr;
+  // A skill that is no buff goes on as a plain skill with its entry; there is no buff to give back.
+  auto added = AddSkillInternal(*so, layer);
+  if (!added) return nullptr;
+  auto buff = std::dynamic_pointer_cast<CardBuff>(added);
   // The layer it holds, which the cap may have lowered from the one asked for.
-  SyncSkillEntryToData(buff->SkillSO->name, buff->Layer(), buff->SkillSO->IsMergeable);
+  SyncSkillEntryToData(added->SkillSO->name, buff ? buff->Layer() : layer, added->SkillSO->IsMergeable);
   Refresh();
   return buff;
 }

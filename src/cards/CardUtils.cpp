@@ -9,9 +9,15 @@
 namespace Game::Cards {
 namespace {
 
-std::optional<Quillmoor::StrColorSettingSO>& ColorSetting() {
-  static std::optional<Quillmoor::StrColorSettingSO> setting;
-  return setting;
+// Loaded on first use and kept; a missing table is asked for once, not on every text.
+struct ColorTable {
+  bool loaded = false;
+  std::optional<Quillmoor::StrColorSettingSO> setting;
+};
+
+ColorTable& ColorSetting() {
+  static ColorTable table;
+  return table;
 }
 
 // "<b></b>" splits after its first ">" into what goes before and after the text.
@@ -24,10 +30,14 @@ std::string Wrap(const std::string& text, const std::string& mark) {
 }  // namespace
 
 std::string CardUtils::ReplaceStrColor(const std::string& origin) {
-  if (!ColorSetting()) ColorSetting() = Quillmoor::StrColorSettingSO::Load();
-  if (!ColorSetting()) return origin;
+  ColorTable& colors = ColorSetting();
+  if (!colors.loaded) {
+    colors.setting = Quillmoor::StrColorSettingSO::Load();
+    colors.loaded = true;
+  }
+  if (!colors.setting) return origin;
   static const Pcre2Regex tagged("<(\\w+)>(.*?)</\\1>");
-  const auto& table = ColorSetting()->replaceColorDic;
+  const auto& table = colors.setting->replaceColorDic;
   return tagged.ReplaceAll(origin, [&](const Pcre2Regex::Match& match) {
     const auto* setting = table.Find(match.groups[1]);
     if (!setting) return match.groups[0];
@@ -37,7 +47,7 @@ std::string CardUtils::ReplaceStrColor(const std::string& origin) {
   });
 }
 
-void CardUtils::ResetColorSetting() { ColorSetting().reset(); }
+void CardUtils::ResetColorSetting() { ColorSetting() = ColorTable{}; }
 
 std::string CardUtils::GetHurtFloatTextColor(AttackType type) {
   switch (type) {

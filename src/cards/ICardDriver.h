@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "cards/AttackData.h"
+#include "cards/CardDriverRef.h"
 
 namespace engine {
 class Transform;
@@ -20,7 +21,14 @@ class CardDriver;
 
 class ICardDriver {
  public:
-  virtual ~ICardDriver() = default;
+  ICardDriver() : life_(std::make_shared<CardDriverLife>(CardDriverLife{this})) {}
+  ICardDriver(const ICardDriver&) = delete;
+  ICardDriver& operator=(const ICardDriver&) = delete;
+  virtual ~ICardDriver() { life_->driver = nullptr; }
+
+  // What the weak handles of this object share (CardDriverRef).
+  std::shared_ptr<const CardDriverLife> DriverLife() const { return life_; }
+
   virtual Card* GetCard() const = 0;
   virtual bool IsDead() const = 0;
   virtual engine::Transform* Transform() = 0;
@@ -30,6 +38,9 @@ class ICardDriver {
   virtual void Hurt(int damage) = 0;
   virtual void Hurt(int damage, std::function<void(CardDriver*)> OnKill) = 0;
   virtual void Hurt(std::shared_ptr<AttackData> adata) = 0;
+
+ private:
+  std::shared_ptr<CardDriverLife> life_;
 };
 
 }  // namespace Game::Cards

@@ -1,9 +1,12 @@
 #include "engine/Paths.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace engine {
@@ -43,25 +46,54 @@ void Paths::SetAssetRoot(const fs::path& root) { AssetRootStorage() = root; }
 const fs::path& Paths::PersistentDataPath() { return DataPathStorage(); }
 void Paths::SetPersistentDataPath(const fs::path& path) { DataPathStorage() = path; }
 
+namespace {
+
+// Writes all of contents to fd, going on after short writes and interruptions.
+bool WriteAll(int fd, const std::string& contents) {
+  const char* data = contents.data();
+  std::size_t left = contents.size();
+  while (left > 0) {
+    const ssize_t written = ::write(fd, data, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// Makes a finished rename survive a power cut; a folder that cannot be opened
+// (some file systems) is left to the system.
+void SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
 bool WriteFileAtomic(const fs::path& path, const std::string& contents, std::string* error) {
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
   fs::path temp = path;
   temp += ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      if (error) *error = "cannot open " + temp.string();
-      return false;
-    }
-    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    out.flush();
-    if (!out) {
-      if (error) *error = "cannot write " + temp.string();
-      out.close();
-      fs::remove(temp, ec);
-      return false;
-    }
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    if (error) *error = "cannot open " + temp.string() + ": " + std::strerror(errno);
+    return false;
+  }
+  // The text reaches the disk before the rename, so the old file is replaced
+  // only by a complete new one and never by an empty or cut one.
+  const bool written = WriteAll(fd, contents) && ::fsync(fd) == 0;
+  const int writeErrno = errno;
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed) {
+    if (error) *error = "cannot write " + temp.string() + ": " + std::strerror(written ? errno : writeErrno);
+    fs::remove(temp, ec);
+    return false;
   }
   fs::rename(temp, path, ec);
   if (ec) {
@@ -69,6 +101,7 @@ bool WriteFileAtomic(const fs::path& path, const std::string& contents, std::str
     fs::remove(temp, ec);
     return false;
   }
+  SyncFolder(path.parent_path());
   return true;
 }
 

@@ -25,6 +25,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ResetList.h"
+#include "engine/Templates.h"
+#include "engine/render/Camera.h"
 #include "events/dialogue/OpponentAI.h"
 #include "framework/camera/MainCameraMgr.h"
 #include "game/SceneParts.h"
@@ -64,6 +66,24 @@ const engine::ResetList::Entry kReset(engine::ResetList::Scope::Program, engine:
 void BattleSceneBuilder::SetBattleName(std::string name) { ChosenBattle() = std::move(name); }
 const std::string& BattleSceneBuilder::BattleName() { return ChosenBattle(); }
 
+namespace {
+
+// The token flies to a point just in front of the camera under the heads-up sun
+// counter (upper left); held by the camera, the point follows every view.
+void AddSunTokenFlight(battle::SunManager& sun) {
+  sun.TweenSun = engine::Templates::TryLoad(battle::SunManager::SunTokenTemplate);
+  GameObject* cameraObject = GameObject::Find("Main Camera");
+  auto* camera = cameraObject ? cameraObject->GetComponent<engine::Camera>() : nullptr;
+  if (!camera) return;
+  const glm::vec2 size = camera->pixelSize();
+  const glm::vec3 under = camera->ScreenToWorldPoint(glm::vec3(size.x * 0.06f, size.y * 0.89f, 2.0f));
+  GameObject* target = GameObject::Create("SunTokenTarget", &cameraObject->transform());
+  target->transform().SetLocalPosition(cameraObject->transform().InverseTransformPoint(under));
+  sun.TweenEndPos = &target->transform();
+}
+
+}  // namespace
+
 void BattleSceneBuilder::Build() {
   AddFrameworkObjects();
   AddDesk();
@@ -86,6 +106,7 @@ void BattleSceneBuilder::Build() {
       GameObject::Create("DiscardPile", &deckObject->transform())->AddComponent<battle::CardPileDisplayer>();
   deck->handManager = hand;
   auto* sun = GameObject::Create("SunManager")->AddComponent<battle::SunManager>();
+  AddSunTokenFlight(*sun);
   auto* enemies = GameObject::Create("EnemyGenerator")->AddComponent<battle::EnemyGenerator>();
   GameObject::Create("PlayerHurtReceiver")->AddComponent<battle::PlayerHurtReceiver>();
   GameObject::Create("HitFeedback")->AddComponent<battle::HitFeedback>();

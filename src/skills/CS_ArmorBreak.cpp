@@ -33,7 +33,7 @@ void CS_ArmorBreak::OnHit(CardDriver* target) {
                                                                       CardDriver* hurt) -> engine::Routine {
     auto victimCard = weakVictim.lock();
     if (data && victimCard && hurt && hurt->GetCard() == victimCard.get() && victimCard->cardData->Defence() > 0) {
-      auto* attacker = dynamic_cast<CardDriver*>(data->attacker);
+      auto* attacker = data->attacker.AsCardDriver();
       if (attacker && attacker->GetCard() == owner) data->Damage *= 2;
     }
     if (victimCard)

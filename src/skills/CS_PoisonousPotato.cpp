@@ -25,7 +25,7 @@ engine::Routine CS_PoisonousPotato::OnCardDisplay(CardDriver*) {
 }
 
 engine::Routine CS_PoisonousPotato::BeforeDead(std::shared_ptr<AttackData> data, CardDriver*) {
-  auto* killer = data ? dynamic_cast<CardDriver*>(data->attacker) : nullptr;
+  auto* killer = data ? data->attacker.AsCardDriver() : nullptr;
   if (!card || !killer || killer->IsDead() || killer->cardStateType != CardStateType::Battle || !killer->GetCard())
     return {};
   const int layers = card->SkillManager()->GetbuffLayer<Buff::Buff_Poisonous>();

@@ -19,7 +19,7 @@ void CS_PotatoMine::OnRemove() {
 }
 
 bool CS_PotatoMine::TryGetBattleAttacker(const std::shared_ptr<AttackData>& data, CardDriver*& attacker) {
-  attacker = data ? dynamic_cast<CardDriver*>(data->attacker) : nullptr;
+  attacker = data ? data->attacker.AsCardDriver() : nullptr;
   if (attacker && attacker->cardStateType == CardStateType::Battle && !attacker->IsDead()) return true;
   attacker = nullptr;
   return false;

@@ -47,7 +47,7 @@ void CS_SeaweedZombie::OnRemove() {
 
 engine::Routine CS_SeaweedZombie::BeforeHurt(std::shared_ptr<AttackData> data, CardDriver* driver) {
   if (!data || !driver || data->Damage <= 0) return {};
-  if (CanSourceDamageSeaweed(data->attacker, driver)) return {};
+  if (CanSourceDamageSeaweed(data->attacker.Get(), driver)) return {};
   data->Damage = 0;
   Effects::ShowText(driver, "免疫", "#79d2ffff");
   return {};

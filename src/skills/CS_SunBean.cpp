@@ -15,7 +15,7 @@ void CS_SunBean::OnRemove() {
 }
 
 engine::Routine CS_SunBean::BeforeDead(std::shared_ptr<AttackData> data, CardDriver*) {
-  auto* killer = data ? dynamic_cast<CardDriver*>(data->attacker) : nullptr;
+  auto* killer = data ? data->attacker.AsCardDriver() : nullptr;
   if (!killer || killer->IsDead() || killer->cardStateType != CardStateType::Battle || !killer->GetCard()) return {};
   killer->GetCard()->SkillManager()->AddCardBuff("BuffSunBean", GetVal<int>("layer"));
   return {};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cards/Card.h"
+#include "cards/CardData.h"
 #include "cards/CardSkillManager.h"
 
 namespace Game::Cards::Skill {
@@ -19,11 +20,14 @@ void CS_UpgradeHealth::OnAdd() {
   if (!card || !SkillSO) return;
   // A rebuild from the saved entries: the record already holds the bonus.
   if (RecordHoldsEntry(*card, SkillSO->name)) return;
+  OnRecordMade(*card->cardData);
+}
+
+void CS_UpgradeHealth::OnRecordMade(CardData& record) const {
   const int value = GetVal<int>("value");
-  CardData& data = *card->cardData;
   // Maximum first, so that the raised health is not cut.
-  data.MaxHealth += value;
-  data.SetHealth(data.Health() + value);
+  record.MaxHealth += value;
+  record.SetHealth(record.Health() + value);
 }
 
 void CS_UpgradeHealth::OnRemove() {

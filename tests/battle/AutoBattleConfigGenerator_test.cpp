@@ -145,10 +145,11 @@ TEST_F(AutoWaveTest, ThePoolKeepsDistinctEnemyCreaturesOrFallsBackToTheRegistrys
   EXPECT_EQ(given.TemplateCache().Find(kSixCost)->WeightCost, 6);
   EXPECT_EQ(Texts(log), (Lines{"EnemyPoolCount=2, Types=[Scissor, PeaZombie]"}));
 
-  // Every registry type from 1000 on that is a non-boss creature, in registry order;
-  // the fixture's Boss1 stays out, friendly and skill cards too.
+  // Every registry type from 1000 on that is a creature, in registry order, the
+  // fixture's Boss1 included; friendly and skill cards stay out.
   const AutoBattleConfigGenerator fallback;
-  EXPECT_EQ(fallback.EnemyTypePool(), (std::vector<CardType>{CardType::NormalZombie, kSixCost, kFourCost, kHeavy}));
+  EXPECT_EQ(fallback.EnemyTypePool(),
+            (std::vector<CardType>{CardType::Boss1, CardType::NormalZombie, kSixCost, kFourCost, kHeavy}));
 
   AutoBattleConfigGenerator none({CardType::RotPlant}, {}, 3, 0.05f, 0.15f, 0.25f, 0.35f, true);
   EXPECT_TRUE(none.EnemyTypePool().empty());

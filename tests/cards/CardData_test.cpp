@@ -3,6 +3,7 @@
 #include "CardsTestSupport.h"
 #include "cards/state/GameGloabalState.h"
 #include "engine/Paths.h"
+#include "engine/render/Texture.h"
 #include "framework/save/Base64.h"
 #include "framework/save/SaveUtils.h"
 #include "support/LogCapture.h"
@@ -145,6 +146,45 @@ TEST_F(CardDataTest, ACorruptRecordFailsTheLoad) {
   EXPECT_EQ(Quillmoor::SaveUtils::Load<CardData>("card"), nullptr);
   EXPECT_TRUE(log.Contains("Load failed: "));
   Quillmoor::SaveUtils::Delete("card");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CardDataTest, APaintedPictureIsStoredAsPngDecodedOnceAndBoundedHoweverItArrives) {
+  CardData card = Fresh(CardType::Repeater);
+  std::vector<uint8_t> red(4 * 3 * 4, 0);
+  for (size_t i = 0; i < red.size(); i += 4) red[i] = red[i + 3] = 255;
+  auto picture = engine::Texture::FromPixels(4, 3, red);
+  ASSERT_TRUE(card.SetCustomArt(picture.get()));
+  ASSERT_TRUE(card.HasCustomArt());
+  auto sprite = card.GetCustomArtSprite();
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->name, card.CardName + "_CustomArt");
+  EXPECT_EQ(sprite->texture->width(), 4);
+  EXPECT_EQ(sprite->texture->pixels(), red) << "the PNG keeps every pixel";
+  EXPECT_EQ(card.GetCustomArtSprite(), sprite) << "decoded once";
+  EXPECT_NE(card.Clone()->GetCustomArtSprite(), sprite) << "a copy decodes its own";
+
+  ASSERT_TRUE(card.SetCustomArt(engine::Texture::FromPixels(2, 2, std::vector<uint8_t>(16, 9)).get()));
+  ASSERT_TRUE(card.GetCustomArtSprite());
+  EXPECT_EQ(card.GetCustomArtSprite()->texture->width(), 2) << "a new picture decodes again";
+  const auto kept = card.CustomArtPngData;
+
+  // Refused, with the old picture kept: too many pixels, not a PNG.
+  testsupport::LogCapture log;
+  auto huge = engine::Texture::FromPixels(CardData::MaxCustomArtSide + 1, 1,
+                                          std::vector<uint8_t>((CardData::MaxCustomArtSide + 1) * 4, 0));
+  EXPECT_FALSE(card.SetCustomArt(huge.get()));
+  EXPECT_FALSE(card.SetCustomArtPng(std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_EQ(card.CustomArtPngData, kept);
+  EXPECT_TRUE(log.Contains("too large"));
+  EXPECT_TRUE(log.Contains("not a PNG image"));
+
+  EXPECT_TRUE(card.SetCustomArt(nullptr));
+  EXPECT_FALSE(card.HasCustomArt());
+  EXPECT_FALSE(card.GetCustomArtSprite());
 }
 
 }  // namespace

@@ -142,6 +142,18 @@ TEST_F(CardSkillManagerTest, UnknownNamesAddNothing) {
   EXPECT_EQ(SavedNames(*card), (Strings{"Attack:1"}));
 }
 
+TEST_F(CardSkillManagerTest, ABuffRequestForAPlainSkillAddsThatSkillWithItsEntry) {
+  auto card = Make(CardType::SunSlash);
+  int refreshes = 0;
+  card->SkillManager()->OnSkillChange.AddListener([&](const auto&) { ++refreshes; });
+  EXPECT_EQ(card->SkillManager()->AddCardBuff("Echo", 3), nullptr) << "no buff to give back";
+  EXPECT_EQ(HeldNames(*card), (Strings{"Echo"}));
+  EXPECT_EQ(SavedNames(*card), (Strings{"Echo:3"}));
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(card->SkillManager()->AddCardBuff("Echo", 1), nullptr);
+  EXPECT_EQ(SavedNames(*card), (Strings{"Echo:3"})) << "a held plain skill does not stack";
+}
+
 TEST_F(CardSkillManagerTest, AddingAHeldSkillReturnsNoneButStillRefreshes) {
   auto card = Make(CardType::PeaShooter);
   int refreshes = 0;

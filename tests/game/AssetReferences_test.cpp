@@ -15,6 +15,19 @@
 #include "battle/BattleManager.h"
 #include "battle/SceneBattle.h"
 #include "cards/CardsTestSupport.h"
+#include "cards/buffs/Buff_Buffer.h"
+#include "cards/buffs/Buff_Buffer_Temp.h"
+#include "cards/buffs/Buff_Electronic.h"
+#include "cards/buffs/Buff_Freeze.h"
+#include "cards/CardSkillBase.h"
+#include "cards/view/CardTemplates.h"
+#include "cards/view/EffectTemplates.h"
+#include "cards/view/Indicator.h"
+#include "battle/grid/GridManager.h"
+#include "engine/ClassRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "cards/config/CardPoolMgr.h"
 #include "cards/config/CardSkillSO.h"
 #include "cards/config/ConfigLoader.h"
@@ -107,6 +120,56 @@ TEST_F(AssetReferences, BattlesNameEnemiesGroundsAndScriptsThatExist) {
       EXPECT_TRUE(battle::SceneBattle::ResolveAdditionalScriptType(script)) << "script " << script;
   }
   for (auto& [level, line] : log.Lines()) ADD_FAILURE() << line;
+}
+
+// Every skill class the game registers is named by at least one skill asset, so
+// each mechanic can come into play and not only into a test fixture.
+TEST_F(AssetReferences, EverySkillClassHasAnAsset) {
+  std::set<std::string> named;
+  for (const auto& [name, so] : *ConfigLoader::SkillSODic) named.insert(so->SkillType());
+  for (const char* prefix : {"Game.Cards.Skill.", "Game.Cards.Buff."})
+    for (const auto& className : engine::ClassRegistry::NamesWithPrefix(prefix)) {
+      // Abstract bases are registered for the derivation questions only.
+      if (!engine::ClassRegistry::Create<Game::Cards::Skill::CardSkillBase>(className)) continue;
+      EXPECT_TRUE(named.count(className)) << className << " has no skill asset";
+    }
+}
+
+// The scene objects the code makes by template path all exist, and every picture
+// they show loads.
+TEST_F(AssetReferences, EveryTemplateTheCodeNamesBuildsWithItsPictures) {
+  testsupport::LogCapture log;
+  struct Named {
+    std::string path;
+    bool isEffectPicture;  // an effect over or beside a card: it must show a sprite
+  };
+  const Named named[] = {{Game::Cards::CardTemplates::CardPath, false},
+                         {Game::Cards::CardTemplates::UICardPath, false},
+                         {::Indicator::TemplatePath, false},
+                         {battle::GridManager::DefaultCellTemplate, false},
+                         {"Ground/Lawn", false},
+                         {"Ground/Pool", false},
+                         {Game::Cards::CardTemplates::ArmorEffectPath, true},
+                         {Game::Cards::Buff::Buff_Buffer::EffectPath, true},
+                         {Game::Cards::Buff::Buff_Buffer_Temp::EffectPath, true},
+                         {Game::Cards::Buff::Buff_Freeze::EffectPath, true},
+                         {Game::Cards::Buff::Buff_Electronic::LightningEffectPath, true},
+                         {Game::Cards::EffectTemplates::HitPath, true},
+                         {Game::Cards::EffectTemplates::ExplosionPath, true}};
+  for (const Named& entry : named) {
+    SCOPED_TRACE(entry.path);
+    const engine::Template* source = engine::Templates::TryLoad(entry.path);
+    ASSERT_TRUE(source);
+    engine::GameObject* object = engine::Instantiate(*source);
+    ASSERT_TRUE(object);
+    int pictures = 0;
+    for (auto* sprite : object->GetComponentsInChildren<engine::SpriteRenderer>(true))
+      pictures += sprite->sprite && sprite->sprite->texture ? 1 : 0;
+    EXPECT_TRUE(!entry.isEffectPicture || pictures > 0) << "shows nothing";
+    engine::DestroyImmediate(object);
+  }
+  for (auto& [level, line] : log.Lines())
+    if (level == engine::LogLevel::Error) ADD_FAILURE() << line;
 }
 
 }  // namespace

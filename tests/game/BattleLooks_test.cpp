@@ -9,6 +9,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/HandManager.h"
+#include "battle/SunManager.h"
 #include "battle/states/StateBattle.h"
 #include "cards/Card.h"
 #include "cards/CardData.h"
@@ -141,6 +142,65 @@ TEST_F(BattleLooks, ABoardInItsActionPhase) {
   EXPECT_TRUE(seen) << "hits show their damage";
   StepSeconds(0.25f);
   Shoot("look-board");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleLooks, AShieldAnIceBlockAndALightningDeath) {
+  if (!StartBattle()) GTEST_SKIP() << "no OpenGL 3.3 context on the offscreen video driver";
+  auto* shielded = Place(CardType::NutsWall, 0, 1, false);
+  auto* frozen = Place(CardType::Zombie_Conehead, 3, 2, true);
+  auto* shocked = Place(CardType::NormalZombie, 3, 3, true);
+  ASSERT_TRUE(shielded && frozen && shocked);
+  shielded->GetCard()->SkillManager()->AddCardBuff("Buffer", 1);
+  frozen->GetCard()->SkillManager()->AddCardBuff("Freeze", 1);
+  shocked->GetCard()->SkillManager()->AddCardBuff("Electricity", 3);
+  StepSeconds(1.0f);
+  auto shows = [](Game::Cards::CardDriver* driver, const std::string& picture) {
+    for (auto* sprite : driver->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>())
+      if (sprite->sprite && sprite->sprite->texture && sprite->sprite->texture->name().find(picture) != std::string::npos)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(shows(shielded, "Shield")) << "the shield bubble lies over the wall";
+  EXPECT_TRUE(shows(frozen, "Ice")) << "the frozen zombie stands in ice";
+
+  // The electrified zombie dies: its lightning strikes where it stood.
+  shocked->Hurt(1000);
+  bool struck = false;
+  for (int i = 0; i < 120 && !struck; ++i) {
+    Step();
+    struck = engine::GameObject::Find("ElectricDeathBlue(Clone)") != nullptr;
+  }
+  EXPECT_TRUE(struck);
+  StepSeconds(0.1f);
+  Shoot("look-effects");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleLooks, TheSunTokenFliesFromItsSourceToTheCounter) {
+  if (!StartBattle()) GTEST_SKIP() << "no OpenGL 3.3 context on the offscreen video driver";
+  auto* manager = battle::BattleManager::Instance();
+  auto* sun = manager->_sunMgr;
+  ASSERT_TRUE(sun && sun->TweenSun && sun->TweenEndPos);
+  auto* source = Place(CardType::Sunflower, 0, 2, false);
+  ASSERT_TRUE(source);
+  const int before = sun->CurrentSunCount;
+  manager->AddSunCount(1, source->Position());
+  EXPECT_EQ(sun->CurrentSunCount, before + 1) << "the amount changes at once";
+  engine::GameObject* token = engine::GameObject::Find("SunToken(Clone)");
+  ASSERT_TRUE(token && token->activeSelf());
+  const float start = glm::distance(token->transform().position(), sun->TweenEndPos->position());
+  StepSeconds(0.3f);
+  EXPECT_LT(glm::distance(token->transform().position(), sun->TweenEndPos->position()), start * 0.6f);
+  Shoot("look-sun-token");
+  StepSeconds(0.5f);
+  EXPECT_FALSE(token->activeSelf()) << "back in the pool once it arrived";
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(GameAssets, EveryFileLoadsWithoutAReport) {
     ASSERT_TRUE(pool);
     EXPECT_FALSE(pool->cards.empty());
   }
-  EXPECT_EQ(ConfigLoader::SkillSODic->size(), 105u);
+  EXPECT_EQ(ConfigLoader::SkillSODic->size(), 116u);
   EXPECT_FALSE(player->initialCardGroups.empty());
 }
 

@@ -51,6 +51,22 @@ TEST_F(VariantTest, OnHitBuffsLandOnTheTargetEvenAtZeroDamageWhenTheVariantSaysS
   }
 }
 
+TEST_F(VariantTest, AHungryZombieGainsTheAttackOfThePlantItEats) {
+  CardDriver* glutton = Place(CardType::NormalZombie, 2, 2, true);
+  Data(glutton).ActualDamage = 3;
+  Skills(glutton).AddSkill("Hunger", false);
+  CardDriver* meal = Place(CardType::PeaShooter, 1, 2, false, 3);
+  Data(meal).ActualDamage = 2;
+  Settle();
+  engine::Ref<CardDriver> mealAlive(meal), gluttonAlive(glutton);
+  ASSERT_TRUE(ActOnce(glutton));
+  StepSeconds(3.0f);
+  EXPECT_FALSE(mealAlive);
+  ASSERT_TRUE(gluttonAlive);
+  EXPECT_EQ(Skills(glutton).GetbuffLayer<Buff_Power>(), 2);
+  EXPECT_EQ(Data(glutton).AttackDamage(), 5);
+}
+
 TEST_F(VariantTest, SunShotsPayOneSunPerStrike) {
   BuildSun();
   const int before = sun->CurrentSunCount;

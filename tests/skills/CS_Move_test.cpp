@@ -1,5 +1,7 @@
 #include "skills/CS_Move.h"
 
+#include "cards/CardConfig.h"
+#include "cards/config/ConfigLoader.h"
 #include "framework/event/GameEventMessage.h"
 #include "skills/SkillFightSupport.h"
 
@@ -125,6 +127,40 @@ TEST_F(MoveTest, BlockListenersSwapVanishOrConvert) {
     EXPECT_TRUE(Data(wall).IsEnemy);
     EXPECT_TRUE(Skills(wall).IsContainsSkill(typeid(Game::Cards::Skill::CS_Move)));
   }
+}
+
+TEST_F(MoveTest, TheHypnotistSparesABossAndTheGhostWaitsBeforeAnOpponent) {
+  // A boss of the fixture's zombie: the same card with the boss flag.
+  Quillmoor::AssetFile asset;
+  asset.path = "CardConfig/Boss1";
+  asset.name = "Boss1";
+  asset.json = nlohmann::ordered_json::parse(R"({"CardType": "Boss1", "CardClass": "Creature", "CardName": "Boss",
+      "StartHealth": 30, "IsBoss": true, "plantableGridTypList": ["lawn"], "cardSkills": ["Attack"],
+      "cardUsageConfig": "Display"})");
+  using Game::Cards::ConfigLoader;
+  auto config = Game::Cards::CardConfig::Read(asset, ConfigLoader::FindSkillAsset, ConfigLoader::FindUsageAsset);
+  ASSERT_TRUE(config && config->IsBoss);
+  ASSERT_TRUE(ConfigLoader::CardConfigsDic->TryAdd(CardType::Boss1, config));
+
+  CardDriver* hypno = Place(CardType::NormalZombie, 3, 2, true);
+  Data(hypno).ActualDamage = 0;
+  Skills(hypno).AddSkill("HyponMove", false);
+  CardDriver* boss = Place(CardType::Boss1, 2, 2, false);
+  CardDriver* ghost = Place(CardType::NormalZombie, 3, 1, true);
+  Data(ghost).ActualDamage = 0;
+  Skills(ghost).AddSkill("GhostMove", false);
+  CardDriver* wall = Place(CardType::NutsWall, 2, 1, false);
+  Settle();
+  engine::Ref<CardDriver> hypnoAlive(hypno), ghostAlive(ghost);
+  ASSERT_TRUE(ActOnce(hypno));
+  ASSERT_TRUE(ActOnce(ghost));
+
+  EXPECT_TRUE(hypnoAlive) << "a boss is not hypnotised, so the hypnotist lives on";
+  EXPECT_FALSE(Data(boss).IsEnemy);
+  EXPECT_EQ(boss->TargetGrid(), Cell(2, 2));
+  EXPECT_TRUE(ghostAlive) << "only its own side makes the ghost vanish";
+  EXPECT_EQ(ghost->TargetGrid(), Cell(3, 1));
+  EXPECT_FALSE(Data(wall).IsEnemy);
 }
 
 TEST_F(MoveTest, AFisherPullsTheFirstOpposingCardOneCellCloser) {

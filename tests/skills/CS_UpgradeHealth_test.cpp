@@ -1,6 +1,8 @@
 #include "skills/CS_UpgradeHealth.h"
 
+#include "cards/CardConfig.h"
 #include "cards/CardFactory.h"
+#include "cards/config/ConfigLoader.h"
 #include "skills/CS_UpgradeAttack.h"
 #include "skills/CardSkillsSupport.h"
 
@@ -49,6 +51,30 @@ TEST_F(UpgradeTest, ARecordThatHoldsTheHealthBonusIsNotRaisedAgainWhenRebuilt) {
   last->SkillManager()->RemoveSkill(typeid(CS_UpgradeHealth));
   EXPECT_EQ(record->MaxHealth, 10);
   EXPECT_LE(record->Health(), 10);
+}
+
+TEST_F(UpgradeTest, ACardWhoseConfigurationListsTheHealthUpgradeHasItsBonus) {
+  using Game::Cards::ConfigLoader;
+  Quillmoor::AssetFile asset;
+  asset.path = "CardConfig/Sunflower";
+  asset.name = "Sunflower";
+  asset.json = nlohmann::ordered_json::parse(R"({"CardType": "Sunflower", "CardClass": "Creature",
+      "CardName": "Wall", "StartHealth": 10, "plantableGridTypList": ["lawn"],
+      "cardSkills": ["UpgradeHealth"], "cardUsageConfig": "Display"})");
+  auto config = Game::Cards::CardConfig::Read(asset, ConfigLoader::FindSkillAsset, ConfigLoader::FindUsageAsset);
+  ASSERT_TRUE(config);
+  ASSERT_TRUE(ConfigLoader::CardConfigsDic->TryAdd(CardType::Sunflower, config));
+
+  // Every way a card is made from its configuration, then built again over its record.
+  auto deckRecord = CardFactory::CreateCardData(CardType::Sunflower);
+  auto fromDeck = CardFactory::CreateCard(deckRecord);
+  auto enemy = CardFactory::CreateCard(CardType::Sunflower, true);
+  for (const auto& card : {fromDeck, enemy, CardFactory::CreateCard(deckRecord)}) {
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->SkillManager()->IsContainsSkill<CS_UpgradeHealth>());
+    EXPECT_EQ(card->cardData->MaxHealth, 13);
+    EXPECT_EQ(card->cardData->Health(), 13);
+  }
 }
 
 TEST_F(UpgradeTest, AttackUpgradeHitsHarderUntilRemovedAndFollowsItsValue) {

@@ -34,9 +34,13 @@ engine::Routine Buff_PotentialAccumulationTemp::Execute(std::shared_ptr<SkillExe
 
 void Buff_PotentialAccumulationTemp::AddAttack() {
   if (!card || !card->SkillManager()) return;
+  CardSkillManager* owner = card->SkillManager();
   const int attack = std::max(0, card->cardData->AttackDamage());
-  addedAttack = attack;
-  if (attack > 0) card->SkillManager()->AddCardBuff("Power", attack);
+  addedAttack = 0;
+  if (attack <= 0) return;
+  // "Power" stops at its cap, so what is taken back later is what the add changed.
+  const int before = owner->GetbuffLayer<Buff_Power>();
+  if (auto power = owner->AddCardBuff("Power", attack)) addedAttack = power->Layer() - before;
 }
 
 void Buff_PotentialAccumulationTemp::RemoveAttack() {

@@ -1,6 +1,7 @@
 // The two-turn surge behind the asset "PotentialAccumulationTemp": after its
 // card's first action it lends the card "Power" equal to its attack, after the
-// second it takes back exactly what it lent and goes. Taking back adds the
+// second it takes back exactly what the lending changed (less than the attack
+// when "Power" reached its cap) and goes. Taking back adds the
 // opposite layers instead of removing layers, so a weakened card keeps its
 // negative "Power" rather than being floored at 0.
 #pragma once

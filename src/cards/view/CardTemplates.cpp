@@ -11,6 +11,7 @@
 #include "cards/view/CardUIRenderer.h"
 #include "cards/view/CardView.h"
 #include "cards/view/CardViewUtils.h"
+#include "cards/view/EffectTemplates.h"
 #include "cards/view/UICardDriver.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -151,6 +152,7 @@ void CardTemplates::Register() {
   engine::Templates::Register(CardPath, &BuildCard);
   engine::Templates::Register(UICardPath, &BuildUICard);
   engine::Templates::Register(ArmorEffectPath, &BuildArmorEffect);
+  EffectTemplates::Register();
 }
 
 const engine::Template& CardTemplates::WorldIconTemplate() {

@@ -40,7 +40,7 @@ void CardUIRenderer::Init(std::shared_ptr<Card> card) {
   const CardData& data = *targetCard->cardData;
   auto config = targetCard->Config();
   // The canvas stretches the art over its image, so it is used at whatever density it came.
-  if (data.HasCustomArt()) SetCardArt(CardViewUtils::SpriteFromPng(*data.CustomArtPngData, data.CardName + "_CustomArt"));
+  if (data.HasCustomArt()) SetCardArt(data.GetCustomArtSprite());
   else SetCardArt(config ? CardViewUtils::LoadSprite(config->CardArt, 2800.0f) : nullptr);
   if (cardFront) cardFront->SetSprite(CardViewUtils::GetCardFrontSprite(data));
   const bool creature = data.CardClass == CardClass::Creature;

@@ -59,7 +59,7 @@ void CardView::Init(std::shared_ptr<Card> card) {
 
   const CardData& data = *targetCard->cardData;
   auto config = targetCard->Config();
-  if (data.HasCustomArt()) SetCardArt(CardViewUtils::SpriteFromPng(*data.CustomArtPngData, data.CardName + "_CustomArt"));
+  if (data.HasCustomArt()) SetCardArt(data.GetCustomArtSprite());
   else SetCardArt(config ? CardViewUtils::LoadSprite(config->CardArt, ArtPixelsPerUnit) : nullptr);
   UpdateCardFrontSprite(data);
   if (cardBack && config) cardBack->sprite = CardViewUtils::GetCardBackSprite(*config);

@@ -84,13 +84,4 @@ void CardViewUtils::PreloadPictures(const std::vector<CardType>& types) {
   for (const std::string& path : paths) engine::Texture::Load(path);
 }
 
-std::shared_ptr<engine::Sprite> CardViewUtils::SpriteFromPng(const std::vector<uint8_t>& png, const std::string& name) {
-  if (png.empty()) return nullptr;
-  auto texture = engine::Texture::FromPngBytes(png, name);
-  if (!texture) return nullptr;
-  auto sprite = engine::Sprite::Create(texture, 100.0f);
-  sprite->name = name;
-  return sprite;
-}
-
 }  // namespace Game::Cards

@@ -43,8 +43,6 @@ class CardViewUtils {
   // badge, each card's art and its skills' icons), so that making a view later
   // in the scene finds them in the texture cache.
   static void PreloadPictures(const std::vector<CardType>& types);
-  // A painted picture from its PNG bytes, centred, at 100 pixels per unit; none when it does not decode.
-  static std::shared_ptr<engine::Sprite> SpriteFromPng(const std::vector<uint8_t>& png, const std::string& name);
 };
 
 }  // namespace Game::Cards

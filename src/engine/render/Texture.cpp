@@ -183,6 +183,25 @@ bool Texture::SavePng(const std::string& filePath) const {
   return ok;
 }
 
+std::vector<uint8_t> Texture::EncodePng() const {
+  std::vector<uint8_t> bytes;
+  if (width_ <= 0 || height_ <= 0 || pixels_.size() != static_cast<std::size_t>(width_) * height_ * 4) return bytes;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_, 32,
+                                                            width_ * 4, SDL_PIXELFORMAT_ABGR8888);
+  if (!surface) return bytes;
+  // Room for the worst case, pixels stored uncompressed with their row filters and blocks.
+  const std::size_t raw = pixels_.size() + static_cast<std::size_t>(height_);
+  std::vector<uint8_t> buffer(raw + raw / 64 + 4096);
+  SDL_RWops* stream = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+  if (stream && IMG_SavePNG_RW(surface, stream, 0) == 0) {
+    const Sint64 size = SDL_RWtell(stream);
+    if (size > 0) bytes.assign(buffer.begin(), buffer.begin() + size);
+  }
+  if (stream) SDL_RWclose(stream);
+  SDL_FreeSurface(surface);
+  return bytes;
+}
+
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, glm::vec4 rect, glm::vec2 pivot,
                                        float pixelsPerUnit) {
   auto sprite = std::make_shared<Sprite>();

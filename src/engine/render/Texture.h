@@ -59,6 +59,8 @@ class Texture {
   // Call after SetPixel changes so the GPU copy is refreshed.
   void Apply() { ++version_; }
   bool SavePng(const std::string& filePath) const;
+  // The pixels as the bytes of a PNG file; empty when encoding fails.
+  std::vector<uint8_t> EncodePng() const;
 
   // Backend bookkeeping.
   uint64_t version() const { return version_; }

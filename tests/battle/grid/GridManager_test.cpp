@@ -267,7 +267,8 @@ TEST_F(GridTest, TheGraffitiTriggerReportsTheFirstPaintedCardOfEachBattle) {
       [&](EventDefine_Dialog::SceneBattle::OnPlayerGraffitiCardDisplay m) { firsts.push_back(m.IsFirstGraffitiCardThisBattle); });
   auto painted = [](CardType type) {
     auto card = CardFactory::CreateCard(type);
-    card->cardData->SetCustomArtPng(std::vector<uint8_t>{1, 2, 3});
+    card->cardData->SetCustomArtPng(std::vector<uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I',
+                                                      'H', 'D', 'R', 0, 0, 0, 2, 0, 0, 0, 2});
     return card;
   };
   EventMgr::Trigger<EventDefine_Game::OnBattleInit>();

@@ -2,6 +2,7 @@
 
 #include "cards/buffs/BuffTestSupport.h"
 #include "cards/state/GameBattleState.h"
+#include "cards/state/GameGloabalState.h"
 
 namespace bufftests {
 namespace {
@@ -55,6 +56,38 @@ TEST_F(BuffTest, AnElectrifiedCardStrikesOnceUntilItActsAgain) {
   ASSERT_TRUE(EndPhase());
   StepWhileResolving({holder});
   EXPECT_EQ(Health(holder), 14);
+}
+
+TEST_F(BuffTest, AFriendlySpreadBonusReachesFurtherAndADyingCardStrikesWithoutLosingLayers) {
+  // Friendly electricity with a bonus of 1: three others struck, not four.
+  Game::ITEM::GameGloabalState::FriendlyElectricitySpreadBonus = 1;
+  CardDriver* holder = Creature(10, false);
+  std::vector<CardDriver*> others = {Creature(10, false), Creature(10, false), Creature(10, false),
+                                     Creature(10, false)};
+  std::vector<CardDriver*> all = others;
+  all.push_back(holder);
+  board.cards = all;
+  AddBuff(holder, "Electricity", 2);
+  ASSERT_TRUE(EndPhase());
+  StepWhileResolving(all);
+  int struck = 0;
+  for (CardDriver* other : others) struck += Health(other) == 8 ? 1 : 0;
+  EXPECT_EQ(struck, 3);
+  EXPECT_EQ(Health(holder), 8);
+  for (CardDriver* d : all) engine::Destroy(d->gameObject());
+  board.cards.clear();
+  Step();
+
+  // An enemy that dies with electricity strikes its side as it dies.
+  Game::ITEM::GameGloabalState::FriendlyElectricitySpreadBonus = 0;
+  CardDriver* dying = Creature(3, true);
+  CardDriver* neighbour = Creature(10, true);
+  board.cards = {dying, neighbour};
+  AddBuff(dying, "Electricity", 4);
+  dying->Hurt(3);
+  StepSeconds(2.0f);
+  board.cards = {neighbour};
+  EXPECT_EQ(Health(neighbour), 6) << "struck by the dying card's four layers";
 }
 
 }  // namespace

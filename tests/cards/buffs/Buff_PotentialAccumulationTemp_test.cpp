@@ -50,6 +50,25 @@ TEST_F(SurgeTest, TakingTheSurgeBackKeepsAWeakenedCardsNegativePower) {
   EXPECT_EQ(card->GetCard()->cardData->AttackDamage(), 2);
 }
 
+TEST_F(SurgeTest, NearThePowerCapTheSurgeTakesBackOnlyWhatItsAddChanged) {
+  struct Case {
+    int power;       // "Power" before the surge
+    int peakPower;   // after the lending, at most the cap of 99
+  };
+  for (const Case c : {Case{97, 99}, Case{99, 99}}) {
+    SCOPED_TRACE(c.power);
+    CardDriver* card = Creature();
+    card->GetCard()->cardData->ActualDamage = 4;
+    AddBuff(card, "Power", c.power);
+    AddBuff(card, "PotentialAccumulationTemp", 1);
+    Turn(card);
+    EXPECT_EQ(Layer<Buff_Power>(card), c.peakPower);
+    Turn(card);
+    EXPECT_EQ(Layer<Buff_Power>(card), c.power) << "back to its old Power, not below it";
+    EXPECT_FALSE(Skills(card).IsContainsSkill<Buff_PotentialAccumulationTemp>());
+  }
+}
+
 TEST_F(BuffTest, PowerAndTempPowerAddTheirLayersAndTempPowerEndsWithThePhase) {
   CardDriver* card = Creature();
   card->GetCard()->cardData->ActualDamage = 3;
