@@ -27,7 +27,6 @@
 #include "engine/ResetList.h"
 #include "engine/Templates.h"
 #include "engine/render/Camera.h"
-#include "events/dialogue/OpponentAI.h"
 #include "framework/camera/MainCameraMgr.h"
 #include "game/SceneParts.h"
 #include "run/RogueManager.h"
@@ -145,9 +144,9 @@ void BattleSceneBuilder::Build() {
 
   // Camera shakes and the full-screen effects of the battle.
   GameObject::Create("MainCameraMgr")->AddComponent<Game::MainCameraMgr>()->AddWhiteOnly();
-  // The opponent across the table and the box it speaks in.
+  // The box the opponent speaks in. The opponent itself (OpponentAI::Build)
+  // joins the battle scene once the battle bot plays with it on the table.
   Game::UI::DialogUI::Build();
-  Game::Dialog::OpponentAI::Build();
 
   scene->Begin(FindChosenBattle());
   // The run's deck and the battle are known here, before the manager wakes.

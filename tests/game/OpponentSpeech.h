@@ -1,6 +1,6 @@
 // The opponent's sentences each wait for a click. Tests and the battle bot that
 // play the game's own battles click them away as a player would: on the speech
-// box, once a sentence has been shown its minimum time. Free of the test
+// table, once a sentence has been shown its minimum time. Free of the test
 // framework, like the bot.
 #pragma once
 #include <algorithm>
@@ -19,18 +19,23 @@ inline bool SpeechWaits() {
   return std::find(held.begin(), held.end(), Game::Dialog::OpponentAI::DialogHandle) != held.end();
 }
 
-// `stepSeconds` runs the frames of that much time.
+// `stepSeconds` runs the frames of that much time. The clicks land at the left
+// edge of the screen, over the bare table where nothing reacts to the pointer,
+// and the pointer goes back where it was.
 inline void ClickThroughSpeech(const std::function<void(float)>& stepSeconds, int maxClicks = 200) {
   constexpr float kFrame = 1.0f / 60.0f;
+  if (!SpeechWaits()) return;
+  const glm::vec2 before(engine::Input::mousePosition());
+  const glm::ivec2 screen = engine::Input::ScreenSize();
+  engine::Input::MoveMouse(glm::vec2(screen.x * 0.03f, screen.y * 0.5f));
   for (int i = 0; i < maxClicks && SpeechWaits(); ++i) {
     stepSeconds(Game::Dialog::OpponentAI::SentenceMinimumTime + 0.05f);
-    const glm::ivec2 screen = engine::Input::ScreenSize();
-    engine::Input::MoveMouse(glm::vec2(screen.x * 0.5f, screen.y * 0.1f));
     engine::Input::PressMouseButton(0);
     stepSeconds(kFrame);
     engine::Input::ReleaseMouseButton(0);
     stepSeconds(kFrame);
   }
+  engine::Input::MoveMouse(before);
 }
 
 // The opponent's greeting and what the start of the battle makes it say.
