@@ -6,12 +6,14 @@
 #include "battle/BattleManager.h"
 #include "battle/DeckManager.h"
 #include "battle/HandManager.h"
+#include "battle/IBattleOpponent.h"
 #include "battle/grid/GridManager.h"
 #include "battle/states/StateDoNothing.h"
 #include "engine/ClassRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "framework/GameGlobalConfigSet.h"
+#include "framework/Service.h"
 #include "framework/event/EventMgr.h"
 
 namespace Game::Scene::Battle {
@@ -40,7 +42,6 @@ void SceneBattle::Begin(std::shared_ptr<const BattleConfig> battleConfig) {
 
 void SceneBattle::Init(std::shared_ptr<const BattleConfig> battleConfig) {
   config = std::move(battleConfig);
-  // The opponent presenter belongs to the dialogue subsystem, which has none yet.
   if (m_battleManager) m_battleManager->InitEnvironment(config);
 }
 
@@ -56,6 +57,8 @@ engine::Routine SceneBattle::InitSeq() {
   Quillmoor::Event::EventMgr::Trigger<EventDefine_Game::BeforeDrawInitialCard>();
   if (m_battleManager && m_battleManager->DeckMgr) m_battleManager->DeckMgr->DrawInitialCard();
   AddAddtionalScript(config.get());
+  if (IBattleOpponent* opponent = Quillmoor::Service<IBattleOpponent>::Get(); opponent && config)
+    co_await opponent->Appear(config->OpoonentType);
   co_await engine::WaitSeconds{WaitBeforeBattleInit};
   Quillmoor::Event::EventMgr::Trigger<EventDefine_Game::OnBattleInit>();
 }
@@ -63,6 +66,7 @@ engine::Routine SceneBattle::InitSeq() {
 engine::Routine SceneBattle::OnBeginExit() {
   RemoveAddtionalScript();
   if (handManager) handManager->gameObject()->SetActive(false);
+  if (IBattleOpponent* opponent = Quillmoor::Service<IBattleOpponent>::Get()) co_await opponent->Hide();
   if (m_battleManager) {
     m_battleManager->GetFSM().SwitchState<StateDoNothing>(true);
     m_battleManager->SetEnabled(false);

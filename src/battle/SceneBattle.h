@@ -2,8 +2,9 @@
 // runs the entry sequence (managers, opening hand, the configuration's extra
 // components, the opponent, the battle-start message) and the exit sequence
 // (opponent leaves, state machine parked, board cleared, per-battle statics
-// reset). Extra components are named by class in the configuration and made
-// through the class registry (registered as creatable engine::Component).
+// reset). The opponent is the IBattleOpponent service, when there is one.
+// Extra components are named by class in the configuration and made through
+// the class registry (registered as creatable engine::Component).
 #pragma once
 #include <memory>
 #include <optional>

@@ -31,6 +31,7 @@
 #include "game/SceneParts.h"
 #include "run/RogueManager.h"
 #include "ui/BattleHud.h"
+#include "ui/DialogUI.h"
 #include "ui/FloatTextUI.h"
 
 namespace game {
@@ -143,6 +144,9 @@ void BattleSceneBuilder::Build() {
 
   // Camera shakes and the full-screen effects of the battle.
   GameObject::Create("MainCameraMgr")->AddComponent<Game::MainCameraMgr>()->AddWhiteOnly();
+  // The box the opponent speaks in. The opponent itself (OpponentAI::Build)
+  // joins the battle scene once the battle bot plays with it on the table.
+  Game::UI::DialogUI::Build();
 
   scene->Begin(FindChosenBattle());
   // The run's deck and the battle are known here, before the manager wakes.
