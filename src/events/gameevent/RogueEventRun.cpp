@@ -16,17 +16,21 @@ Game::Rogue::Player* LivePlayer() {
   return manager ? manager->player.get() : nullptr;
 }
 
-void NotAvailable(const std::string& what) {
-  engine::Log::Warning("[RogueEventRun] " + what + " is not available yet: the player record keeps no " +
-                       (what.find("item") != std::string::npos ? "items" : "money"));
-}
-
 }  // namespace
 
 bool RogueEventRun::HasPlayer() const { return LivePlayer() != nullptr; }
-int RogueEventRun::Money() const { return 0; }
-void RogueEventRun::CostMoney(int amount) { NotAvailable("spending money (" + std::to_string(amount) + ")"); }
-void RogueEventRun::SetMoney(int value) { NotAvailable("setting money (" + std::to_string(value) + ")"); }
+int RogueEventRun::Money() const {
+  auto* player = LivePlayer();
+  return player ? player->data.Money() : 0;
+}
+
+void RogueEventRun::CostMoney(int amount) {
+  if (auto* player = LivePlayer()) player->data.CostMoney(amount);
+}
+
+void RogueEventRun::SetMoney(int value) {
+  if (auto* player = LivePlayer()) player->data.SetMoney(value);
+}
 
 void RogueEventRun::GainMoney(int amount) {
   if (auto* manager = Game::Rogue::RogueManager::Instance()) manager->AddMoney(amount);
@@ -43,19 +47,18 @@ void RogueEventRun::SetHealth(int value) {
 
 int RogueEventRun::MaxHealth() const {
   auto* player = LivePlayer();
-  return player ? player->data.EffectiveMaxHealth() : 1;
+  return player ? player->data.MaxHealth() : 1;
 }
 
 int RogueEventRun::BaseMaxHealth() const {
   auto* player = LivePlayer();
-  return player ? player->data.maxHealth : 1;
+  return player ? player->data.BaseMaxHealth() : 1;
 }
 
 void RogueEventRun::SetBaseMaxHealth(int base) {
   auto* player = LivePlayer();
   if (!player) return;
-  player->data.maxHealth = std::max(1, base);
-  player->data.SetHealth(player->data.Health());
+  player->data.SetMaxHealth(base);
 }
 
 Game::Scene::Battle::CardInventory* RogueEventRun::Inventory() {
@@ -69,8 +72,10 @@ const Game::Scene::Battle::CardInventory::Records* RogueEventRun::SavedDeck() co
 }
 
 bool RogueEventRun::AddItem(Game::ITEM::ItemType item) {
-  NotAvailable("giving the item " + Quillmoor::EnumToString(item));
-  return false;
+  auto* player = LivePlayer();
+  if (!player || player->OwnsItem(item)) return false;
+  player->AddItem(item);
+  return true;
 }
 
 void RogueEventRun::RegisterService() {
