@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "cards/CardUsage.h"
 #include "cards/buffs/Buff_AntiPoisonous.h"
 #include "cards/buffs/Buff_Buffer.h"
 #include "cards/buffs/Buff_Buffer_Temp.h"
@@ -19,7 +18,6 @@
 #include "cards/buffs/Buff_TempPower.h"
 #include "cards/buffs/Buff_Thron.h"
 #include "cards/config/CardSkillSO.h"
-#include "cards/config/CardUsageSO.h"
 #include "engine/ClassRegistry.h"
 
 namespace Game::Cards {
@@ -29,9 +27,6 @@ template <class T>
 void RegisterBuff(const char* name) {
   engine::ClassRegistry::Register<T, Skill::CardSkillBase>(std::string(CardSkillSO::BuffNamespace) + name);
 }
-
-// Usage classes named by the assets; the usages subsystem registers the real ones.
-const char* const kStandInUsages[] = {"Usage_Display"};
 
 }  // namespace
 
@@ -52,13 +47,6 @@ void RegisterCardClasses() {
   RegisterBuff<Buff_SunBean>("Buff_SunBean");
   RegisterBuff<Buff_Mirror>("Buff_Mirror");
   RegisterBuff<Buff_Overload>("Buff_Overload");
-
-  for (const char* usage : kStandInUsages) {
-    const std::string fullName = std::string(CardUsageSO::UsageNamespace) + usage;
-    // Never over a real class that registered first.
-    if (!engine::ClassRegistry::Exists(fullName))
-      engine::ClassRegistry::Register<Usage::CardUsage, Usage::CardUsage>(fullName);
-  }
 }
 
 }  // namespace Game::Cards

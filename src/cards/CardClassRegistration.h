@@ -1,6 +1,6 @@
 // Registers the classes the cards subsystem creates by name: every buff under
-// "Game.Cards.Buff." and the root usage as the stand-in for usage names that no
-// usage class has claimed yet. Called once at start-up, before the registry loads.
+// "Game.Cards.Buff.". The usage classes belong to the usages subsystem. Called
+// once at start-up, before the registry loads.
 #pragma once
 
 namespace Game::Cards {

@@ -1,12 +1,15 @@
-// The root of what playing a card from the hand does. The runtime card makes
-// one per card from the class its usage asset names ("Game.Cards.Usage." + the
-// script name); the usage classes themselves live with the usages subsystem,
-// above the cards. Until a real class is registered under a name, this root
-// class stands in for it (see CardClassRegistration), so cards keep working.
+// The root of what playing a card does. The runtime card makes one per card
+// from the class its usage asset names ("Game.Cards.Usage." + the script name);
+// the usage classes themselves live with the usages subsystem, above the cards,
+// and the battle drives them only through this protocol: the display state for
+// a hand card, the drag receiver for a board card. The answer of a play is
+// true when the card was played (its cost paid and the card consumed, placed or
+// merged) and false when nothing changed.
 #pragma once
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cards/CustomAttribute.h"
 #include "cards/ICardBoard.h"
@@ -16,6 +19,7 @@
 
 namespace Game::Cards {
 class Card;
+class CardConfig;
 class CardDriver;
 }  // namespace Game::Cards
 namespace engine {
@@ -27,6 +31,8 @@ namespace Game::Cards::Usage {
 class CardUsage : public ICardSkillInfo {
  public:
   static constexpr const char* ClassFullName = "Game.Cards.Usage.CardUsage";
+  using PopConditionDelegate = std::function<bool(const CardConfig&)>;
+  using ConfigList = std::vector<std::shared_ptr<const CardConfig>>;
 
   ~CardUsage() override = default;
 
@@ -44,10 +50,20 @@ class CardUsage : public ICardSkillInfo {
   virtual void OnExit() {}
   virtual void OnGridEnter(engine::GameObject* target) {}
   virtual void OnGridExit(engine::GameObject* target) {}
+  // Asked by the display state after a failed attempt: a usage that picks two
+  // targets answers true once after a valid first pick, so the card stays
+  // selected for the second. Answering clears the request.
+  virtual bool ConsumeKeepSelectingAfterCurrentAttempt() { return false; }
 
   // Pays the card's sun (not for a card already on the board) and tells the
-  // game the card was used.
+  // game the card was used. Once per successful play, after the target checks.
   void HandleCost();
+  // Takes the card's object out of play and waits until it has gone; ends at
+  // once without one.
+  engine::Routine KillOwner();
+  // Takes one entry the predicate accepts out of the list, uniformly at random
+  // with the shared generator; none, leaving the list as it was, when none does.
+  static std::shared_ptr<const CardConfig> GetRandomFrom(ConfigList& list, const PopConditionDelegate& IsNeededCard);
 
   template <class T>
   T GetVal(const std::string& key) const {

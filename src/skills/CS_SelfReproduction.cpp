@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include "battle/grid/CardGrid.h"
+#include "cards/CardConfig.h"
 #include "cards/CardFactory.h"
 #include "cards/CardSkillUtils.h"
 #include "cards/CardUsage.h"
@@ -15,11 +16,14 @@ namespace Game::Cards::Skill {
 
 namespace {
 
-// A creature placed by the placement usage only goes where it could be planted.
+// A creature placed by the placement usage only goes where it could be planted:
+// on the kinds its definition lists, as the placement usage reads them.
 bool Accepts(const Card& card, const CardGrid& cell) {
   const Usage::CardUsage* usage = card.Usage();
   if (!usage || !usage->Config || usage->Config->ScriptObject != "Usage_Display") return true;
-  const auto& kinds = card.cardData->plantableGridTypList;
+  std::shared_ptr<const CardConfig> config = card.Config();
+  if (!config) return false;
+  const auto& kinds = config->plantableGridTypList;
   return std::find(kinds.begin(), kinds.end(), cell.gridType) != kinds.end();
 }
 

@@ -1,5 +1,6 @@
 // Registers the usage classes under "Game.Cards.Usage." so the usage assets can
-// name them. Called once at start-up, before the cards' stand-ins are filled in.
+// name them, each with its base chain (a class derived from a targeting base
+// registers that base as its parent). Called once at start-up.
 #pragma once
 
 namespace Game::Cards::Usage {

@@ -6,6 +6,7 @@
 #pragma once
 #include "cards/CardUsage.h"
 #include "engine/render/Color.h"
+#include "usages/UsageMarks.h"
 
 namespace Game::Cards::Usage {
 
@@ -13,7 +14,7 @@ class Usage_Merge : public CardUsage {
  public:
   static constexpr const char* PlantSound = "plant";
 
-  engine::Color unSelectedColor{1.0f, 0.62352943f, 0.0f, 1.0f};
+  engine::Color unSelectedColor = Marks::Unselected;
 
   void OnEnterSelect() override;
   engine::Routine ExecuteAtTargetGrid(CardGrid* grid, std::function<void(bool)> OnExecuteEnd) override;

@@ -1,5 +1,5 @@
-// Everything the usages register at start-up: the usage classes, before the
-// cards register their stand-in under the names no usage has claimed.
+// Everything the usages register at start-up: the usage classes that the usage
+// assets name.
 #pragma once
 
 namespace Game::Cards::Usage {

@@ -1,15 +1,21 @@
 // The battle as a player sees it, drawn offscreen (SDL's offscreen driver with
 // Mesa) and saved for people to look at: look-hand-rarities.png (a hand holding
-// cards of all three rarities) and look-board.png (a board
+// cards of all three rarities), look-board.png (a board
 // in its action phase: plants and zombies, buffs on their icon strips, floating
-// damage texts and the next-wave preview). Skipped where no GL 3.3 context can be made.
+// damage texts and the next-wave preview) and look-card-aimed.png (a creature
+// card picked from the hand and held over the lawn: the cells it may go to
+// outlined, the hovered one lit, its attack range previewed). Skipped where no
+// GL 3.3 context can be made.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "battle/BattleManager.h"
+#include "battle/CardClickReceiver.h"
 #include "battle/HandManager.h"
 #include "battle/SunManager.h"
+#include "battle/grid/GridManager.h"
+#include "battle/states/StateDisplay.h"
 #include "battle/states/StateBattle.h"
 #include "cards/Card.h"
 #include "cards/CardData.h"
@@ -134,6 +140,33 @@ TEST_F(BattleLooks, ABoardInItsActionPhase) {
   EXPECT_TRUE(seen) << "hits show their damage";
   StepSeconds(0.25f);
   Shoot("look-board");
+}
+
+TEST_F(BattleLooks, ACreatureCardAimedAtTheLawn) {
+  if (!StartBattle()) GTEST_SKIP() << "no OpenGL 3.3 context on the offscreen video driver";
+  auto* manager = battle::BattleManager::Instance();
+  auto* hand = battle::HandManager::Instance();
+  auto* grid = battle::GridManager::Instance();
+  ASSERT_TRUE(grid);
+  hand->Join(CardFactory::CreateCard(CardType::PeaShooter));
+  manager->AddSunCount(10);
+  StepSeconds(1.2f);
+  Game::Cards::CardDriver* pea = hand->GetCardDrivers().back();
+  pea->GetComponent<battle::CardClickReceiver>()->OnLeftClick();
+  StepSeconds(0.6f);
+  auto* display = dynamic_cast<battle::StateDisplay*>(manager->GetFSM().GetCurrentState());
+  ASSERT_TRUE(display && display->target.Get() == pea);
+  battle::CardGrid* aimed = grid->GetGrid(1, 2);
+  Input::MoveMouse(glm::vec2(engine::Camera::main()->WorldToScreenPoint(aimed->transform().position())));
+  StepSeconds(0.3f);
+  int lines = 0, marks = 0;
+  for (const auto& cell : grid->grids) {
+    lines += cell->outline && cell->outline->gameObject()->activeSelf() ? 1 : 0;
+    marks += cell->attackRange && cell->attackRange->activeSelf() ? 1 : 0;
+  }
+  EXPECT_GT(lines, 1) << "the free lawn cells are outlined";
+  EXPECT_GT(marks, 0) << "the hovered cell previews the range";
+  Shoot("look-card-aimed");
 }
 
 }  // namespace

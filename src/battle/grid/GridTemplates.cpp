@@ -69,7 +69,10 @@ void BuildCell(engine::GameObject& root) {
   auto picture = engine::Resources::Exists(kOutlinePicture) ? engine::Texture::Load(kOutlinePicture) : nullptr;
   grid->outline->sprite = picture ? engine::Sprite::Create(picture, static_cast<float>(picture->width()))
                                   : engine::Sprite::Create(FrameTexture(), static_cast<float>(kSide));
-  grid->outline->gameObject()->AddComponent<engine::anim::Animator>();
+  // The usages cross-fade the line between these while the pointer enters and leaves it.
+  auto* lineAnimator = grid->outline->gameObject()->AddComponent<engine::anim::Animator>();
+  lineAnimator->AddState("IDLE", engine::anim::AnimationClip(1.0f, true));
+  lineAnimator->AddState("Enter", engine::anim::AnimationClip(1.0f, true));
   grid->outline->gameObject()->SetActive(false);
 
   engine::SpriteRenderer* marker = FlatSprite(root, "AttackRange", 0.012f);

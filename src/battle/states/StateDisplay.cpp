@@ -109,12 +109,18 @@ void StateDisplay::UpdatePicked(CardDriver& picked) {
   playing_ = true;
   engine::Ref<StateDisplay> self(this);
   engine::Ref<CardDriver> played(&picked);
-  host->StartCoroutine(usage->ExecuteAtTargetGrid(cell, [self, played](bool success) {
+  // The usage itself answers, from inside its own play, so it is alive when the
+  // answer comes even though the played card's object may have gone by then
+  // (a skill card leaves for the discard pile as its effect starts).
+  host->StartCoroutine(usage->ExecuteAtTargetGrid(cell, [self, played, usage](bool success) {
     StateDisplay* state = self.Get();
     // The pick may have changed meanwhile (a cancel, the turn's end): only the
     // card this play began with is settled here.
-    if (!state || state->target.Get() != played.Get()) return;
-    state->OnPlayEnd(success);
+    if (!state || state->target.Get() != played.Get()) {
+      if (success) usage->OnExit();
+      return;
+    }
+    state->OnPlayEnd(usage, success);
   }));
 }
 
@@ -135,9 +141,8 @@ void StateDisplay::UpdateUnpicked() {
       0, Quillmoor::RayDetector::ClickType::ButtonDown);
 }
 
-void StateDisplay::OnPlayEnd(bool success) {
+void StateDisplay::OnPlayEnd(CardUsage* usage, bool success) {
   playing_ = false;
-  CardUsage* usage = PickedUsage();
   if (success) {
     if (usage) usage->OnExit();
     target.Reset();
@@ -146,10 +151,10 @@ void StateDisplay::OnPlayEnd(bool success) {
   if (target && ShouldReturnCurrentUsageToHand(usage)) CancelCurrentUsageAndReturnToHand();
 }
 
-bool StateDisplay::ShouldReturnCurrentUsageToHand(CardUsage*) {
-  // Only the one-card-and-cell and two-card usage bases may ask to keep
-  // selecting after a failed attempt; none of them exists yet.
-  return true;
+bool StateDisplay::ShouldReturnCurrentUsageToHand(CardUsage* usage) {
+  // A usage that picks two targets asks, once after a valid first pick, to keep
+  // the card selected for the second.
+  return !usage || !usage->ConsumeKeepSelectingAfterCurrentAttempt();
 }
 
 void StateDisplay::CancelCurrentUsageAndReturnToHand() {

@@ -52,7 +52,7 @@ class StateDisplay : public Quillmoor::FSM::MonoBaseState {
   void HandleInput();
   void UpdatePicked(Game::Cards::CardDriver& picked);
   void UpdateUnpicked();
-  void OnPlayEnd(bool success);
+  void OnPlayEnd(Game::Cards::Usage::CardUsage* usage, bool success);
   Game::Cards::Usage::CardUsage* PickedUsage() const;
   // Raised while a play of the picked card runs, so a second click cannot start another.
   bool playing_ = false;
