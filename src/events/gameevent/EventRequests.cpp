@@ -119,6 +119,14 @@ engine::Routine CloseWindowAndWaitFrame() {
   co_await engine::NextFrame{};
 }
 
+// Most requests begin so: their turn taken, the event window closed, a frame passed.
+engine::Routine TakeTurnAndCloseWindow(Turn& turn) {
+  engine::Routine wait = WaitTurn(turn);
+  co_await wait;
+  engine::Routine close = CloseWindowAndWaitFrame();
+  co_await close;
+}
+
 // Opens the picker and waits until it confirmed. `apply` runs inside the
 // confirm callback, after the routine is marked finished, and only for a
 // number of cards between min and max.
@@ -199,10 +207,8 @@ engine::Routine CoPickSkillTagAndAdjustCost(std::string skillName, std::string b
 // nothing is lost for a pick that cannot happen.
 engine::Routine CoLoseMaxHpThenPickSkill(int maxHpLoss, std::string skillName, int costDelta, std::string customHint) {
   Turn turn;
-  engine::Routine wait = WaitTurn(turn);
-  co_await wait;
-  engine::Routine close = CloseWindowAndWaitFrame();
-  co_await close;
+  engine::Routine begin = TakeTurnAndCloseWindow(turn);
+  co_await begin;
   auto* deck = Deck();
   if (!deck || !Picker()) co_return;
   const std::string blocked = ResolveSkillType(skillName);
@@ -222,10 +228,8 @@ engine::Routine CoSelectSkillAddTag(std::string skillName, std::string customHin
 
 engine::Routine CoRemoveThenGain(int removeCount, CardType rewardCardType, int rewardCount, std::string customHint) {
   Turn turn;
-  engine::Routine wait = WaitTurn(turn);
-  co_await wait;
-  engine::Routine close = CloseWindowAndWaitFrame();
-  co_await close;
+  engine::Routine begin = TakeTurnAndCloseWindow(turn);
+  co_await begin;
   removeCount = std::max(0, removeCount);
   rewardCount = std::min(std::max(0, rewardCount), 100);
   auto* deck = Deck();
@@ -249,10 +253,8 @@ engine::Routine CoRemoveThenGain(int removeCount, CardType rewardCardType, int r
 
 engine::Routine CoFragilePowerTrade(std::string customHint) {
   Turn turn;
-  engine::Routine wait = WaitTurn(turn);
-  co_await wait;
-  engine::Routine close = CloseWindowAndWaitFrame();
-  co_await close;
+  engine::Routine begin = TakeTurnAndCloseWindow(turn);
+  co_await begin;
   auto* deck = Deck();
   auto* picker = Picker();
   if (!deck || !picker) co_return;
@@ -274,10 +276,8 @@ engine::Routine CoFragilePowerTrade(std::string customHint) {
 
 engine::Routine CoMaxHealthBonus(int maxSelectCount, int maxHealthBonus, std::string customHint) {
   Turn turn;
-  engine::Routine wait = WaitTurn(turn);
-  co_await wait;
-  engine::Routine close = CloseWindowAndWaitFrame();
-  co_await close;
+  engine::Routine begin = TakeTurnAndCloseWindow(turn);
+  co_await begin;
   auto* deck = Deck();
   auto* picker = Picker();
   if (!deck || !picker || maxHealthBonus == 0) co_return;
@@ -302,10 +302,8 @@ engine::Routine CoMaxHealthBonus(int maxSelectCount, int maxHealthBonus, std::st
 
 engine::Routine CoRandomPlantsToGain(int candidateCount, int selectCount, std::string customHint) {
   Turn turn;
-  engine::Routine wait = WaitTurn(turn);
-  co_await wait;
-  engine::Routine close = CloseWindowAndWaitFrame();
-  co_await close;
+  engine::Routine begin = TakeTurnAndCloseWindow(turn);
+  co_await begin;
   auto* picker = Picker();
   auto* manager = Quillmoor::Service<Game::Scene::Battle::IBattleRun>::Get();
   if (!picker || !manager) co_return;
@@ -327,10 +325,8 @@ engine::Routine CoRandomPlantsToGain(int candidateCount, int selectCount, std::s
 
 engine::Routine CoTransformAndGainWither(int transformCount, int witherCount, std::string customHint) {
   Turn turn;
-  engine::Routine wait = WaitTurn(turn);
-  co_await wait;
-  engine::Routine close = CloseWindowAndWaitFrame();
-  co_await close;
+  engine::Routine begin = TakeTurnAndCloseWindow(turn);
+  co_await begin;
   auto* deck = Deck();
   auto* picker = Picker();
   if (!deck || deck->CardList.empty() || !picker) co_return;
