@@ -106,7 +106,7 @@ void BM_ActionPhaseFullBoard(benchmark::State& state) {
     StepUntilIdle(manager);
     FillBoard(grid);
     if (auto* rogue = Game::Rogue::RogueManager::Instance(); rogue && rogue->player)
-      rogue->player->data.SetHealth(rogue->player->data.maxHealth);
+      rogue->player->data.SetHealth(rogue->player->data.MaxHealth());
     if (CardsOnBoard(grid) != grid->Width() * grid->Length()) {
       state.SkipWithError("the board could not be filled");
       break;

@@ -8,6 +8,15 @@
 
 namespace Game::Scene::Battle {
 
+void CanvasGroupFadeStopper::OnDisable() {
+  if (auto* group = GetComponent<engine::ui::CanvasGroup>()) engine::tween::Tweens::Kill(group);
+}
+
+void BattleUImanager::Start() {
+  if (canvasGroup && !canvasGroup->gameObject()->GetComponent<CanvasGroupFadeStopper>())
+    canvasGroup->gameObject()->AddComponent<CanvasGroupFadeStopper>();
+}
+
 void BattleUImanager::FadeEnterOrQuit(bool IsActive) {
   engine::ui::CanvasGroup* group = canvasGroup;
   if (!group) return;

@@ -19,6 +19,12 @@ class CanvasGroup;
 
 namespace Game::Scene::Battle {
 
+// Stops every fade of the canvas group on its object when the object is disabled.
+class CanvasGroupFadeStopper : public engine::Behaviour {
+ public:
+  void OnDisable() override;
+};
+
 class BattleUImanager : public engine::Behaviour, public ISunUIRenderer {
  public:
   static constexpr float FadeSeconds = 0.6f;
@@ -34,6 +40,9 @@ class BattleUImanager : public engine::Behaviour, public ISunUIRenderer {
   engine::Ref<engine::GameObject> EnemyTurnStartUI;
   engine::Ref<engine::GameObject> EndTurnButton;
 
+  // Gives the canvas group's object a stopper of its fades, unless it has one:
+  // a HUD disabled half-way through a fade stays as it was left.
+  void Start() override;
   void FadeEnterOrQuit(bool IsActive);
   void SetSunCountText(int currentSunCount, int maxSunCount) override;
   void SetDrawPileText(int count) { SetPileText(DrawPileText, count); }

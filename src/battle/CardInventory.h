@@ -34,6 +34,8 @@ class CardInventory {
   void RemoveCard(const CardDataPtr& card);
   // By identity, never by equal content.
   void RemoveCardsByReference(const std::vector<CardDataPtr>& cards);
+  // Tells the listeners after records of the deck were changed in place.
+  void NotifyInventoryChange() { RaiseChange(); }
 
   // Battle cards over clones of the records.
   std::vector<std::shared_ptr<Game::Cards::Card>> GetCardClone() const;

@@ -7,6 +7,7 @@
 #include "battle/DeckManager.h"
 #include "battle/EnvironmentMgr.h"
 #include "battle/HandManager.h"
+#include "battle/IBattleOpponent.h"
 #include "battle/IBattlePlayer.h"
 #include "framework/Service.h"
 #include "battle/grid/GridManager.h"
@@ -15,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "framework/GameGlobalConfigSet.h"
+#include "framework/Service.h"
 #include "framework/event/EventMgr.h"
 
 namespace Game::Scene::Battle {
@@ -32,7 +34,6 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n")
 
 void SceneBattle::Init(std::shared_ptr<const BattleConfig> battleConfig) {
   config = std::move(battleConfig);
-  // The opponent presenter belongs to the dialogue subsystem, which has none yet.
   if (m_battleManager) {
     m_battleManager->InitEnvironment(config);
     // The deck's and the enemies' pictures are decoded with the scene, not while it plays.
@@ -56,6 +57,8 @@ engine::Routine SceneBattle::InitSeq() {
   Quillmoor::Event::EventMgr::Trigger<EventDefine_Game::BeforeDrawInitialCard>();
   if (m_battleManager && m_battleManager->DeckMgr) m_battleManager->DeckMgr->DrawInitialCard();
   AddAddtionalScript(config.get());
+  if (IBattleOpponent* opponent = Quillmoor::Service<IBattleOpponent>::Get(); opponent && config)
+    co_await opponent->Appear(config->OpoonentType);
   co_await engine::WaitSeconds{WaitBeforeBattleInit};
   Quillmoor::Event::EventMgr::Trigger<EventDefine_Game::OnBattleInit>();
 }
@@ -63,6 +66,7 @@ engine::Routine SceneBattle::InitSeq() {
 engine::Routine SceneBattle::OnBeginExit() {
   RemoveAddtionalScript();
   if (handManager) handManager->gameObject()->SetActive(false);
+  if (IBattleOpponent* opponent = Quillmoor::Service<IBattleOpponent>::Get()) co_await opponent->Hide();
   ChildObjectExitAnimation();
   if (m_battleManager) {
     m_battleManager->GetFSM().SwitchState<StateDoNothing>(true);

@@ -2,10 +2,11 @@
 // runs the entry sequence (managers, opening hand, the configuration's extra
 // components, the opponent, the battle-start message) and the exit sequence
 // (opponent leaves, state machine parked, board cleared, per-battle statics
-// reset). Extra components are named by class in the configuration and made
-// through the class registry (registered as creatable engine::Component). The
-// scene switcher makes it from the "Battle" scene template, which builds every
-// object of a battle under the scene's object.
+// reset). The opponent is the IBattleOpponent service, when there is one.
+// Extra components are named by class in the configuration and made through
+// the class registry (registered as creatable engine::Component). The scene
+// switcher makes it from the "Battle" scene template, which builds every object
+// of a battle under the scene's object.
 #pragma once
 #include <memory>
 #include <optional>

@@ -30,6 +30,16 @@ struct EventDefine_Dialog {
     };
     // Raised with no object when a battle is won.
     struct OnPlayerWin : Quillmoor::Event::IEventMessage {};
+    // The opponent's lines for a lost battle; nothing raises it yet.
+    struct OnPlayerLose : Quillmoor::Event::IEventMessage {};
+    // Declared for scripts to come; neither raised nor heard.
+    struct OnStart : Quillmoor::Event::IEventMessage {};
+    struct OnCardDisplay : Quillmoor::Event::IValueEventMessage {
+      int row = 0;
+      int col = 0;
+      bool IsFirstAppear = false;
+      Game::Cards::CardDriver* cardDriver = nullptr;
+    };
   };
   struct Special {
     // Raised each time the developer console opens.

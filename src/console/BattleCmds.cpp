@@ -9,6 +9,9 @@
 #include "console/CommandGuards.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "events/gameevent/GameEventMgr.h"
+#include "console/CommandCollection.h"
+#include "console/CommandParameterHintRegistry.h"
 #include "run/RogueManager.h"
 #include "run/scenes/SceneSwitcher.h"
 
@@ -95,8 +98,25 @@ void BattleCmds::PlayerHpDown(int value) {
   player->data.SetHealth(ClampedSum(player->data.Health(), -static_cast<long long>(value)));
 }
 
-// The event command, and the event ids it would propose, come with the Lua
-// events; until then there is no parameter to give hints to.
-void BattleCmds::RegisterEventConsoleHints() {}
+void BattleCmds::OpenEventById(std::string eventId) {
+  if (eventId.find_first_not_of(" \t\r\n") == std::string::npos) {
+    engine::Log::Error("event id is empty");
+    return;
+  }
+  auto* events = Game::GameEvent::GameEventMgr::Instance();
+  if (!events) {
+    engine::Log::Error("game event manager is null");
+    return;
+  }
+  if (events->DebugDisplayEventById(eventId, 0)) CloseConsole();
+}
+
+void BattleCmds::RegisterEventConsoleHints() {
+  using Quillmoor::SimpleConsole::CommandCollection;
+  auto method = CommandCollection::Shared().FindMethod("BattleCmds", "OpenEventById");
+  if (!method) return;
+  Quillmoor::SimpleConsole::CommandParameterHintRegistry::Register(
+      method.get(), 0, [] { return Game::GameEvent::GameEventMgr::GetAllLuaEventIds(); });
+}
 
 }  // namespace Game::ConsoleCmds

@@ -50,8 +50,12 @@ class BattleCmds {
   // "player healthdown": the player's health minus the value, through its clamp.
   static void PlayerHpDown(int value);
 
-  // Start-up: proposals of the Lua event ids for the event command's id, once
-  // that command exists; nothing without it.
+  // "events open": shows the random event of that id without its conditions
+  // (layer 0) and closes the console when it was shown.
+  static void OpenEventById(std::string eventId);
+
+  // Start-up: proposals of the Lua event ids for the "events open" id, read
+  // anew from the script at every request; nothing without that command.
   static void RegisterEventConsoleHints();
 };
 

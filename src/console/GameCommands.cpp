@@ -25,6 +25,7 @@ void RegisterGameCommands(Quillmoor::SimpleConsole::CommandCollection& commands)
   commands.AddCallable<FightTestName>(
       "fight", "BattleCmds", "Fight", [](FightTestName name) { BattleCmds::Fight(name); },
       {"name"});
+  commands.Add("events open", "BattleCmds", "OpenEventById", &BattleCmds::OpenEventById, {"eventId"});
   commands.Add("player healthdown", "BattleCmds", "PlayerHpDown", &BattleCmds::PlayerHpDown, {"value"});
   commands.Add("pool stats", "PoolStatsCmds", "PoolStats", &PoolStatsCmds::PoolStats, {{"mode", "both"}});
 }

@@ -1,4 +1,6 @@
 #include "engine/App.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Texture.h"
 
 #include <algorithm>
 
@@ -46,6 +48,8 @@ bool App::Init(const AppConfig& config) {
   s.quit = false;
   s.initialised = true;
   Input::SetScreenSize(config.width, config.height);
+  Texture::SetDecodeOnFirstUse(config.headless);
+  AudioClip::SetConvertOnFirstUse(config.headless);
   if (config.headless) {
     AudioSystem::Init(false);
     return true;

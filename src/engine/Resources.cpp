@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "engine/JsonParse.h"
 #include "engine/Log.h"
@@ -84,15 +85,26 @@ void Resources::ReportMissing(const std::string& resourcePath) {
   Log::Warning("[Resources] Asset not found: " + resourcePath + (reason == "asset not found" ? "" : " (" + reason + ")"));
 }
 
-std::optional<std::string> Resources::TryLoadText(const std::string& resourcePath) {
-  auto file = Find(resourcePath);
+namespace {
+
+// The text of the file behind a resource path, with that file; none when there is no such file.
+std::optional<std::pair<fs::path, std::string>> ReadAsset(const std::string& resourcePath) {
+  auto file = Resources::Find(resourcePath);
   if (!file) return std::nullopt;
   std::string text;
   if (!ReadFile(*file, text)) {
     Log::Error("[Resources] Cannot read " + file->string());
     return std::nullopt;
   }
-  return text;
+  return std::pair{std::move(*file), std::move(text)};
+}
+
+}  // namespace
+
+std::optional<std::string> Resources::TryLoadText(const std::string& resourcePath) {
+  auto asset = ReadAsset(resourcePath);
+  if (!asset) return std::nullopt;
+  return std::move(asset->second);
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& resourcePath) {
@@ -102,15 +114,18 @@ std::optional<std::string> Resources::LoadText(const std::string& resourcePath) 
 }
 
 std::optional<nlohmann::json> Resources::TryLoadJson(const std::string& resourcePath) {
-  auto text = TryLoadText(resourcePath);
-  if (!text) return std::nullopt;
-  return ParseFile(*Find(resourcePath), *text);
+  auto asset = ReadAsset(resourcePath);
+  if (!asset) return std::nullopt;
+  return ParseFile(asset->first, asset->second);
 }
 
 std::optional<nlohmann::json> Resources::LoadJson(const std::string& resourcePath) {
-  auto text = LoadText(resourcePath);
-  if (!text) return std::nullopt;
-  return ParseFile(*Find(resourcePath), *text);
+  auto asset = ReadAsset(resourcePath);
+  if (!asset) {
+    if (!Exists(resourcePath)) ReportMissing(resourcePath);
+    return std::nullopt;
+  }
+  return ParseFile(asset->first, asset->second);
 }
 
 std::vector<std::string> Resources::ListFolder(const std::string& folder,

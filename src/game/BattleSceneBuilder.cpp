@@ -6,6 +6,7 @@
 #include "battle/BattleConfig.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleTableLayout.h"
+#include "battle/BattleUImanager.h"
 #include "battle/CardDraggerMgr.h"
 #include "battle/CardPileDisplayer.h"
 #include "battle/DeckManager.h"
@@ -147,7 +148,7 @@ void BattleSceneBuilder::BuildBattle(GameObject& root) {
   auto* sun = GameObject::Create("SunManager")->AddComponent<battle::SunManager>();
   AddSunTokenFlight(*sun);
   auto* enemies = GameObject::Create("EnemyGenerator")->AddComponent<battle::EnemyGenerator>();
-  GameObject::Create("PlayerHurtReceiver")->AddComponent<battle::PlayerHurtReceiver>();
+  auto* hurtReceiver = GameObject::Create("PlayerHurtReceiver")->AddComponent<battle::PlayerHurtReceiver>();
   GameObject::Create("HitFeedback")->AddComponent<battle::HitFeedback>();
 
   GameObject* managerObject = GameObject::Create("BattleManager");
@@ -158,6 +159,8 @@ void BattleSceneBuilder::BuildBattle(GameObject& root) {
   manager->environmentMgr = environment;
   manager->handCardManager = hand;
   manager->uiManager = Game::UI::BattleHud::Build(manager);
+  // Last on the canvas, so the flash lies over everything else on it.
+  hurtReceiver->animator = Game::UI::BattleHud::AddHurtFlash(manager->uiManager->transform());
   scene->m_battleManager = manager;
   scene->handManager = hand;
 

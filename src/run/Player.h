@@ -1,14 +1,16 @@
-// The run's player object: its saved record, the run's deck and the run's merge
-// formulas. The deck is made once per player, from the records it is first
-// given; the formula registry is made with the player, so locks last one run.
-// For as long as it exists it is the battle's player and its formulas are the
-// cards' formula book.
+// The run's player object: it binds the saved player record to the live services
+// that act on it, the run's deck (which keeps the record's deck list current),
+// the owned items and the run's merge formulas (whose unlocks are written back
+// into the record). For as long as it exists it is the battle's player and its
+// formulas are the cards' formula book.
 #pragma once
 #include <memory>
 #include <vector>
 
 #include "battle/CardInventory.h"
 #include "battle/IBattlePlayer.h"
+#include "cards/ItemType.h"
+#include "framework/Multicast.h"
 #include "framework/Service.h"
 #include "run/PlayerData.h"
 #include "usages/merge/FormulaManager.h"
@@ -21,26 +23,43 @@ class Player : public Game::Scene::Battle::IBattlePlayer {
   std::unique_ptr<Game::Scene::Battle::CardInventory> inventory;
 
   Player() = default;
+  ~Player() override;
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;
 
+  // Takes the run's record: the deck, the items and the unlocked formulas are
+  // rebuilt from it. Called once per player.
+  void Init(PlayerData record);
+
   Game::Cards::Usage::FormulaManager* FormulaManager() const { return formulaManager_.get(); }
 
-  // Ignored when the player already has a deck.
-  void InitInventory(std::vector<std::shared_ptr<Game::Cards::CardData>> cards) {
-    if (inventory) return;
-    inventory = std::make_unique<Game::Scene::Battle::CardInventory>();
-    inventory->Init(std::move(cards));
-  }
+  // Ignored when the player already has a deck. The record's deck list follows
+  // every change of the deck.
+  void InitInventory(std::vector<std::shared_ptr<Game::Cards::CardData>> cards);
+  // The deck; none (after the error "INVENTORY IS NULL") before it is made.
+  Game::Scene::Battle::CardInventory* Inventory() const;
+  const std::vector<std::shared_ptr<Game::Cards::CardData>>* GetCards() const;
+
+  // Nothing for an owned type. With syncToData the type is recorded in the
+  // record's item list.
+  void AddItem(Game::ITEM::ItemType type, bool syncToData = true);
+  void RemoveItem(Game::ITEM::ItemType type);
+  bool OwnsItem(Game::ITEM::ItemType type) const;
+
+  // The record's unlocked formulas = the formula manager's unlocked list.
+  void SyncUnlockedFormulasToData();
+  void InitUnlockedFormulas(const std::vector<Game::Cards::Usage::FormulaUnlockSaveData>& formulas);
 
   int Health() const override { return data.Health(); }
   void SetHealth(int value) override { data.SetHealth(value); }
-  int MaxHealth() const override { return data.EffectiveMaxHealth(); }
+  int MaxHealth() const override { return data.MaxHealth(); }
   Game::Scene::Battle::CardInventory* GetPlayerCardInventory() override { return inventory.get(); }
 
  private:
+  std::vector<Game::ITEM::ItemType> ownedItems_;
   std::unique_ptr<Game::Cards::Usage::FormulaManager> formulaManager_ =
       std::make_unique<Game::Cards::Usage::FormulaManager>();
+  Quillmoor::Multicast::Id formulaListener_ = 0;
   Quillmoor::ScopedService<Game::Scene::Battle::IBattlePlayer> asBattlePlayer_{this};
   Quillmoor::ScopedService<Game::Cards::IMergeFormulaBook> asFormulaBook_{formulaManager_.get()};
 };

@@ -1,15 +1,17 @@
 #include "run/RogueManager.h"
 
+#include <cctype>
+#include <random>
 #include <string>
 
-#include "cards/CardFactory.h"
-#include "cards/config/CardPoolMgr.h"
-#include "cards/config/CardPoolSO.h"
-#include "cards/config/PlayerInitialDataSO.h"
+#include "cards/config/ConfigLoader.h"
+#include "cards/state/GameBattleState.h"
+#include "cards/state/GameGloabalState.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/ResetList.h"
 #include "engine/Routine.h"
+#include "framework/GameGlobalConfigSet.h"
 #include "framework/GameSceneManager.h"
 #include "framework/SceneResetOrder.h"
 #include "framework/Service.h"
@@ -18,45 +20,103 @@
 #include "framework/input/MyInput.h"
 #include "run/scenes/SceneCardOption.h"
 #include "run/scenes/SceneSwitcher.h"
+#include "run/ItemAssetType.h"
+#include "run/RandomItemGetter.h"
+#include "run/save/SceneDataBridge.h"
+#include "run/scenes/SceneSwitchHooks.h"
 
 namespace Game::Rogue {
 
 namespace {
 
+using Game::Scene::Battle::BattleType;
+
 engine::Routine LoseRoutine() {
   co_await Quillmoor::Event::EventMgrCoroutine::Trigger<EventDefine_Game::OnGameLose>();
+  SceneDataBridge::Reset();
   Quillmoor::GameSceneManager::LoadScene(RogueManager::MenuScene, true);
+}
+
+engine::Routine GainMoneyRoutine(int value) {
+  EventDefine_Game::OnPlayerGainMoney message;
+  message.Money = value;
+  co_await Quillmoor::Event::EventMgrCoroutine::Trigger<EventDefine_Game::OnPlayerGainMoney>(
+      std::make_shared<EventDefine_Game::OnPlayerGainMoney>(message));
+}
+
+// A fresh seed per map from a source apart from the game's generator.
+int FreshSeed() {
+  static std::random_device device;
+  return static_cast<int>(device());
 }
 
 }  // namespace
 
+void RogueManager::Awake() {
+  BaseMonoManager::Awake();
+  battleConfigSelector_ = std::make_unique<NextBattleConfigSelector>();
+}
+
+void RogueManager::LoadAuthoredConfigs() {
+  if (MapConfigs.empty()) MapConfigs = MapConfigSO::LoadAll();
+  if (!PlayerInitialData) PlayerInitialData = Game::Cards::PlayerInitialDataSO::Load();
+}
+
 void RogueManager::OnEnable() { Quillmoor::Service<Game::Scene::Battle::IBattleRun>::Register(this); }
 void RogueManager::OnDisable() { Quillmoor::Service<Game::Scene::Battle::IBattleRun>::Unregister(this); }
 
-std::optional<Game::Scene::Battle::CardConfigList> RogueManager::GetRandomCardDatas(Game::Cards::CardAccess access,
-                                                                                   int count) {
-  auto pool = Game::Cards::CardPoolMgr::GetConfig(access);
-  if (!pool || pool->cards.empty()) return std::nullopt;
-  Game::Scene::Battle::CardConfigList drawn;
-  for (int i = 0; i < count; ++i)
-    drawn.push_back(pool->cards[engine::Random::Range(0, static_cast<int>(pool->cards.size()))]);
-  return drawn;
+void RogueManager::OnDestroy() {
+  MyInput::ReturnHandle(DeathHandle);
+  player.reset();
+}
+
+void RogueManager::InitGameData() {
+  Quillmoor::GameGlobalConfigSet::ClearStaticValue();
+  Game::Scene::Battle::GameBattleState::ClearState();
+  Game::ITEM::GameGloabalState::ClearState();
+  LoadAuthoredConfigs();
+  if (!mapManager) mapManager = MapManager::Instance();
+  if (!saveManager) saveManager = SaveManager::Instance();
+  player = std::make_unique<Player>();
+
+  if (const SaveData* save = SceneDataBridge::saveData.get()) {
+    Seed = save->seed;
+    FightCount = save->fightCount;
+    engine::Log::Info("Loaded save");
+    engine::Log::Info("Loading map....");
+    LoadMap(save->mapSaveData);
+    engine::Log::Info("Loading player....");
+    player->Init(save->playerData);
+    RestoreRandomState(save);
+  } else {
+    engine::Log::Info("Initializing Map");
+    LoadNewMap(0);
+    engine::Log::Info("Init player");
+    if (PlayerInitialData) player->Init(PlayerData(*PlayerInitialData));
+    else engine::Log::Error("PLAYER DATA IS NULL");
+  }
+  player->data.OnDataChange.Add([this] { OnPlayerDataChange(); });
 }
 
 void RogueManager::StartWithInitialPlayer() {
+  if (!PlayerInitialData) PlayerInitialData = Game::Cards::PlayerInitialDataSO::Load();
   player = std::make_unique<Player>();
-  auto initial = Game::Cards::PlayerInitialDataSO::Load();
-  std::vector<std::shared_ptr<Game::Cards::CardData>> cards;
-  if (initial) {
-    player->data.maxHealth = initial->maxHealth;
-    player->data.SetHealth(initial->health);
-    for (Game::Cards::CardType type : initial->initialCardGroups)
-      if (auto data = Game::Cards::CardFactory::CreateCardData(type)) cards.push_back(data);
-  }
-  player->InitInventory(std::move(cards));
+  if (PlayerInitialData) player->Init(PlayerData(*PlayerInitialData));
+  else player->InitInventory({});
+  player->data.OnDataChange.Add([this] { OnPlayerDataChange(); });
 }
 
-void RogueManager::AddMoney(int value) { engine::Log::Info("[RogueManager] money +" + std::to_string(value)); }
+std::shared_ptr<const MapConfigSO> RogueManager::GetMapConfigByIndex(int index) const {
+  if (MapConfigs.empty()) {
+    engine::Log::Error("no map configs in roguemanager");
+    return nullptr;
+  }
+  if (index < 0 || index >= static_cast<int>(MapConfigs.size())) {
+    engine::Log::Error("map index " + std::to_string(index) + " not safe");
+    return nullptr;
+  }
+  return MapConfigs[static_cast<size_t>(index)];
+}
 
 void RogueManager::LeadOn(Game::Scene::Battle::BattleType type, const Game::Scene::Battle::RewardGroups& rewards) {
   using Game::Scene::SceneType;
@@ -79,11 +139,169 @@ void RogueManager::LeadOn(Game::Scene::Battle::BattleType type, const Game::Scen
   switcher->Switch(SceneType::CardOption, handOver);
 }
 
+void RogueManager::LoadNewMap(int index) {
+  if (index == currentMapIndex_) {
+    engine::Log::Info("cant load current map");
+    return;
+  }
+  // The seed is drawn only for a map that exists, so a failed load keeps the run's.
+  auto config = GetMapConfigByIndex(index);
+  if (!config) return;
+  if (config->_roomConfigs.empty()) {
+    engine::Log::Error("lack of RoomCOnfigs");
+    return;
+  }
+  if (!mapManager) mapManager = MapManager::Instance();
+  if (!mapManager) {
+    engine::Log::Error("[RogueManager] no map manager");
+    return;
+  }
+  Seed = FreshSeed();
+  engine::Log::Info("New Game,Random seed: " + std::to_string(Seed));
+  currentMapConfig = config;
+  mapManager->mapSize = {config->rows, config->columns};
+  mapManager->InitMap(Seed, config->_roomConfigs);
+  currentMapIndex_ = index;
+  FightCount = 0;
+  engine::Log::Info("Create New Map Successfully.");
+}
+
+void RogueManager::LoadMap(const Game::Scene::OverWorld::MapSaveData& data) {
+  auto config = GetMapConfigByIndex(data.MapIndex);
+  if (!config) return;
+  if (config->_roomConfigs.empty()) {
+    engine::Log::Error("lack of RoomCOnfigs");
+    return;
+  }
+  if (!mapManager) mapManager = MapManager::Instance();
+  if (!mapManager) {
+    engine::Log::Error("[RogueManager] no map manager");
+    return;
+  }
+  currentMapConfig = config;
+  mapManager->InitMap(data, config->_roomConfigs);
+  currentMapIndex_ = data.MapIndex;
+  engine::Log::Info("Load Map Successfully.");
+}
+
+void RogueManager::RestoreRandomState(const SaveData* save) {
+  if (!save) return;
+  std::optional<engine::RandomState> state;
+  try {
+    state = SaveData::RandomStateFromJson(save->randomStateJson);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("[RogueManager] the saved random state is unreadable: ") + e.what());
+  }
+  if (state) engine::Random::SetState(*state);
+  else engine::Random::InitState(save->seed);
+}
+
+std::shared_ptr<const Game::Scene::Battle::BattleConfig> RogueManager::GetNextBattleConfig(BattleType type) {
+  if (SceneDataBridge::FirstPlayThisGame && type == BattleType::Normal && FightCount == 0) {
+    if (Game::Cards::ConfigLoader::BatlleConfigs)
+      for (const auto& config : *Game::Cards::ConfigLoader::BatlleConfigs) {
+        std::string lower = config ? config->name : std::string();
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (lower != TutorialBattleName) continue;
+        ++FightCount;
+        return NextBattleConfigSelector::AsType(*config, type);
+      }
+    engine::Log::Warning(
+        "[RogueManager] Tutorial first battle config named 'tutorial' was not found. Falling back to the default pool.");
+  }
+  if (!battleConfigSelector_) return nullptr;
+  auto config = battleConfigSelector_->GetNext(currentMapConfig.get(), type, FightCount);
+  if (config) ++FightCount;
+  return config;
+}
+
+const NextBattleConfigSelector::BattlePtr* RogueManager::GetLastBattleConfig() const {
+  return battleConfigSelector_ ? &battleConfigSelector_->LastBattleConfig() : nullptr;
+}
+
+void RogueManager::SetLastBattleConfig(NextBattleConfigSelector::BattlePtr config) {
+  if (battleConfigSelector_) battleConfigSelector_->SetLastBattleConfig(std::move(config));
+}
+
+std::optional<Game::Scene::Battle::CardConfigList> RogueManager::GetRandomCardDatas(Game::Cards::CardAccess access,
+                                                                                   int count) {
+  // Made on the first draw, once the pools are loaded; it lives as long as this manager.
+  if (!cardGetter_) cardGetter_ = std::make_unique<RandomCardGetter>();
+  return cardGetter_->GetRandomCardDatas(access, count);
+}
+
+std::shared_ptr<const Game::Cards::CardConfig> RogueManager::GetRandomCardData(Game::Cards::CardAccess access) {
+  auto cards = GetRandomCardDatas(access, 1);
+  return cards && !cards->empty() ? cards->front() : nullptr;
+}
+
+void RogueManager::AddRandomItemToPlayer() {
+  if (!player) return;
+  if (auto item = RandomItemGetter::GetRandomItem(*player))
+    if (auto type = ItemAssetType(item.get())) player->AddItem(*type);
+}
+
+void RogueManager::AddMoney(int value) {
+  if (value <= 0 || !player) return;
+  StartCoroutine(GainMoneyRoutine(value));
+  player->data.SetMoney(player->data.Money() > INT32_MAX - value ? INT32_MAX : player->data.Money() + value);
+}
+
+void RogueManager::DisplayNextEvents() {
+  if (!currentMapConfig) {
+    engine::Log::Warning("[RogueManager] Map config is not loaded, cannot display a random event.");
+    return;
+  }
+  // The event manager comes with the random events.
+  engine::Log::Error("[RogueManager] eventManager is not assigned.");
+}
+
+bool RogueManager::SaveCurrent() { return SaveCurrent(std::nullopt, nullptr); }
+
+bool RogueManager::SaveCurrent(std::optional<Game::Scene::SceneType> sceneType,
+                               std::shared_ptr<const Game::Scene::Battle::BattleConfig> battleConfig,
+                               const Game::Scene::Battle::RewardGroups* cardOptionRewards,
+                               const StoreSaveData* storeSaveData,
+                               const std::vector<Game::Scene::SceneType>* pendingSceneChain) {
+  if (!saveManager) saveManager = SaveManager::Instance();
+  if (!saveManager) {
+    engine::Log::Error("[RogueManager] no save manager");
+    return false;
+  }
+  return saveManager->SaveCurrent(*this, sceneType, std::move(battleConfig), cardOptionRewards, storeSaveData,
+                                  pendingSceneChain);
+}
+
 void RogueManager::LoseGame() {
-  if (lost_) return;
-  lost_ = true;
+  if (IsGameLose) return;
+  IsGameLose = true;
   MyInput::Handle(DeathHandle);
+  SaveManager::ClearCurrent();
   StartCoroutine(LoseRoutine());
+}
+
+void RogueManager::GameLose() {
+  if (CurrentProcessType == GameProcessType::GameLose) return;
+  CurrentProcessType = GameProcessType::GameLose;
+  engine::Log::Error("Game Over");
+}
+
+void RogueManager::OnPlayerDataChange() {
+  if (player && player->data.Health() <= 0) GameLose();
+}
+
+void RogueManager::FinishBossReward() {
+  const int next = currentMapIndex_ + 1;
+  if (next < static_cast<int>(MapConfigs.size())) {
+    LoadNewMap(next);
+    if (currentMapIndex_ == next) {
+      SceneSwitchHooks::Open(Game::Scene::SceneType::OverWorld);
+      return;
+    }
+  }
+  SaveManager::ClearCurrent();
+  SceneDataBridge::Reset();
+  Quillmoor::GameSceneManager::LoadScene(MenuScene, true);
 }
 
 // The run manager of the old scene no longer counts as the live one.

@@ -2,8 +2,11 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BattleUImanager.h"
+#include "battle/PlayerHurtReceiver.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -103,6 +106,25 @@ Game::Scene::Battle::BattleUImanager* BattleHud::Build(Game::Scene::Battle::Batt
 
   NextTurnEnemyIndicatorUI::CreateOnCanvas(root->transform());
   return hud;
+}
+
+engine::anim::Animator* BattleHud::AddHurtFlash(engine::Transform& canvas) {
+  auto* rect = Panel(canvas, "HurtFlash", {0.5f, 0.5f}, {0, 0}, {0, 0});
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetSizeDelta({0, 0});
+  auto* wash = rect->gameObject()->AddComponent<engine::ui::Image>();
+  const glm::vec4 red(0.85f, 0.05f, 0.05f, 0.0f);
+  wash->SetColor(engine::Color(red.r, red.g, red.b, red.a));
+  wash->raycastTarget = false;
+  auto* animator = rect->gameObject()->AddComponent<engine::anim::Animator>();
+  engine::Ref<engine::ui::Image> liveWash(wash);
+  animator->BindColor("color", [liveWash](const glm::vec4& c) {
+    if (liveWash) liveWash->SetColor(engine::Color(c.r, c.g, c.b, c.a));
+  });
+  engine::anim::AnimationClip flash(0.5f, false);
+  flash.AddColor("color", {{0.0f, red}, {0.08f, glm::vec4(red.r, red.g, red.b, 0.45f)}, {0.5f, red}});
+  animator->AddState(Game::Scene::Battle::PlayerHurtReceiver::HurtFlashState, std::move(flash));
+  return animator;
 }
 
 }  // namespace Game::UI

@@ -4,6 +4,7 @@
 #include "battle/grid/GridManager.h"
 #include "cards/CardDriver.h"
 #include "cards/view/ICardView.h"
+#include "cards/view/Indicator.h"
 #include "engine/GameObject.h"
 
 namespace Game::Cards::Usage::Marks {
@@ -62,6 +63,22 @@ void ResetAllLines() {
     cell->ChangeLineColor(LineRest);
     cell->ShowLine(false);
   }
+}
+
+void ShowArrowFrom(std::unique_ptr<Indicator>& arrow, CardDriver* from, float width) {
+  if (!from) return;
+  if (!arrow) {
+    arrow = std::make_unique<Indicator>(width, nullptr);
+    arrow->FixSourcePoint(&from->transform());
+    arrow->FixTargetPoint(nullptr);
+  }
+  arrow->SetActive(true);
+}
+
+void ReleaseArrow(std::unique_ptr<Indicator>& arrow) {
+  if (!arrow) return;
+  arrow->Release();
+  arrow.reset();
 }
 
 }  // namespace Game::Cards::Usage::Marks

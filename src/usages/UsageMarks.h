@@ -4,10 +4,12 @@
 // may be brighter than white. One palette for all usages, so the player reads
 // every card's targeting the same way, and the few board walks they share.
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/render/Color.h"
 
+class Indicator;
 namespace engine {
 class GameObject;
 }
@@ -47,5 +49,9 @@ void HoverLine(CardGrid* cell);
 void RestLine(CardGrid* cell);
 // Every cell line back to rest and hidden.
 void ResetAllLines();
+
+// The arrow from a chosen card to the pointer, made on its first show.
+void ShowArrowFrom(std::unique_ptr<Indicator>& arrow, CardDriver* from, float width);
+void ReleaseArrow(std::unique_ptr<Indicator>& arrow);
 
 }  // namespace Game::Cards::Usage::Marks

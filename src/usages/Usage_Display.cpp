@@ -18,6 +18,7 @@
 #include "framework/event/EventMgr.h"
 #include "framework/event/GameEventMessage.h"
 #include "framework/input/MyInput.h"
+#include "usages/merge/BoardMerge.h"
 #include "usages/merge/FormulaManager.h"
 
 namespace Game::Cards::Usage {
@@ -188,21 +189,7 @@ bool Usage_Display::MergeInto(CardGrid* grid, std::shared_ptr<Card> merged) {
   CardDriver* onCell = grid ? grid->GetCardDriver() : nullptr;
   if (!onCell || !merged || !driver) return false;
   PlayAt(PlantSound, grid->transform().position());
-  // Held so the message can name both sources after their objects are gone.
-  std::shared_ptr<Card> sourceA = onCell->CardPtr();
-  std::shared_ptr<Card> sourceB = driver->CardPtr();
-  onCell->ReplaceAs(merged);
-
-  using Merged = Events::GameEvent::GameEventMessage::OnCardMerged;
-  Merged message;
-  message.sourceCardA = sourceA.get();
-  message.sourceCardB = sourceB.get();
-  message.mergedCard = merged.get();
-  message.isInBattle = true;
-  Quillmoor::Event::EventMgr::Trigger<Merged>(&message);
-
-  if (HandManager* hand = HandManager::Instance()) hand->DepartCard(sourceB, true);
-  engine::Destroy(driver->gameObject());
+  MergeOntoBoard(*onCell, *driver, std::move(merged));
   return true;
 }
 

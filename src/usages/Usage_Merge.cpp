@@ -13,6 +13,7 @@
 #include "framework/audio/Audio3DManager.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/GameEventMessage.h"
+#include "usages/merge/BoardMerge.h"
 #include "usages/merge/FormulaManager.h"
 
 namespace Game::Cards::Usage {
@@ -55,21 +56,7 @@ engine::Routine Usage_Merge::ExecuteAtTargetGrid(CardGrid* grid, std::function<v
   HandleCost();
   if (auto* audio = Quillmoor::Audio::Audio3DManager::Instance())
     audio->PlayAtPosition(PlantSound, grid->transform().position(), 1.0f, 1.0f);
-  // Held so the message can name both sources after their objects are gone.
-  std::shared_ptr<Card> sourceA = target->CardPtr();
-  std::shared_ptr<Card> sourceB = driver->CardPtr();
-  target->ReplaceAs(merged);
-
-  using Merged = Events::GameEvent::GameEventMessage::OnCardMerged;
-  Merged message;
-  message.sourceCardA = sourceA.get();
-  message.sourceCardB = sourceB.get();
-  message.mergedCard = merged.get();
-  message.isInBattle = true;
-  Quillmoor::Event::EventMgr::Trigger<Merged>(&message);
-
-  if (auto* hand = Game::Scene::Battle::HandManager::Instance()) hand->DepartCard(sourceB, true);
-  engine::Destroy(driver->gameObject());
+  MergeOntoBoard(*target, *driver, std::move(merged));
   if (OnExecuteEnd) OnExecuteEnd(true);
 }
 

@@ -175,6 +175,32 @@ TEST_F(CardDriverTest, HealAndArmourShowWhatWasAskedFor) {
   EXPECT_TRUE(floatText.texts.empty());
 }
 
+TEST_F(CardDriverTest, AKnockBackPushesTheViewAwayFromItsSideAndBringsItBack) {
+  for (bool isEnemy : {true, false}) {
+    SCOPED_TRACE(isEnemy ? "enemy" : "friendly");
+    CardDriver* card = OnLawn(CardType::NutsWall, isEnemy);
+    engine::Transform* view = card->ViewTransform();
+    ASSERT_TRUE(view);
+    const glm::vec3 rest = view->localPosition();
+    auto knock = [&] {
+      auto hit = std::make_shared<AttackData>();
+      hit->KnockForce = 0.3f;  // a hit of nothing still knocks
+      card->Hurt(hit);
+    };
+    knock();
+    StepSeconds(0.1f);
+    const float pushed = view->localPosition().z - rest.z;
+    EXPECT_NEAR(pushed, isEnemy ? 0.3f : -0.3f, 0.05f) << "enemies back off along +z, friends along -z";
+    // A second knock mid-way starts again from the rest position, not from where the view is.
+    knock();
+    StepSeconds(0.1f);
+    EXPECT_NEAR(view->localPosition().z - rest.z, pushed, 0.05f);
+    StepSeconds(0.3f);
+    EXPECT_NEAR(view->localPosition().z, rest.z, 1e-4f) << "back at rest";
+    EXPECT_NEAR(view->localPosition().x, rest.x, 1e-4f);
+  }
+}
+
 TEST_F(CardDriverTest, HurtCountFollowsRunningHitsAndIsReleasedHoweverTheyEnd) {
   CardDriver* wall = OnLawn(CardType::NutsWall);
   // A defensive listener that takes a while, as a shield animation would.

@@ -209,6 +209,26 @@ TEST_F(CmdSequenceTest, FailingCommandIsLoggedAndTheSequenceGoesOn) {
   EXPECT_TRUE(ended);
 }
 
+TEST_F(CmdSequenceTest, ACommandWhoseRoutineFailsAfterAWaitIsLoggedAndTheSequenceGoesOn) {
+  testsupport::LogCapture log;
+  bool next = false, ended = false;
+  auto sequence = CmdSequenceManager::GetSequence();
+  sequence->AppendCmd(engine::MakeRoutine([]() -> Routine {
+                        co_await engine::WaitSeconds{0.1f};
+                        throw std::runtime_error("broken strike");
+                      }),
+                      kWaitForEnd, false);
+  sequence->AppendCmd([&] { next = true; }, 0.0f, false);
+  sequence->AddOnExecuteEndListener([&] { ended = true; });
+  sequence->StartExecute();
+  StepFrames(2);
+  EXPECT_FALSE(next) << "the first command is still waiting";
+  StepSeconds(0.3f);
+  EXPECT_TRUE(log.Contains("[Cmd] Command failed: broken strike"));
+  EXPECT_TRUE(next);
+  EXPECT_TRUE(ended);
+}
+
 TEST_F(CmdSequenceTest, InsertedCommandStartsNextAndInsertSequenceAddsNoTrailer) {
   std::vector<std::string> order;
   auto sequence = CmdSequenceManager::GetSequence();

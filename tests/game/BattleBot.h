@@ -51,6 +51,7 @@
 #include "framework/event/EventMgr.h"
 #include "framework/event/GameEventMessage.h"
 #include "game/GameBootstrap.h"
+#include "game/OpponentSpeech.h"
 #include "run/RogueManager.h"
 #include "support/EngineReset.h"
 
@@ -206,6 +207,7 @@ class BattleBot {
         },
         1000);
     StepSeconds(3.0f);
+    gametests::ClickThroughBattleStart([this](float seconds) { StepSeconds(seconds); });
     manager_ = battle::BattleManager::Instance();
     // A lost run leaves for the menu, taking the run manager with it.
     engine::Ref<Game::Rogue::RogueManager> rogue(Game::Rogue::RogueManager::Instance());
@@ -217,6 +219,7 @@ class BattleBot {
     timing_ = true;
     const int startHealth = health();
     while (!Won() && outcome_.turns < setup.turnLimit && health() > 0 && fault_.empty()) {
+      ClickThroughSpeech();
       PlayHand();
       Input::TapKey(engine::KeyCode::Space);
       Step();
@@ -271,6 +274,9 @@ class BattleBot {
     Input::ReleaseMouseButton(0);
     Step();
   }
+  void ClickThroughSpeech() {
+    gametests::ClickThroughSpeech([this](float seconds) { StepSeconds(seconds); });
+  }
   void RightClick() {
     Input::PressMouseButton(1);
     Step();
@@ -317,8 +323,11 @@ class BattleBot {
               !dynamic_cast<battle::StateDefault*>(live->GetFSM().GetCurrentState()));
     };
     // Bounded in game time; a frame is the least that can pass.
-    do Step(std::max(until - engine::Time::time, static_cast<double>(kFrame)));
-    while (busy() && engine::Time::time < until);
+    do {
+      if (gametests::SpeechWaits()) ClickThroughSpeech();
+      // In steps of a second at most, so that a speech waiting for its click is seen.
+      Step(std::clamp(until - engine::Time::time, static_cast<double>(kFrame), 1.0));
+    } while (busy() && engine::Time::time < until);
     return !busy();
   }
 
@@ -408,6 +417,7 @@ class BattleBot {
     auto* hand = battle::HandManager::Instance();
     std::set<const CardDriver*> tried;
     for (int guard = 0; hand && guard < 12; ++guard) {
+      ClickThroughSpeech();
       CardDriver* pick = nullptr;
       battle::CardGrid* cell = nullptr;
       for (CardDriver* driver : hand->GetCardDrivers()) {

@@ -39,7 +39,7 @@ TEST_F(BattleEconomyHooksTest, TheBattleReadsTheItemFlagsAsTheyStandNow) {
   EXPECT_EQ(deck->HandLimit(), deck->MaxHandCardCount) << "read at every use";
 
   Game::Rogue::PlayerData data;
-  data.maxHealth = 10;
+  data.SetMaxHealth(10);
   GameGloabalState::PlayerMaxHealthMultiplier = 2;
   data.SetHealth(15);
   EXPECT_EQ(data.Health(), 15);

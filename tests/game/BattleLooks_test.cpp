@@ -32,6 +32,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameBootstrap.h"
+#include "game/OpponentSpeech.h"
 #include "support/EngineFixture.h"
 #include "support/OffscreenWindow.h"
 #include "ui/FloatTextUI.h"
@@ -60,6 +61,7 @@ class BattleLooks : public testsupport::EngineTest {
     game::GameBootstrap::RegisterAll();
     if (!game::GameBootstrap::Start("Main")) return false;
     StepSeconds(3.0f);
+    gametests::ClickThroughBattleStart([this](float seconds) { StepSeconds(seconds); });
     return battle::BattleManager::Instance() && battle::HandManager::Instance();
   }
   void Shoot(const std::string& name) {
@@ -107,7 +109,11 @@ TEST_F(BattleLooks, ABoardInItsActionPhase) {
   // One turn first, so that the next wave is announced.
   Input::TapKey(engine::KeyCode::Space);
   for (int i = 0; i < 600 && !dynamic_cast<battle::StateBattle*>(manager->GetFSM().GetCurrentState()); ++i) Step();
-  for (int i = 0; i < 900 && dynamic_cast<battle::StateBattle*>(manager->GetFSM().GetCurrentState()); ++i) Step();
+  // The tutorial's opponent explains the first action phase, which waits for it.
+  for (int i = 0; i < 900 && dynamic_cast<battle::StateBattle*>(manager->GetFSM().GetCurrentState()); ++i) {
+    gametests::ClickThroughSpeech([this](float seconds) { StepSeconds(seconds); });
+    Step();
+  }
   StepSeconds(2.5f);
   auto* preview = Game::UI::NextTurnEnemyIndicatorUI::Instance();
   ASSERT_TRUE(preview && preview->rectParent);
@@ -128,6 +134,8 @@ TEST_F(BattleLooks, ABoardInItsActionPhase) {
   StepSeconds(2.0f);
   EXPECT_GE(IconCount(shooter), 1u) << "its power";
   EXPECT_GE(IconCount(zombie), 1u);
+  // And has something to say about the cards placed.
+  gametests::ClickThroughSpeech([this](float seconds) { StepSeconds(seconds); });
 
   Input::TapKey(engine::KeyCode::Space);
   auto* texts = Game::UI::FloatTextUI::Instance();

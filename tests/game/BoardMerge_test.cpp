@@ -17,6 +17,7 @@
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/GameBootstrap.h"
+#include "game/OpponentSpeech.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -37,6 +38,7 @@ TEST_F(BoardMerge, TwoPlantedPeaShootersDraggedTogetherBecomeARepeater) {
   game::GameBootstrap::RegisterAll();
   ASSERT_TRUE(game::GameBootstrap::Start("Main"));
   StepSeconds(3.0f);
+  gametests::ClickThroughBattleStart([this](float seconds) { StepSeconds(seconds); });
   auto* manager = battle::BattleManager::Instance();
   auto* lawn = battle::GridManager::Instance();
   ASSERT_TRUE(manager && lawn);
@@ -46,6 +48,8 @@ TEST_F(BoardMerge, TwoPlantedPeaShootersDraggedTogetherBecomeARepeater) {
   ASSERT_TRUE(dragged && partner);
   ASSERT_TRUE(dragged->GetComponent<Game::Cards::CardDragReceiver>()) << "every board card carries the receiver";
   StepSeconds(1.0f);
+  // The tutorial's opponent has something to say about the cards placed.
+  gametests::ClickThroughSpeech([this](float seconds) { StepSeconds(seconds); });
 
   Input::TapKey(engine::KeyCode::W);
   StepSeconds(1.0f);

@@ -24,6 +24,7 @@
 #include "framework/camera/PostProcessVolume.h"
 #include "game/BattleSceneBuilder.h"
 #include "game/GameBootstrap.h"
+#include "game/OpponentSpeech.h"
 #include "skills/CS_Boss1.h"
 #include "support/EngineFixture.h"
 #include "support/OffscreenWindow.h"
@@ -48,6 +49,7 @@ class BossBattle : public testsupport::EngineTest {
     game::GameBootstrap::RegisterAll();
     ASSERT_TRUE(game::GameBootstrap::Start("Main"));
     StepSeconds(3.0f);
+    gametests::ClickThroughBattleStart([this](float seconds) { StepSeconds(seconds); });
   }
   static Game::Cards::CardDriver* Boss() {
     auto* grid = battle::GridManager::Instance();

@@ -234,7 +234,7 @@ TEST_F(ConsoleCommands, HealthDownAndLoseEndTheRun) {
   EXPECT_EQ(run->player->data.Health(), 3);
   EXPECT_FALSE(run->IsLost());
   Run("player healthdown -2147483648");
-  EXPECT_EQ(run->player->data.Health(), run->player->data.EffectiveMaxHealth()) << "clamped, never wrapped";
+  EXPECT_EQ(run->player->data.Health(), run->player->data.MaxHealth()) << "clamped, never wrapped";
   Run("player healthdown 100");
   EXPECT_EQ(run->player->data.Health(), 0);
   EXPECT_TRUE(run->IsLost());

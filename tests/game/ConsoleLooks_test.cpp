@@ -14,6 +14,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screenshot.h"
 #include "game/GameBootstrap.h"
+#include "game/OpponentSpeech.h"
 #include "support/EngineFixture.h"
 #include "support/OffscreenWindow.h"
 
@@ -34,6 +35,7 @@ class ConsoleLooks : public testsupport::EngineTest {
     game::GameBootstrap::RegisterAll();
     if (!game::GameBootstrap::Start("Main")) return false;
     StepSeconds(3.0f);
+    gametests::ClickThroughBattleStart([this](float seconds) { StepSeconds(seconds); });
     return Game::Scene::Battle::BattleManager::Instance() != nullptr;
   }
   void Type(const std::string& text) {

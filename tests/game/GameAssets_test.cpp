@@ -26,6 +26,7 @@
 #include "framework/config/GameSettingSO.h"
 #include "framework/config/StrColorSettingSO.h"
 #include "game/GameBootstrap.h"
+#include "run/MapConfigSO.h"
 #include "battle/grid/GridCoverSO.h"
 #include "support/LogCapture.h"
 
@@ -64,6 +65,13 @@ TEST_F(GameAssets, EveryFileLoadsWithoutAReport) {
     EXPECT_TRUE(sound && !sound->audios.empty()) << path;
   }
   EXPECT_FALSE(Quillmoor::SimpleConsole::LogIgnorance::LoadRules().empty());
+  const auto maps = Game::Rogue::MapConfigSO::LoadAll();
+  EXPECT_EQ(maps.size(), 2u);
+  for (const auto& map : maps) {
+    for (const auto* pool : {&map->WeakEnemyPool, &map->StrongEnemyPool, &map->EliteEnemyPool, &map->BossEnemyPool})
+      EXPECT_FALSE(pool->empty()) << map->name << " has an empty battle pool";
+    EXPECT_FALSE(map->_roomConfigs.empty()) << map->name;
+  }
   for (auto& [level, line] : log.Lines()) ADD_FAILURE() << line;
 
   // Every JSON file belongs to a loader run above.
@@ -71,7 +79,7 @@ TEST_F(GameAssets, EveryFileLoadsWithoutAReport) {
                                          ConfigLoader::MergeConfigPath, ConfigLoader::BattleConfigPath,
                                          ConfigLoader::ItemConnfigLoadPath, ConfigLoader::UsageConfigPath,
                                          "RoguePool", Game::Scene::Battle::BattleEnvironmentSO::LoadPath,
-                                         soundFolder, "Console", "NPCDefine"};
+                                         soundFolder, "Console", "NPCDefine", Game::Rogue::MapConfigSO::LoadPath};
   const std::set<std::string> singles = {"GameUserConfig", "StrColorSetting", "PlayerInitialData", "GridCover"};
   for (const auto& path : engine::Resources::ListFolder("")) {
     const std::string top = path.substr(0, path.find('/'));

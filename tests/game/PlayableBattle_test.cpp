@@ -19,6 +19,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screenshot.h"
 #include "game/GameBootstrap.h"
+#include "game/OpponentSpeech.h"
 #include "framework/input/MyInput.h"
 #include "support/EngineFixture.h"
 #include "support/OffscreenWindow.h"
@@ -54,6 +55,7 @@ TEST_F(PlayableBattle, PickPlaceAndEndTheTurn) {
   game::GameBootstrap::RegisterAll();
   ASSERT_TRUE(game::GameBootstrap::Start("Main"));
   StepSeconds(3.0f);
+  gametests::ClickThroughBattleStart([this](float seconds) { StepSeconds(seconds); });
   auto* manager = battle::BattleManager::Instance();
   auto* hand = battle::HandManager::Instance();
   ASSERT_TRUE(manager && hand);
@@ -77,6 +79,8 @@ TEST_F(PlayableBattle, PickPlaceAndEndTheTurn) {
   ClickAt(cell->transform().position());
   StepSeconds(0.8f);
   EXPECT_EQ(cell->GetCardDriver(), pick);
+  // The tutorial's opponent has something to say about the first card placed.
+  gametests::ClickThroughSpeech([this](float seconds) { StepSeconds(seconds); });
 
   Input::TapKey(engine::KeyCode::Space);
   Step();

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <cstring>
+#include <optional>
 
 #include <SDL.h>
 
@@ -8,6 +9,53 @@
 #include "engine/Resources.h"
 
 namespace engine {
+
+namespace {
+bool convertOnFirstUse = false;
+}  // namespace
+
+struct AudioClip::Pending {
+  std::string filePath;
+  SDL_AudioSpec spec{};
+  std::vector<Uint8> bytes;
+};
+
+void AudioClip::SetConvertOnFirstUse(bool onFirstUse) { convertOnFirstUse = onFirstUse; }
+
+namespace {
+
+// The file's samples in the mixer's format, or none (logged).
+std::optional<std::vector<int16_t>> Convert(const std::string& filePath, const SDL_AudioSpec& spec,
+                                            const Uint8* buffer, Uint32 length) {
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, AudioClip::kChannels,
+                        AudioClip::kFrequency) < 0) {
+    Log::Error("[AudioClip] Cannot convert " + filePath + ": " + SDL_GetError());
+    return std::nullopt;
+  }
+  std::vector<Uint8> work(static_cast<size_t>(length) * (cvt.len_mult > 0 ? cvt.len_mult : 1));
+  std::memcpy(work.data(), buffer, length);
+  cvt.buf = work.data();
+  cvt.len = static_cast<int>(length);
+  if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+    Log::Error("[AudioClip] Cannot convert " + filePath + ": " + SDL_GetError());
+    return std::nullopt;
+  }
+  size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
+  std::vector<int16_t> samples(bytes / sizeof(int16_t));
+  std::memcpy(samples.data(), work.data(), samples.size() * sizeof(int16_t));
+  return samples;
+}
+
+}  // namespace
+
+void AudioClip::ConvertNow() const {
+  std::shared_ptr<Pending> pending = std::move(pending_);
+  pending_.reset();
+  auto samples = Convert(pending->filePath, pending->spec, pending->bytes.data(),
+                         static_cast<Uint32>(pending->bytes.size()));
+  if (samples) samples_ = std::move(*samples);
+}
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(const std::string& name, std::vector<int16_t> samples) {
   auto clip = std::make_shared<AudioClip>();
@@ -41,25 +89,26 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& filePath, cons
     Log::Error("[AudioClip] Cannot read " + filePath + ": " + SDL_GetError());
     return nullptr;
   }
-  SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels, kFrequency) < 0) {
-    Log::Error("[AudioClip] Cannot convert " + filePath + ": " + SDL_GetError());
+  const int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+  if (convertOnFirstUse && frameBytes > 0 && spec.freq > 0) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name_ = name;
+    // The converted length: the mixer's frames for the file's, as the converter makes them.
+    const size_t frames = length / static_cast<Uint32>(frameBytes);
+    clip->length_ = static_cast<float>(static_cast<size_t>(static_cast<double>(frames) * kFrequency / spec.freq)) /
+                    kFrequency;
+    auto pending = std::make_shared<Pending>();
+    pending->filePath = filePath;
+    pending->spec = spec;
+    pending->bytes.assign(buffer, buffer + length);
     SDL_FreeWAV(buffer);
-    return nullptr;
+    clip->pending_ = std::move(pending);
+    return clip;
   }
-  std::vector<Uint8> work(static_cast<size_t>(length) * (cvt.len_mult > 0 ? cvt.len_mult : 1));
-  std::memcpy(work.data(), buffer, length);
+  auto samples = Convert(filePath, spec, buffer, length);
   SDL_FreeWAV(buffer);
-  cvt.buf = work.data();
-  cvt.len = static_cast<int>(length);
-  if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
-    Log::Error("[AudioClip] Cannot convert " + filePath + ": " + SDL_GetError());
-    return nullptr;
-  }
-  size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
-  std::vector<int16_t> samples(bytes / sizeof(int16_t));
-  std::memcpy(samples.data(), work.data(), samples.size() * sizeof(int16_t));
-  return FromSamples(name, std::move(samples));
+  if (!samples) return nullptr;
+  return FromSamples(name, std::move(*samples));
 }
 
 }  // namespace engine

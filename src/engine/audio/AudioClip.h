@@ -20,17 +20,29 @@ class AudioClip {
   // Interleaved stereo samples at kFrequency.
   static std::shared_ptr<AudioClip> FromSamples(const std::string& name, std::vector<int16_t> samples);
   static std::shared_ptr<AudioClip> Silent(const std::string& name, float lengthSeconds);
+  // With no device to play on, a loaded WAV is converted to the mixer's format
+  // only when its samples are first read (a recording does; most runs never
+  // do). App::Init sets this for headless runs.
+  static void SetConvertOnFirstUse(bool onFirstUse);
 
   const std::string& name() const { return name_; }
   float length() const { return length_; }
-  const std::vector<int16_t>& samples() const { return samples_; }
+  const std::vector<int16_t>& samples() const {
+    if (pending_) ConvertNow();
+    return samples_;
+  }
   // Sample frames (one per channel pair).
-  size_t frameCount() const { return samples_.size() / kChannels; }
+  size_t frameCount() const { return samples().size() / kChannels; }
 
  private:
+  struct Pending;
+  void ConvertNow() const;
+
   std::string name_;
   float length_ = 0.0f;
-  std::vector<int16_t> samples_;
+  mutable std::vector<int16_t> samples_;
+  // The file's own samples while their conversion waits for the first read.
+  mutable std::shared_ptr<Pending> pending_;
 };
 
 }  // namespace engine

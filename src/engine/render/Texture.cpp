@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <optional>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -16,6 +17,12 @@
 #include "engine/render/PngHeader.h"
 
 namespace engine {
+
+namespace {
+bool decodeOnFirstUse = false;
+}  // namespace
+
+void Texture::SetDecodeOnFirstUse(bool onFirstUse) { decodeOnFirstUse = onFirstUse; }
 
 Texture::Texture(int width, int height, std::string name)
     : name_(std::move(name)), width_(std::max(width, 1)), height_(std::max(height, 1)),
@@ -111,26 +118,66 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& wha
   return texture;
 }
 
-// Decodes the PNG once its header shows a size within the bound.
-std::shared_ptr<Texture> DecodePng(const std::vector<uint8_t>& png, const std::string& what, const std::string& name) {
+// The PNG's header when it shows a size within the bound; none (logged) otherwise.
+std::optional<PngHeader> CheckedHeader(const std::vector<uint8_t>& png, const std::string& what) {
   auto header = PngHeader::Read(png);
   if (!header) {
     Log::Error("[Texture] Cannot read " + what + ": " +
                (PngHeader::HasSignature(png) ? "broken PNG header" : "not a PNG image"));
-    return nullptr;
+    return std::nullopt;
   }
   if (header->width > Texture::MaxSide || header->height > Texture::MaxSide || png.size() > INT32_MAX) {
     Log::Error("[Texture] Cannot read " + what + ": " + std::to_string(header->width) + "x" +
                std::to_string(header->height) + " pixels is larger than " + std::to_string(Texture::MaxSide) + "x" +
                std::to_string(Texture::MaxSide));
-    return nullptr;
+    return std::nullopt;
   }
+  return header;
+}
+
+std::shared_ptr<Texture> DecodeChecked(const std::vector<uint8_t>& png, const std::string& what,
+                                       const std::string& name) {
   SDL_RWops* stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
   if (!stream) return nullptr;
   return FromSurface(IMG_Load_RW(stream, 1), what, name);
 }
 
 }  // namespace
+
+// Builds textures whose decoding waits for the first read of their pixels.
+struct TextureDecoding {
+  static std::shared_ptr<Texture> Deferred(std::vector<uint8_t> png, const PngHeader& header, std::string what,
+                                           const std::string& name) {
+    auto texture = std::make_shared<Texture>(0, 0, name);
+    texture->width_ = static_cast<int>(std::max<uint32_t>(header.width, 1));
+    texture->height_ = static_cast<int>(std::max<uint32_t>(header.height, 1));
+    texture->pixels_.clear();
+    texture->encoded_ = std::move(png);
+    texture->encodedWhat_ = std::move(what);
+    return texture;
+  }
+};
+
+namespace {
+
+// Decodes the PNG once its header shows a size within the bound (or only
+// checks it, when decoding waits for the first use).
+std::shared_ptr<Texture> DecodePng(std::vector<uint8_t> png, const std::string& what, const std::string& name) {
+  auto header = CheckedHeader(png, what);
+  if (!header) return nullptr;
+  if (decodeOnFirstUse) return TextureDecoding::Deferred(std::move(png), *header, what, name);
+  return DecodeChecked(png, what, name);
+}
+
+}  // namespace
+
+void Texture::DecodeNow() const {
+  std::vector<uint8_t> png = std::move(encoded_);
+  encoded_.clear();
+  pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 255);
+  auto decoded = DecodeChecked(png, encodedWhat_, name_);
+  if (decoded && decoded->width_ == width_ && decoded->height_ == height_) pixels_ = std::move(decoded->pixels_);
+}
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& filePath) {
   std::string name = filePath.substr(filePath.find_last_of("/\\") + 1);
@@ -153,6 +200,7 @@ std::shared_ptr<Texture> Texture::FromPngBytes(const std::vector<uint8_t>& png, 
 }
 
 Color Texture::GetPixel(int x, int y) const {
+  if (!encoded_.empty()) DecodeNow();
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
   const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
@@ -160,6 +208,7 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, const Color& color) {
+  if (!encoded_.empty()) DecodeNow();
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
   for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(std::clamp(color[i], 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -170,11 +219,13 @@ void Texture::SetPixels(std::vector<uint8_t> rgba) {
     Log::Error("[Texture] " + name_ + ": pixel data does not match the size");
     return;
   }
+  encoded_.clear();
   pixels_ = std::move(rgba);
   Apply();
 }
 
 bool Texture::SavePng(const std::string& filePath) const {
+  if (!encoded_.empty()) DecodeNow();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_, 32,
                                                             width_ * 4, SDL_PIXELFORMAT_ABGR8888);
   if (!surface) return false;

@@ -42,6 +42,10 @@ class Texture {
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba, std::string name = "");
   // A shared 1x1 white texture: the default for untextured draws.
   static const std::shared_ptr<Texture>& White();
+  // With no GPU to upload to, a loaded PNG is only checked and measured; its
+  // pixels are decoded when something first reads them. App::Init sets this
+  // for headless runs, where most pictures are never looked at.
+  static void SetDecodeOnFirstUse(bool onFirstUse);
 
   const std::string& name() const { return name_; }
   int width() const { return width_; }
@@ -52,7 +56,10 @@ class Texture {
   bool mipmaps = false;
 
   // Rows from the top, 4 bytes a pixel.
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  const std::vector<uint8_t>& pixels() const {
+    if (!encoded_.empty()) DecodeNow();
+    return pixels_;
+  }
   Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, const Color& color);
   void SetPixels(std::vector<uint8_t> rgba);
@@ -69,10 +76,17 @@ class Texture {
   unsigned gpuGeneration = 0;
 
  private:
+  friend struct TextureDecoding;
+  // Decodes the PNG kept by a deferred load into the pixels (white where it fails, logged).
+  void DecodeNow() const;
+
   std::string name_;
   int width_;
   int height_;
-  std::vector<uint8_t> pixels_;
+  mutable std::vector<uint8_t> pixels_;
+  // The PNG of a load whose decoding waits for the first read, and what to call it in a message.
+  mutable std::vector<uint8_t> encoded_;
+  std::string encodedWhat_;
   uint64_t version_ = 1;
 };
 

@@ -1,7 +1,8 @@
 #include "events/dialogue/DialogDataBase.h"
 
+#include <random>
+
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/ResetList.h"
 #include "engine/TextAsset.h"
 #include "framework/SceneResetOrder.h"
@@ -12,9 +13,21 @@ std::unique_ptr<DialogMap> DialogDataBase::dialogMap_;
 
 namespace {
 
+// Which variant is spoken draws from a generator of its own: the shared one
+// decides the run's content (waves, rewards, the map), and what the opponent
+// happens to say must not change what the player meets next.
+constexpr std::uint32_t kVariantSeed = 8104;
+std::mt19937& VariantRandom() {
+  static std::mt19937 generator(kVariantSeed);
+  return generator;
+}
+
 // The next scene parses the dialogue scripts afresh.
 const engine::ResetList::Entry kReset(engine::ResetList::Scope::Scene, Quillmoor::SceneResetOrder::DialogueMap,
                                       [] { DialogDataBase::Clear(); });
+// A fresh start says the same things in the same order.
+const engine::ResetList::Entry kResetRandom(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder,
+                                            [] { VariantRandom().seed(kVariantSeed); });
 
 }  // namespace
 
@@ -39,7 +52,8 @@ OponentSpeakSequence* DialogDataBase::Get(const std::string& key) {
   auto it = dialogMap_->find(key);
   if (it == dialogMap_->end() || it->second.empty()) return nullptr;
   auto& variants = it->second;
-  return &variants[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(variants.size())))];
+  std::uniform_int_distribution<std::size_t> pick(0, variants.size() - 1);
+  return &variants[pick(VariantRandom())];
 }
 
 }  // namespace Game::Dialog

@@ -18,7 +18,8 @@ class DialogDataBase {
   // Parses the script and replaces the whole map; false (logged) without an
   // asset or when the script yields no key at all.
   static bool InitMap(const engine::TextAsset* dialogFile);
-  // A random variant of the key: the map's own object, so a change to it stays.
+  // A random variant of the key (from the dialogue's own generator, never the
+  // shared one): the map's own object, so a change to it stays.
   // None for a key without variants; none and an error with no map.
   static OponentSpeakSequence* Get(const std::string& key);
   static void Clear() { dialogMap_.reset(); }

@@ -83,21 +83,10 @@ bool UBase_HandleOneCardAndOneGrid::ConsumeKeepSelectingAfterCurrentAttempt() {
 }
 
 void UBase_HandleOneCardAndOneGrid::EnsureIndicator() {
-  CardDriver* chosen = targetCardDriver.Get();
-  if (!chosen) return;
-  if (!indicator) {
-    indicator = std::make_unique<Indicator>(IndicatorWidth, nullptr);
-    indicator->FixSourcePoint(&chosen->transform());
-    indicator->FixTargetPoint(nullptr);
-  }
-  indicator->SetActive(true);
+  Marks::ShowArrowFrom(indicator, targetCardDriver.Get(), IndicatorWidth);
 }
 
-void UBase_HandleOneCardAndOneGrid::ReleaseIndicator() {
-  if (!indicator) return;
-  indicator->Release();
-  indicator.reset();
-}
+void UBase_HandleOneCardAndOneGrid::ReleaseIndicator() { Marks::ReleaseArrow(indicator); }
 
 engine::Routine UBase_HandleOneCardAndOneGrid::ExecuteAtTargetGrid(CardGrid* grid,
                                                                    std::function<void(bool)> OnExecuteEnd) {

@@ -83,21 +83,10 @@ bool UBase_HandleTwoCards::ConsumeKeepSelectingAfterCurrentAttempt() {
 }
 
 void UBase_HandleTwoCards::EnsureIndicator() {
-  CardDriver* first = firstCardDriver.Get();
-  if (!first) return;
-  if (!indicator) {
-    indicator = std::make_unique<Indicator>(IndicatorWidth, nullptr);
-    indicator->FixSourcePoint(&first->transform());
-    indicator->FixTargetPoint(nullptr);
-  }
-  indicator->SetActive(true);
+  Marks::ShowArrowFrom(indicator, firstCardDriver.Get(), IndicatorWidth);
 }
 
-void UBase_HandleTwoCards::ReleaseIndicator() {
-  if (!indicator) return;
-  indicator->Release();
-  indicator.reset();
-}
+void UBase_HandleTwoCards::ReleaseIndicator() { Marks::ReleaseArrow(indicator); }
 
 engine::Routine UBase_HandleTwoCards::ExecuteAtTargetGrid(CardGrid* grid, std::function<void(bool)> OnExecuteEnd) {
   std::shared_ptr<Card> keep = driver ? driver->CardPtr() : nullptr;

@@ -87,3 +87,37 @@ TEST(Texture, SpritesMapTheirRectToTextureCoordinates) {
 }
 
 }  // namespace
+
+namespace {
+
+// Headless runs decode a loaded picture only when its pixels are first read:
+// the same size at once and the same pixels then, for every authored picture,
+// and a picture whose data breaks after a sound header is white and named.
+TEST(Texture, DecodingOnFirstUseGivesTheSamePictureAndNamesABrokenOne) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(THORNVALE_SOURCE_ASSETS "/Textures"))
+    if (entry.path().extension() == ".png") files.push_back(entry.path());
+  ASSERT_FALSE(files.empty());
+  for (size_t i = 0; i < files.size(); i += 7) {  // a spread of them keeps the sanitizer build quick
+    Texture::SetDecodeOnFirstUse(false);
+    auto eager = Texture::LoadFile(files[i].string());
+    Texture::SetDecodeOnFirstUse(true);
+    auto deferred = Texture::LoadFile(files[i].string());
+    ASSERT_TRUE(eager && deferred) << files[i];
+    EXPECT_EQ(deferred->width(), eager->width()) << files[i];
+    EXPECT_EQ(deferred->height(), eager->height()) << files[i];
+    EXPECT_EQ(deferred->pixels(), eager->pixels()) << files[i];
+  }
+
+  std::string bytes;
+  ASSERT_TRUE(ReadFile(files.front(), bytes));
+  bytes.resize(40);  // the header, then the data cut short
+  testsupport::LogCapture log;
+  auto broken = Texture::FromPngBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()), "Cut");
+  ASSERT_TRUE(broken);
+  EXPECT_EQ(broken->GetPixel(0, 0), Colors::white);
+  EXPECT_TRUE(log.Contains("[Texture] Cannot read image Cut"));
+  Texture::SetDecodeOnFirstUse(false);
+}
+
+}  // namespace

@@ -36,9 +36,11 @@ TEST_F(DialogDataBaseTest, FailsAndSaysWhyWithoutAScriptOrWithoutKeys) {
 TEST_F(DialogDataBaseTest, GivesEachVariantAtRandomAndTheMapsOwnObject) {
   ASSERT_TRUE(DialogDataBase::InitMap(&script));
   testsupport::LogCapture log;
+  const uint64_t draws = engine::Random::DrawCount();
   std::set<std::string> seen;
   for (int i = 0; i < 60; ++i) seen.insert(DialogDataBase::Get("Three")->sequenceList.at(0).content);
   EXPECT_EQ(seen, (std::set<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(engine::Random::DrawCount(), draws) << "what is said never moves the run's shared generator";
 
   auto* only = DialogDataBase::Get("One");
   ASSERT_NE(only, nullptr);

@@ -1,0 +1,75 @@
+#include "run/Player.h"
+
+#include <algorithm>
+
+#include "cards/state/GameGloabalState.h"
+#include "engine/Log.h"
+
+namespace Game::Rogue {
+
+Player::~Player() {
+  if (formulaManager_ && formulaListener_) formulaManager_->OnFormulaStateChanged.Remove(formulaListener_);
+}
+
+void Player::Init(PlayerData record) {
+  data = std::move(record);
+  data.EnsureRuntimeDefaults();
+  if (!formulaListener_)
+    formulaListener_ = formulaManager_->OnFormulaStateChanged.Add([this] { SyncUnlockedFormulasToData(); });
+  InitInventory(data.inventoryData);
+
+  // The saved items come back without their one-time effects.
+  Game::ITEM::GameGloabalState::IsRestoringItemState = true;
+  const auto saved = data.itemData;
+  for (auto type : saved) AddItem(type, false);
+  Game::ITEM::GameGloabalState::IsRestoringItemState = false;
+  // The items may have raised the maximum that the saved health was clamped to.
+  data.ReclampHealth();
+
+  formulaManager_->RestoreUnlockedFormulaSaveData(&data.unlockedFormulaData);
+  data.unlockedFormulaData = formulaManager_->GetUnlockedFormulaSaveData();
+}
+
+void Player::InitInventory(std::vector<std::shared_ptr<Game::Cards::CardData>> cards) {
+  if (inventory) return;
+  inventory = std::make_unique<Game::Scene::Battle::CardInventory>();
+  inventory->AddInventoryChangeListener(
+      [this](const Game::Scene::Battle::CardInventory::Records& list) { data.inventoryData = list; });
+  inventory->Init(std::move(cards));
+}
+
+Game::Scene::Battle::CardInventory* Player::Inventory() const {
+  if (!inventory) engine::Log::Error("INVENTORY IS NULL");
+  return inventory.get();
+}
+
+const std::vector<std::shared_ptr<Game::Cards::CardData>>* Player::GetCards() const {
+  auto* deck = Inventory();
+  return deck ? &deck->CardList : nullptr;
+}
+
+bool Player::OwnsItem(Game::ITEM::ItemType type) const {
+  return std::find(ownedItems_.begin(), ownedItems_.end(), type) != ownedItems_.end();
+}
+
+void Player::AddItem(Game::ITEM::ItemType type, bool syncToData) {
+  if (OwnsItem(type)) return;
+  ownedItems_.push_back(type);
+  if (!syncToData) return;
+  if (std::find(data.itemData.begin(), data.itemData.end(), type) == data.itemData.end())
+    data.itemData.push_back(type);
+}
+
+void Player::RemoveItem(Game::ITEM::ItemType type) {
+  if (!OwnsItem(type)) return;
+  std::erase(ownedItems_, type);
+  std::erase(data.itemData, type);
+}
+
+void Player::SyncUnlockedFormulasToData() { data.unlockedFormulaData = formulaManager_->GetUnlockedFormulaSaveData(); }
+
+void Player::InitUnlockedFormulas(const std::vector<Game::Cards::Usage::FormulaUnlockSaveData>& formulas) {
+  formulaManager_->RestoreUnlockedFormulaSaveData(&formulas);
+}
+
+}  // namespace Game::Rogue

@@ -1,0 +1,13 @@
+#include "run/save/SceneDataBridge.h"
+
+#include "engine/ResetList.h"
+
+namespace Game::Rogue {
+
+namespace {
+// It must survive the load of "Main", so only a fresh start clears it.
+const engine::ResetList::Entry kReset(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder,
+                                      [] { SceneDataBridge::Reset(); });
+}  // namespace
+
+}  // namespace Game::Rogue

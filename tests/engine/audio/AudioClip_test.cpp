@@ -1,0 +1,33 @@
+#include "engine/audio/AudioClip.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+using engine::AudioClip;
+
+// Headless runs convert a loaded sound only when its samples are first read:
+// its length is known at once and matches the converted samples, for every
+// authored sound.
+TEST(AudioClip, ConvertingOnFirstUseGivesTheSameLengthAndSamples) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(THORNVALE_SOURCE_ASSETS))
+    if (entry.path().extension() == ".wav") files.push_back(entry.path());
+  ASSERT_FALSE(files.empty());
+  for (const auto& file : files) {
+    AudioClip::SetConvertOnFirstUse(false);
+    auto converted = AudioClip::LoadFile(file.string(), "eager");
+    AudioClip::SetConvertOnFirstUse(true);
+    auto deferred = AudioClip::LoadFile(file.string(), "deferred");
+    ASSERT_TRUE(converted && deferred) << file;
+    EXPECT_FLOAT_EQ(deferred->length(), converted->length()) << file;
+    EXPECT_EQ(deferred->samples(), converted->samples()) << file;
+    EXPECT_FLOAT_EQ(deferred->length(), static_cast<float>(deferred->frameCount()) / AudioClip::kFrequency) << file;
+  }
+  AudioClip::SetConvertOnFirstUse(false);
+}
+
+}  // namespace
