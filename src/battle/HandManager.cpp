@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/describe/CardInfo.h"
 #include "cards/Card.h"
 #include "cards/CardDriver.h"
 #include "cards/CardFactory.h"
@@ -84,6 +85,8 @@ void HandManager::JoinAt(CardDriver* driver, int index) {
     engine::Log::Warning("[HandManager] " + card->ToString() + " is already in the hand");
     return;
   }
+  // A card in the hand describes itself when pointed at.
+  if (auto* info = driver->GetComponent<Game::UI::CardInfo>()) info->SetIsEnable(true);
   driver->ResetViewPos();
   driver->cardStateType = Game::Cards::CardStateType::InHand;
   drivers.emplace_back(card, engine::Ref<CardDriver>(driver));

@@ -1,10 +1,11 @@
 // The interface panels that battle code drives: card flights to the piles, the
-// next-wave preview and the card list view. They live in the user interface,
+// next-wave preview, the card list view and the card picker. They live in the user interface,
 // above the battle, so each is an interface here that its panel registers as a
 // service while it is enabled; a missing one is skipped.
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,23 @@ class ICardListView {
   virtual ~ICardListView() = default;
 
   virtual void Display(const std::vector<CardPtr>& cards, SortType sortType, SortResolver defaultSortResolver) = 0;
+};
+
+// The one card picker: every feature that lets the player choose cards from a
+// list (usages, items, the campfire and store removal, random events) opens it.
+// It reports only through the callbacks, each at most once per opening.
+class ICardPicker {
+ public:
+  using CardPtr = Game::Scene::Battle::CardPtr;
+  using SortType = ICardListView::SortType;
+  using Confirm = std::function<void(const std::vector<CardPtr>&)>;
+
+  virtual ~ICardPicker() = default;
+  // onConfirm gets the picks in click order; onCancel runs when the player may
+  // and does close the picker, or when a newer opening supersedes this one.
+  virtual void OpenForSelection(const std::vector<CardPtr>& cards, Confirm onConfirm, SortType sortType, int minSelect,
+                                int maxSelect, const std::string& hint, bool allowManualCancel,
+                                std::function<void()> onCancel) = 0;
 };
 
 }  // namespace Game::Scene::Battle

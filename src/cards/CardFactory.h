@@ -14,6 +14,10 @@ namespace engine {
 struct Template;
 }
 
+namespace Game::UI {
+class UICardDriver;
+}
+
 namespace Game::Cards {
 
 class Card;
@@ -50,6 +54,12 @@ class CardFactory {
   static CardDriver* CreateCardDriver(std::shared_ptr<Card> card);
   static CardDriver* CreateCardDriver(std::shared_ptr<Card> card, const engine::Template* prefab);
   static CardDriver* CopyCardDriver(const Card& sourceCard);
+  // A canvas card from the "UI_Card" template with no parent, named after the
+  // card and drawing it; the caller owns the object. None, after an error,
+  // without the template or its driver (or, for the first, without a card).
+  static Game::UI::UICardDriver* CreateUICardDriver(std::shared_ptr<Card> card);
+  // The same without a card, for list cells that are bound later (Rebind).
+  static Game::UI::UICardDriver* InstantiateUICardShell();
 
   using PlacementType = Events::GameEvent::OnCardDisplayPlacementType;
   // Puts the card on the cell and starts its skills' display routines; none,

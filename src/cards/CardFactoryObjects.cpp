@@ -5,6 +5,7 @@
 #include "cards/CardDriver.h"
 #include "cards/CardFactory.h"
 #include "cards/CardSkillManager.h"
+#include "cards/view/UICardDriver.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ResetList.h"
@@ -50,6 +51,31 @@ CardDriver* CardFactory::CreateCardDriver(std::shared_ptr<Card> card, const engi
 }
 
 CardDriver* CardFactory::CopyCardDriver(const Card& sourceCard) { return CreateCardDriver(CopyCard(sourceCard)); }
+
+Game::UI::UICardDriver* CardFactory::InstantiateUICardShell() {
+  if (!UIcardPrefab) UIcardPrefab = engine::Templates::TryLoad("UI_Card");
+  if (!UIcardPrefab) {
+    engine::Log::Error("[CardFactory] The canvas card template \"UI_Card\" could not be loaded");
+    return nullptr;
+  }
+  engine::GameObject* object = engine::Instantiate(*UIcardPrefab);
+  auto* driver = object ? object->GetComponent<Game::UI::UICardDriver>() : nullptr;
+  if (!driver) {
+    engine::Log::Error("[CardFactory] The canvas card template carries no UICardDriver");
+    if (object) engine::Destroy(object);
+    return nullptr;
+  }
+  return driver;
+}
+
+Game::UI::UICardDriver* CardFactory::CreateUICardDriver(std::shared_ptr<Card> card) {
+  if (!card) return nullptr;
+  Game::UI::UICardDriver* driver = InstantiateUICardShell();
+  if (!driver) return nullptr;
+  driver->gameObject()->SetName(card->cardData->CardName);
+  driver->Init(std::move(card));
+  return driver;
+}
 
 void CardFactory::StartDisplayRoutines(CardDriver& driver) {
   auto* manager = driver.GetCard() ? driver.GetCard()->SkillManager() : nullptr;

@@ -15,8 +15,9 @@ namespace Buff {
 class CardBuff;
 }
 
-// Which way a text moves while it fades: up for gains and hits, down for losses.
-enum class FloatTextAnim { TextUp, TextDown };
+// How a text moves while it fades: up for gains and hits, down for losses, or
+// rising in a swaying line.
+enum class FloatTextAnim { TextUp, TextDown, TextWaveUp };
 
 class IFloatTextService {
  public:

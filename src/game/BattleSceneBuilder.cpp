@@ -39,7 +39,7 @@
 #include "run/scenes/SceneSwitcher.h"
 #include "ui/BattleHud.h"
 #include "ui/DialogUI.h"
-#include "ui/FloatTextUI.h"
+#include "ui/ScreenPanels.h"
 
 namespace game {
 namespace {
@@ -115,7 +115,7 @@ void BattleSceneBuilder::Build() {
   AddFrameworkObjects();
   AddDesk();
   GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-  GameObject::Create("FloatTextUI")->AddComponent<Game::UI::FloatTextUI>();
+  Game::UI::ScreenPanels::Build();
   Game::UI::DialogUI::Build(*GameObject::Create("DialogUI"));
   auto* rogue = GameObject::Create("RogueManager")->AddComponent<Game::Rogue::RogueManager>();
   rogue->StartWithInitialPlayer();

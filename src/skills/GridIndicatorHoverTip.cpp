@@ -1,5 +1,6 @@
 #include "skills/GridIndicatorHoverTip.h"
 
+#include "cards/describe/IDescriber.h"
 #include "engine/GameObject.h"
 #include "engine/physics/LayerMask.h"
 #include "framework/Service.h"
@@ -21,12 +22,15 @@ void GridIndicatorHoverTip::RemoveSource() {
 }
 
 void GridIndicatorHoverTip::Hide() {
-  if (IDescriptionWindow* window = Quillmoor::Service<IDescriptionWindow>::Get()) window->Hide();
+  Game::UI::IDescriber* host = Quillmoor::Service<Game::UI::IDescriber>::Get();
+  Game::UI::IDescriptionWindow* window = host ? host->TryGetMainWindow() : nullptr;
+  if (window && window->IsShowingFor(&transform())) window->Hide();
 }
 
 void GridIndicatorHoverTip::OnMouseEnter() {
   if (sourceCount <= 0 || !message) return;
-  IDescriptionWindow* window = Quillmoor::Service<IDescriptionWindow>::Get();
+  Game::UI::IDescriber* host = Quillmoor::Service<Game::UI::IDescriber>::Get();
+  Game::UI::IDescriptionWindow* window = host ? host->MainWindow() : nullptr;
   if (!window) return;
   window->Show(*message);
   window->SetPos(&transform(), HoverOffset);

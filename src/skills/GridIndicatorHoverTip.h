@@ -2,8 +2,8 @@
 // the slow walker's move previews). It sits on the cell's object and is shared
 // by every outline drawn there, showing the newest outline's text; it removes
 // itself when the last outline goes. Pointing at the cell shows the interface's
-// main description window, which sits above the skills and registers itself as
-// the IDescriptionWindow service; without one nothing is shown.
+// main description window of the interface's tooltip host (IDescriber), which
+// sits above the skills; without one nothing is shown.
 #pragma once
 #include <optional>
 #include <string>
@@ -20,16 +20,6 @@ class Transform;
 
 namespace Game::Cards::Skill {
 
-// The interface's main description window, as far as cell tooltips use it: it
-// is made when it is first shown.
-class IDescriptionWindow {
- public:
-  virtual ~IDescriptionWindow() = default;
-  virtual void Show(const Game::UI::DescriberMessage& message) = 0;
-  virtual void SetPos(engine::Transform* followTarget, const glm::vec3& offset) = 0;
-  virtual void Hide() = 0;
-};
-
 class GridIndicatorHoverTip : public engine::Behaviour {
  public:
   static inline const glm::vec3 HoverOffset{0.2f, 0.08f, 0.0f};
@@ -39,8 +29,8 @@ class GridIndicatorHoverTip : public engine::Behaviour {
 
   void AddSource(const std::string& content);
   void RemoveSource();
-  // Hides the main window when it is shown.
-  static void Hide();
+  // Hides the main window when it already exists and shows this cell; never makes it.
+  void Hide();
 
   void OnMouseEnter();
   void OnMouseExit() { Hide(); }

@@ -7,12 +7,14 @@
 #include "battle/grid/CardGrid.h"
 #include "battle/grid/GridManager.h"
 #include "cards/Card.h"
+#include "cards/CardDescriber.h"
 #include "cards/CardDriver.h"
 #include "cards/view/ICardView.h"
 #include "engine/GameObject.h"
 #include "framework/audio/Audio3DManager.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/GameEventMessage.h"
+#include "framework/Service.h"
 #include "usages/merge/BoardMerge.h"
 #include "usages/merge/FormulaManager.h"
 
@@ -43,6 +45,47 @@ void Usage_Merge::OnEnterSelect() { ShowPartnerOutlines(true); }
 void Usage_Merge::OnExit() {
   ShowPartnerOutlines(false);
   if (AttackRangeRender* range = AttackRangeRender::Instance()) range->OnCardExit(nullptr);
+  CleanMergeTip();
+}
+
+void Usage_Merge::OnGridEnter(engine::GameObject* target) {
+  CardGrid* cell = Marks::CellOf(target);
+  if (!cell) return;
+  if (cell == currentTipGrid && tipObject_ && tipTextObject_) return;
+  FormulaManager* formulas = FormulaManager::Player();
+  CardDriver* onCell = cell->GetCardDriver();
+  std::shared_ptr<Card> merged;
+  if (!formulas || !onCell || !formulas->TryGetMergedCard(onCell->GetCard(), card, merged) || !merged) {
+    CleanMergeTip();
+    return;
+  }
+  CleanMergeTip();
+  currentTipGrid = cell;
+  auto* host = Quillmoor::Service<Game::UI::IDescriber>::Get();
+  if (!host) return;
+  if ((MergeTipUI = host->CreateDescriptionWindowForCrd())) {
+    tipObject_ = MergeTipUI->WindowObject();
+    MergeTipUI->Show(merged);
+    MergeTipUI->SetPos(&onCell->transform(), glm::vec3(-0.1f, 0.0f, 0.0f));
+  }
+  if ((MergeTipUIText = host->CreateDescriptionWindow())) {
+    tipTextObject_ = MergeTipUIText->WindowObject();
+    auto lines = merged->describer() ? merged->describer()->GetDescriberMessage() : std::vector<Game::UI::DescriberMessage>{};
+    MergeTipUIText->Show(&lines);
+    MergeTipUIText->SetPos(&onCell->transform(), glm::vec3(-0.1f, 0.0f, 0.13f));
+  }
+}
+
+void Usage_Merge::OnGridExit(engine::GameObject*) { CleanMergeTip(); }
+
+void Usage_Merge::CleanMergeTip() {
+  currentTipGrid = nullptr;
+  if (tipObject_) engine::Destroy(tipObject_.Get());
+  if (tipTextObject_) engine::Destroy(tipTextObject_.Get());
+  tipObject_ = nullptr;
+  tipTextObject_ = nullptr;
+  MergeTipUI = nullptr;
+  MergeTipUIText = nullptr;
 }
 
 engine::Routine Usage_Merge::ExecuteAtTargetGrid(CardGrid* grid, std::function<void(bool)> OnExecuteEnd) {
@@ -56,6 +99,7 @@ engine::Routine Usage_Merge::ExecuteAtTargetGrid(CardGrid* grid, std::function<v
   HandleCost();
   if (auto* audio = Quillmoor::Audio::Audio3DManager::Instance())
     audio->PlayAtPosition(PlantSound, grid->transform().position(), 1.0f, 1.0f);
+  CleanMergeTip();
   MergeOntoBoard(*target, *driver, std::move(merged));
   if (OnExecuteEnd) OnExecuteEnd(true);
 }

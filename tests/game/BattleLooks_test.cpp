@@ -143,7 +143,7 @@ TEST_F(BattleLooks, ABoardInItsActionPhase) {
   bool seen = false;
   for (int i = 0; i < 600 && !seen; ++i) {
     Step();
-    seen = !texts->ShownTexts().empty();
+    seen = !texts->ShownElements().empty();
   }
   EXPECT_TRUE(seen) << "hits show their damage";
   StepSeconds(0.25f);

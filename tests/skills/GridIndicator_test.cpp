@@ -1,5 +1,6 @@
 #include "skills/GridIndicator.h"
 
+#include "cards/describe/IDescriber.h"
 #include "cards/view/Indicator.h"
 #include "engine/render/LineRenderer.h"
 #include "framework/Service.h"
@@ -14,20 +15,29 @@ using Game::Cards::Skill::BOSSUTILS;
 using Game::Cards::Skill::GridIndicator;
 using Game::Cards::Skill::GridIndicatorHoverTip;
 
-class RecordingWindow : public Game::Cards::Skill::IDescriptionWindow {
+class RecordingWindow : public Game::UI::IDescriptionWindow, public Game::UI::IDescriber {
  public:
   std::vector<std::string> shown;
   int hides = 0;
   bool open = false;
+  engine::Transform* followed = nullptr;
+  void Show(const std::vector<Game::UI::DescriberMessage>*) override {}
   void Show(const Game::UI::DescriberMessage& message) override {
     shown.push_back(message.Content);
     open = true;
   }
-  void SetPos(engine::Transform*, const glm::vec3&) override {}
+  void SetPos(engine::Transform* target, const glm::vec3&) override { followed = target; }
   void Hide() override {
     ++hides;
     open = false;
   }
+  void SetScale(float) override {}
+  bool IsShowingFor(const engine::Transform* target) const override { return open && followed == target; }
+  engine::GameObject* WindowObject() override { return nullptr; }
+  IDescriptionWindow* MainWindow() override { return this; }
+  IDescriptionWindow* TryGetMainWindow() override { return this; }
+  IDescriptionWindow* CreateDescriptionWindow() override { return nullptr; }
+  Game::UI::ICardPreviewWindow* CreateDescriptionWindowForCrd() override { return nullptr; }
 };
 
 class GridIndicatorTest : public SkillFightTest {
@@ -40,7 +50,7 @@ class GridIndicatorTest : public SkillFightTest {
     return cell->gameObject()->GetComponents<GridIndicatorHoverTip>();
   }
   RecordingWindow window;
-  Quillmoor::ScopedService<Game::Cards::Skill::IDescriptionWindow> windowService_{&window};
+  Quillmoor::ScopedService<Game::UI::IDescriber> windowService_{&window};
 };
 
 TEST_F(GridIndicatorTest, OutlinesOfOneCellShareOneTipShowingTheNewerText) {

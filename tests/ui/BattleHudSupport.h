@@ -5,6 +5,7 @@
 
 #include "cards/Card.h"
 #include "cards/CardData.h"
+#include "cards/view/CardTemplates.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
@@ -33,6 +34,11 @@ inline std::vector<CardPtr> Bare(int count) {
 
 class BattleHudTest : public testsupport::EngineTest {
  protected:
+  // Canvas cards for the flights and the lists.
+  void SetUp() override {
+    EngineTest::SetUp();
+    Game::Cards::CardTemplates::Register();
+  }
   template <class T>
   T* Make(const char* name) {
     engine::World::BeginBatch();

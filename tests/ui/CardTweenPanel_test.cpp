@@ -41,7 +41,8 @@ TEST_F(BattleHudTest, ACardFlightLandsAfterItsDelayAndAQuarterPastOneSecond) {
 }
 
 TEST_F(BattleHudTest, ListFlightsStartFromARowAroundThePanelCentre) {
-  const auto points = Game::UI::CardTweenPanel::SpreadAround({400, 230}, 3);
+  std::vector<glm::vec2> points;
+  for (int i = 0; i < 3; ++i) points.push_back(Game::UI::CardTweenPanel::GetStartPosByCount(i, 3, {400, 230}));
   ASSERT_EQ(points.size(), 3u);
   EXPECT_EQ(points[1], glm::vec2(400, 230));
   EXPECT_FLOAT_EQ(points[0].x + points[2].x, 800.0f);

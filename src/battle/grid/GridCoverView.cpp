@@ -1,6 +1,8 @@
 #include "battle/grid/GridCoverView.h"
 
+#include "cards/describe/IDescriber.h"
 #include "engine/GameObject.h"
+#include "framework/Service.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
 
@@ -23,6 +25,28 @@ void GridCoverView::OnMouseEnter() {
 
 void GridCoverView::OnMouseExit() {
   if (view) view->material()->SetColor("_EmissionColor", engine::Color(0, 0, 0, 1));
+}
+
+Game::UI::HoverUIMessage GridCoverView::GetMessage() {
+  Game::UI::HoverUIMessage message(&transform(), false);
+  message.AddPanel(std::make_shared<Game::UI::HoverPanelInfo>(coverName, coverDescroption));
+  return message;
+}
+
+void GridCoverView::OnPointerEnter() {
+  OnMouseEnter();
+  auto* host = Quillmoor::Service<Game::UI::IDescriber>::Get();
+  Game::UI::IDescriptionWindow* window = host ? host->MainWindow() : nullptr;
+  if (!window) return;
+  window->Show(Game::UI::DescriberMessage("<size=125%>" + coverName + "</size>\n" + coverDescroption));
+  window->SetPos(&transform(), Game::UI::CardInfo::ExtraOffset);
+}
+
+void GridCoverView::OnPointerExit() {
+  OnMouseExit();
+  auto* host = Quillmoor::Service<Game::UI::IDescriber>::Get();
+  Game::UI::IDescriptionWindow* window = host ? host->TryGetMainWindow() : nullptr;
+  if (window && window->IsShowingFor(&transform())) window->Hide();
 }
 
 }  // namespace Game::Scene::Battle

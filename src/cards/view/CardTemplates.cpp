@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cards/CardDriver.h"
+#include "cards/describe/CardInfo.h"
 #include "cards/drag/CardDragReceiver.h"
 #include "cards/view/CardBuffIcon.h"
 #include "cards/view/CardIconRenderer.h"
@@ -172,6 +173,8 @@ void CardTemplates::BuildCard(GameObject& root) {
   auto* view = viewObject->AddComponent<CardView>();
   auto* driver = root.AddComponent<CardDriver>();
   driver->CardView = view;
+  // Pointing at the card opens its description window.
+  root.AddComponent<Game::UI::CardInfo>();
   auto* drag = root.AddComponent<CardDragReceiver>();
   drag->driver = driver;
   drag->animationStrength = 1.0f;
@@ -247,6 +250,7 @@ void CardTemplates::BuildUICard(GameObject& root) {
   button->targetGraphic = clickArea;
   auto* driver = root.AddComponent<Game::UI::UICardDriver>();
   driver->rootButton = button;
+  root.AddComponent<Game::UI::CardInfo>()->offset = glm::vec3(0.02f, 0.0f, 0.0f);
 
   GameObject* viewObject = GameObject::Create("View", &root.transform());
   ui::EnsureRect(viewObject)->StretchToParent();

@@ -143,7 +143,8 @@ engine::Routine Pick(IEventCardPicker* picker, CardList cards, SortType sort, in
     const int count = static_cast<int>(picked.size());
     if (count >= minSelect && count <= maxSelect) apply(picked);
   };
-  picker->OpenForSelection(cards, confirm, sort, minSelect, maxSelect, hint, false, nullptr);
+  // A newer opening that supersedes this pick cancels it: the routine ends, nothing applied.
+  picker->OpenForSelection(cards, confirm, sort, minSelect, maxSelect, hint, false, [finished] { *finished = true; });
   engine::WaitUntil done{[finished] { return *finished; }};
   if (!*finished) co_await done;
 }

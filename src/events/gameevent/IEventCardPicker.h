@@ -16,17 +16,7 @@ class Card;
 
 namespace Game::GameEvent {
 
-class IEventCardPicker {
- public:
-  using CardPtr = std::shared_ptr<Game::Cards::Card>;
-  using SortType = Game::Scene::Battle::ICardListView::SortType;
-  using Confirm = std::function<void(const std::vector<CardPtr>&)>;
-
-  virtual ~IEventCardPicker() = default;
-  // Calls onConfirm (or onCancel, when cancelling is allowed) at most once.
-  virtual void OpenForSelection(const std::vector<CardPtr>& cards, Confirm onConfirm, SortType sortType, int minSelect,
-                                int maxSelect, const std::string& hint, bool allowManualCancel,
-                                std::function<void()> onCancel) = 0;
-};
+// The battle's card picker service, as the events name it.
+using IEventCardPicker = Game::Scene::Battle::ICardPicker;
 
 }  // namespace Game::GameEvent

@@ -254,7 +254,14 @@ TEST_F(GridTest, OutlineMarkerAndCovers) {
 
   cell->SetCover(Game::Scene::Battle::GridCoverType::Lawn);
   EXPECT_TRUE(cell->gridCoverRenderer->gameObject()->activeSelf());
-  EXPECT_EQ(cell->gridCoverRenderer->GetMessage(), std::make_pair(std::string("草坪"), std::string("可以在上面种植")));
+  {
+    auto request = cell->gridCoverRenderer->GetMessage();
+    EXPECT_EQ(request.target.Get(), &cell->gridCoverRenderer->transform());
+    ASSERT_EQ(request.panelList.size(), 1u);
+    ASSERT_EQ(request.panelList[0]->contents.size(), 1u);
+    EXPECT_EQ(request.panelList[0]->contents[0].Title, "草坪");
+    EXPECT_EQ(request.panelList[0]->contents[0].Message, "可以在上面种植");
+  }
   // The fixture's cover table has no lotus.
   cell->SetCover(Game::Scene::Battle::GridCoverType::Lotus);
   EXPECT_TRUE(log.Contains("havent register this Cover type:Lotus"));

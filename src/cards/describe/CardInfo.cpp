@@ -1,0 +1,36 @@
+#include "cards/describe/CardInfo.h"
+
+#include "cards/describe/IDescriber.h"
+#include "cards/describe/IDescriberMessage.h"
+#include "engine/GameObject.h"
+#include "framework/Service.h"
+
+namespace Game::UI {
+
+void CardInfo::Awake() {
+  if (!imessage) imessage = gameObject()->GetComponent<IDescriberMessage>();
+}
+
+engine::Transform* CardInfo::FollowTarget() { return target ? target.Get() : &transform(); }
+
+void CardInfo::OnPointerEnter() {
+  if (!isEnable_ || !imessage) return;
+  IDescriber* host = Quillmoor::Service<IDescriber>::Get();
+  IDescriptionWindow* window = host ? host->MainWindow() : nullptr;
+  if (!window) return;
+  auto lines = imessage->GetMessage();
+  window->Show(lines ? &*lines : nullptr);
+  window->SetPos(FollowTarget(), offset + ExtraOffset);
+  window->SetScale(Scale);
+}
+
+void CardInfo::OnPointerExit() {
+  // Only the window that shows this object: a newer hover keeps its lines.
+  IDescriber* host = Quillmoor::Service<IDescriber>::Get();
+  IDescriptionWindow* window = host ? host->TryGetMainWindow() : nullptr;
+  if (window && window->IsShowingFor(FollowTarget())) window->Hide();
+}
+
+void CardInfo::OnDestroy() { OnPointerExit(); }
+
+}  // namespace Game::UI

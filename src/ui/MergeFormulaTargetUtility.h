@@ -1,0 +1,27 @@
+// Opening the merge formula browser for something whose card may have formulas
+// (IMergeFormulaTarget: board cards, canvas cards, store offers). The browser is
+// a panel of its own that registers IMergeFormulaBrowser while it can open;
+// without one nothing opens.
+#pragma once
+#include <vector>
+
+#include "cards/view/IMergeFormulaTarget.h"
+
+namespace Game::UI {
+
+class IMergeFormulaBrowser {
+ public:
+  virtual ~IMergeFormulaBrowser() = default;
+  // Opens the formulas of the target's card; false when it has none.
+  virtual bool Open(IMergeFormulaTarget* target) = 0;
+};
+
+class MergeFormulaTargetUtility {
+ public:
+  // Nothing for no target or one that cannot open (no card, no formulas).
+  static bool TryOpen(IMergeFormulaTarget* target);
+  // Every target in the scene that the detection overlay may cover.
+  static std::vector<IMergeFormulaTarget*> FindAllTargetsInScene();
+};
+
+}  // namespace Game::UI

@@ -1,0 +1,127 @@
+// The small card widgets the scene screens build on:
+// - PlantAtalas, the card atlas: every card identity of the game in the list
+//   viewer, by rarity;
+// - CardForDisplay, one card of a scene's card row (world view), which
+//   describes itself, shows its maximum health while pointed at and, once it has
+//   been there 0.3 s, plays its hover animation and sound;
+// - DrawCardUI, a pick-one-of-N row of canvas cards;
+// - MergeDetectPanel, an overlay that puts a clickable copy over every card on
+//   screen that has merge formulas, holding the handle "MergeDetect";
+// - UICardMergeClickEventRegister, which makes a canvas card's click open its
+//   formulas.
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cards/describe/IDescriberMessage.h"
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/UIEvent.h"
+
+namespace engine {
+class Camera;
+class Transform;
+namespace anim {
+class Animator;
+}
+namespace ui {
+class RectTransform;
+}
+}  // namespace engine
+namespace Game::Cards {
+class Card;
+class ICardView;
+}  // namespace Game::Cards
+
+namespace Game::UI {
+
+class UICardDriver;
+class IMergeFormulaTarget;
+
+class PlantAtalas : public engine::Behaviour {
+ public:
+  std::vector<std::shared_ptr<Game::Cards::Card>> cardDatas;
+  void OpenAtlas();
+  // One friendly card per configured identity, made once and kept.
+  const std::vector<std::shared_ptr<Game::Cards::Card>>& Cards();
+
+ private:
+  bool built_ = false;
+};
+
+class CardForDisplay : public engine::Behaviour,
+                       public IDescriberMessage,
+                       public engine::ui::IPointerEnterHandler,
+                       public engine::ui::IPointerExitHandler,
+                       public engine::ui::IPointerClickHandler {
+ public:
+  static constexpr float HoverDelay = 0.3f;
+  static constexpr const char* HoverSound = "draw";
+
+  int ReturnID = 0;
+  std::shared_ptr<Game::Cards::Card> card;
+  engine::anim::Animator* animator = nullptr;
+  Game::Cards::ICardView* cardView = nullptr;
+  float EnterTimer = 0.0f;
+  engine::ui::UIEvent<CardForDisplay*> OnCardClick;
+  bool IsMute = false;
+
+  void Init(std::shared_ptr<Game::Cards::Card> shown);
+  std::shared_ptr<Game::Cards::Card> GetCard() const { return card; }
+  std::optional<std::vector<DescriberMessage>> GetMessage() override;
+  void OnPointerEnter(engine::ui::PointerEventData& eventData) override;
+  void OnPointerExit(engine::ui::PointerEventData& eventData) override;
+  void OnPointerClick(engine::ui::PointerEventData& eventData) override;
+  void Update() override;
+  // What a hover does now: the animation and sound only after the delay and unmuted.
+  bool PlaysHoverAnimation() const { return EnterTimer >= HoverDelay && !IsMute; }
+};
+
+class DrawCardUI : public engine::Behaviour {
+ public:
+  using OnCardSelect = std::function<void(std::shared_ptr<Game::Cards::Card>)>;
+  engine::Ref<engine::GameObject> CardRect;
+
+  void Awake() override { gameObject()->SetActive(false); }
+  void ShowUI() { gameObject()->SetActive(true); }
+  void CloseUI() { gameObject()->SetActive(false); }
+  void Select(const std::vector<std::shared_ptr<Game::Cards::Card>>& cards, OnCardSelect onSelect);
+};
+
+class MergeDetectPanel : public engine::Behaviour {
+ public:
+  static constexpr const char* HandleName = "MergeDetect";
+
+  engine::Ref<engine::GameObject> DetectRect;
+  std::vector<engine::Ref<UICardDriver>> generatedCards;
+  engine::ui::RectTransform* detectRectTransform = nullptr;
+  engine::Camera* uiCamera = nullptr;
+  engine::Camera* worldCamera = nullptr;
+  float Size = 0.5f;
+
+  void Awake() override;
+  void StartDetect();
+  void EndDetect();
+  void ClearInput();
+  std::vector<IMergeFormulaTarget*> FindAllAvaiableCard();
+  void OpenFormula(IMergeFormulaTarget* target);
+  void OnDisable() override;
+
+ private:
+  void ClearGenerated();
+  bool holdsHandle_ = false;
+};
+
+class UICardMergeClickEventRegister : public engine::Behaviour {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OpenMergeFormulaPanel();
+};
+
+}  // namespace Game::UI
