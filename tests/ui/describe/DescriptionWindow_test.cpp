@@ -1,0 +1,168 @@
+#include "ui/describe/DescriptionWindow.h"
+
+#include <gtest/gtest.h>
+
+#include "cards/Card.h"
+#include "cards/CardData.h"
+#include "cards/describe/CardInfo.h"
+#include "cards/describe/IDescriberMessage.h"
+#include "cards/view/CardTemplates.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+#include "ui/describe/CardInfoChecker.h"
+#include "ui/describe/Describer.h"
+
+namespace {
+
+using Game::UI::DescriberMessage;
+using Game::UI::Describer;
+using Game::UI::DescriptionWindow;
+
+std::shared_ptr<Game::Cards::Card> Bare(Game::Cards::CardType type) {
+  auto data = std::make_shared<Game::Cards::CardData>();
+  data->CardType = type;
+  data->CardName = "pea";
+  return std::make_shared<Game::Cards::Card>(data);
+}
+
+// Something the player can point at, with lines of its own.
+class Lines : public engine::Behaviour, public Game::UI::IDescriberMessage {
+ public:
+  std::vector<DescriberMessage> lines;
+  std::optional<std::vector<DescriberMessage>> GetMessage() override { return lines; }
+};
+
+class DescriptionWindowTest : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Input::SetScreenSize(1280, 720);
+    Game::Cards::CardTemplates::Register();
+    Describer::RegisterTemplates();
+    engine::World::BeginBatch();
+    engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+    eye->SetTag(engine::Camera::kMainTag);
+    eye->AddComponent<engine::Camera>();
+    host = Describer::CreateOnCanvas(engine::GameObject::Create("Scene")->transform());
+    engine::World::EndBatch();
+    Step();
+    window = host->GetMainWindow();
+  }
+  Lines* Pointable(const std::string& text, glm::vec3 at) {
+    engine::GameObject* object = engine::GameObject::Create("Pointable");
+    object->transform().SetPosition(at);
+    auto* lines = object->AddComponent<Lines>();
+    lines->lines = {DescriberMessage(text)};
+    object->AddComponent<Game::UI::CardInfo>();
+    return lines;
+  }
+  std::vector<std::string> ShownTexts() const {
+    std::vector<std::string> texts;
+    for (auto* element : window->Elements()) texts.push_back(element->text->text());
+    return texts;
+  }
+  Describer* host = nullptr;
+  DescriptionWindow* window = nullptr;
+};
+
+TEST_F(DescriptionWindowTest, WorldTargetsShrinkWithDistanceWithinTheirLimits) {
+  const std::pair<float, float> rows[] = {{10.0f, 0.5f}, {20.0f, 0.4f}, {2.0f, 1.0f}, {5.0f, 1.0f}};
+  for (auto [distance, scale] : rows)
+    EXPECT_FLOAT_EQ(window->GetPerspectiveScale(glm::vec3(0, 0, distance)), scale) << distance;
+}
+
+TEST_F(DescriptionWindowTest, TheWindowStaysInsideTheScreenByItsPivot) {
+  window->Show(DescriberMessage("a line"));
+  Step();
+  const float w = window->rectTransform->rect().width * window->transform().lossyScale().x;
+  const float h = window->rectTransform->rect().height * window->transform().lossyScale().y;
+  // Pivot at the left middle: the right side stays 12 px inside, the bottom half-height + 12 up.
+  const glm::vec3 clamped = window->ClampPositionToScreen(glm::vec3(5000.0f, -50.0f, 3.0f));
+  EXPECT_NEAR(clamped.x, 1280.0f - 12.0f - w, 0.01f);
+  EXPECT_NEAR(clamped.y, 12.0f + h * 0.5f, 0.01f);
+  EXPECT_FLOAT_EQ(clamped.z, 3.0f);
+  const glm::vec3 inside(400.0f, 300.0f, 0.0f);
+  EXPECT_EQ(window->ClampPositionToScreen(inside), inside);
+}
+
+TEST_F(DescriptionWindowTest, CardLinesStandAsPreviewsLeftOfTheWindowCentredOnIt) {
+  testsupport::LogCapture log;
+  window->Show(nullptr);
+  EXPECT_TRUE(log.Contains("?????message"));
+  EXPECT_FALSE(window->gameObject()->activeSelf()) << "left as it was";
+
+  for (int count : {2, 3}) {
+    std::vector<DescriberMessage> lines{DescriberMessage("text")};
+    for (int i = 0; i < count; ++i) lines.emplace_back(Bare(Game::Cards::CardType::PeaShooter));
+    // Content and a card: both a line and a preview.
+    if (count == 3) lines.back() = DescriberMessage(Bare(Game::Cards::CardType::PeaShooter), "with text");
+    window->Show(&lines);
+    window->SetPos(&host->transform(), glm::vec3(0.0f));
+    Step();
+    ASSERT_EQ(window->cardPreviewWindows.size(), static_cast<size_t>(count));
+    EXPECT_EQ(window->Elements().size(), count == 3 ? 2u : 1u);
+    const glm::vec3 at = window->transform().position();
+    for (int i = 0; i < count; ++i) {
+      const glm::vec3 preview = window->cardPreviewWindows[i]->transform().position();
+      EXPECT_NEAR(preview.x - at.x, -0.16f * 1280.0f, 0.5f);
+      EXPECT_NEAR(preview.y - at.y, 0.11f * 720.0f * ((count - 1) * 0.5f - i), 0.5f) << count << " " << i;
+    }
+  }
+  window->Hide();
+  EXPECT_TRUE(window->cardPreviewWindows.empty());
+}
+
+TEST_F(DescriptionWindowTest, TheWindowWaitsThenFadesIn) {
+  window->Show(DescriberMessage("a line"));
+  StepSeconds(0.35f);
+  EXPECT_FLOAT_EQ(window->group->alpha(), 0.0f);
+  StepSeconds(0.4f);
+  EXPECT_FLOAT_EQ(window->group->alpha(), 1.0f);
+}
+
+TEST_F(DescriptionWindowTest, PointingFromOneCardToAnotherShowsOnlyTheSecond) {
+  Lines* first = Pointable("first", glm::vec3(-1, 0, 6));
+  Lines* second = Pointable("second", glm::vec3(1, 0, 6));
+  Step();
+  auto* checker = host->gameObject()->AddComponent<Game::UI::CardInfoChecker>();
+  checker->OnCardEnter(first->gameObject());
+  EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"first"}));
+  checker->OnCardEnter(second->gameObject());
+  checker->OnCardExit(first->gameObject());
+  EXPECT_TRUE(window->gameObject()->activeSelf()) << "leaving the first does not hide the second's window";
+  EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"second"}));
+  EXPECT_TRUE(window->IsShowingFor(&second->transform()));
+  // A stale exit of the first, or its destruction, leaves the window alone.
+  first->gameObject()->GetComponent<Game::UI::CardInfo>()->OnPointerExit();
+  engine::Destroy(first->gameObject());
+  Step();
+  EXPECT_TRUE(window->gameObject()->activeSelf());
+  checker->OnCardExit(second->gameObject());
+  EXPECT_FALSE(window->gameObject()->activeSelf());
+  // A disabled hover target opens nothing.
+  second->gameObject()->GetComponent<Game::UI::CardInfo>()->SetIsEnable(false);
+  checker->OnCardEnter(second->gameObject());
+  EXPECT_FALSE(window->gameObject()->activeSelf());
+}
+
+TEST_F(DescriptionWindowTest, TheHoverCheckWaitsItsCoolDownAndNotWhilePaused) {
+  auto* checker = host->gameObject()->AddComponent<Game::UI::CardInfoChecker>();
+  Step();
+  checker->coolDownTimer = 0.0f;
+  Step(0.02f);
+  EXPECT_NEAR(checker->coolDownTimer, 0.02f, 1e-4) << "not yet";
+  engine::Time::timeScale = 0.0f;
+  StepFrames(10);
+  EXPECT_NEAR(checker->coolDownTimer, 0.02f, 1e-4) << "paused: no time passes, no check";
+  engine::Time::timeScale = 1.0f;
+  Step(0.04f);
+  EXPECT_FLOAT_EQ(checker->coolDownTimer, 0.0f) << "checked and reset";
+}
+
+}  // namespace
