@@ -76,7 +76,11 @@ UICardDisplayManager* UICardDisplayManager::CreateOnCanvas(engine::Transform& pa
   GameObject* holder = GameObject::Create("UICardDisplayManager", &parent);
   engine::ui::Canvas* canvas = Kit::AddSceneCanvas(*holder, kCardListCanvasOrder);
 
-  RectTransform* root = Element("CardList", canvas->transform());
+  // The manager stays on an object that is always active (it is the list and
+  // picker service even while closed); the panel below it opens and closes.
+  RectTransform* host = Element("CardList", canvas->transform());
+  host->StretchToParent();
+  RectTransform* root = Element("Panel", host->transform());
   root->StretchToParent();
   root->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kDim);
   auto* group = root->gameObject()->AddComponent<engine::ui::CanvasGroup>();
@@ -129,7 +133,7 @@ UICardDisplayManager* UICardDisplayManager::CreateOnCanvas(engine::Transform& pa
   hint->SetOffsetMax({0, 0});
   engine::ui::Text* hintText = AddText(*hint->gameObject(), 36.0f, engine::ui::TextAnchor::MiddleLeft);
 
-  UICardDisplayManager* manager = root->gameObject()->AddComponent<UICardDisplayManager>();
+  UICardDisplayManager* manager = host->gameObject()->AddComponent<UICardDisplayManager>();
   engine::Ref<UICardDisplayManager> live(manager);
   engine::ui::Button* confirm = Kit::MakeButton(chrome->transform(), "确认", [live] {
     if (live) live->TryCompleteSelection();
@@ -152,12 +156,16 @@ UICardDisplayManager* UICardDisplayManager::CreateOnCanvas(engine::Transform& pa
   manager->selectionChrome = chrome->gameObject();
   manager->confirmSelectionButton = confirm;
   manager->selectionHintText = hintText;
-  manager->Awake();
+  manager->Setup();
   return manager;
 }
 
 void UICardDisplayManager::Awake() {
   BaseMonoManager::Awake();
+  Setup();
+}
+
+void UICardDisplayManager::Setup() {
   if (dropDown && dropDown->options.empty()) {
     dropDown->AddOptions({"默认", "按类型", "稀有度"});
     dropDown->onValueChanged.AddListener([this](int value) { Resort(static_cast<SortType>(value)); }, this);

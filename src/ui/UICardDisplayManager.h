@@ -74,6 +74,9 @@ class UICardDisplayManager : public Quillmoor::BaseMonoManager<UICardDisplayMana
   static UICardDisplayManager* CreateOnCanvas(engine::Transform& parent);
 
   void Awake() override;
+  // Fills the sort options, hides the pick's controls and closes the panel;
+  // safe to call again.
+  void Setup();
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

@@ -25,7 +25,7 @@ using engine::ui::RectTransform;
 
 const engine::Color kLineBackground(0.10f, 0.09f, 0.08f, 0.92f);
 const engine::Color kLineText(1.0f, 0.96f, 0.88f, 1.0f);
-constexpr float kLineFont = 22.0f;
+constexpr float kLineFont = 27.0f;
 constexpr int kLinePadding = 10;
 // Above every panel of the scenes, below the screen transition.
 constexpr int kTooltipCanvasOrder = 60;
@@ -58,6 +58,8 @@ void BuildWindow(GameObject& root) {
   window->group = PassThroughGroup(root);
   window->rectTransform = rect;
   window->ElementPrefab = engine::Templates::TryLoad(Describer::ElementTemplate);
+  // The hand lies about eight units from the player's eye: its windows read at full size.
+  window->perspectiveReferenceDistance = 8.0f;
 }
 
 void BuildElement(GameObject& root) {

@@ -25,7 +25,7 @@ class Describer : public Quillmoor::BaseMonoManager<Describer>, public IDescribe
   static constexpr const char* CardWindowTemplate = "UI/DescriptionWindowForCard";
   static constexpr const char* CardElementTemplate = "UI/DescriptionElementForCard";
   // Width of a text window in canvas pixels of the reference size.
-  static constexpr float WindowWidth = 440.0f;
+  static constexpr float WindowWidth = 500.0f;
 
   const engine::Template* DescriptionWindowPrefab = nullptr;
   const engine::Template* DescriptionWindowCardPrefab = nullptr;
