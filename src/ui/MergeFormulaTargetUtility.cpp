@@ -1,11 +1,17 @@
 #include "ui/MergeFormulaTargetUtility.h"
 
+#include "cards/IMergeFormulaBook.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "framework/Service.h"
 
 namespace Game::UI {
+
+bool MergeFormulaTargetUtility::HasFormula(Game::Cards::CardType type) {
+  const Game::Cards::IMergeFormulaBook* book = Quillmoor::Service<Game::Cards::IMergeFormulaBook>::Get();
+  return book && book->HasFormula(type);
+}
 
 bool MergeFormulaTargetUtility::TryOpen(IMergeFormulaTarget* target) {
   if (!target || !target->MergeFormulaCard() || !target->CanOpenMergeFormula()) return false;

@@ -5,6 +5,7 @@
 #pragma once
 #include <vector>
 
+#include "cards/CardType.h"
 #include "cards/view/IMergeFormulaTarget.h"
 
 namespace Game::UI {
@@ -18,6 +19,8 @@ class IMergeFormulaBrowser {
 
 class MergeFormulaTargetUtility {
  public:
+  // Whether the formula book in use lists a formula with the type.
+  static bool HasFormula(Game::Cards::CardType type);
   // Nothing for no target or one that cannot open (no card, no formulas).
   static bool TryOpen(IMergeFormulaTarget* target);
   // Every target in the scene that the detection overlay may cover.

@@ -3,6 +3,7 @@
 #include "battle/grid/GridManager.h"
 #include "cards/Card.h"
 #include "cards/CardData.h"
+#include "cards/CardFactory.h"
 #include "cards/view/CardTemplates.h"
 #include "cards/view/UICardDriver.h"
 #include "engine/GameObject.h"
@@ -70,15 +71,16 @@ void NextTurnEnemyIndicatorUI::SetNextTurnEnemyCards(const std::vector<std::pair
     if (!slot) slot = card;  // the first card of a column wins
   }
   if (!rectParent) return;
-  const engine::Template* cardTemplate = engine::Templates::Load(Game::Cards::CardTemplates::UICardPath);
   for (const CardPtr& card : slots) {
     engine::GameObject* cell = nullptr;
-    if (card && cardTemplate) {
-      cell = engine::Instantiate(*cardTemplate, &rectParent->transform());
+    if (card) {
       // A picture of a copy of its record: the queued card itself later enters the
       // board with its own view, and a canvas view bound to it outlives neither.
       auto picture = std::make_shared<Game::Cards::Card>(std::make_shared<Game::Cards::CardData>(*card->cardData));
-      if (auto* driver = cell->GetComponent<UICardDriver>()) driver->Init(picture);
+      if (UICardDriver* driver = Game::Cards::CardFactory::CreateUICardDriver(picture)) {
+        cell = driver->gameObject();
+        cell->transform().SetParent(&rectParent->transform(), false);
+      }
     } else if (OccupyCardPrefab) {
       cell = engine::Instantiate(*OccupyCardPrefab, &rectParent->transform());
     }

@@ -20,6 +20,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screenshot.h"
 #include "framework/Service.h"
+#include "game/BattleSceneBuilder.h"
 #include "game/GameBootstrap.h"
 #include "game/OpponentSpeech.h"
 #include "items/PassiveItem.h"
@@ -66,6 +67,7 @@ class DescriptionLooks : public testsupport::EngineTest {
     windowed_ = true;
     if (!testsupport::OpenOffscreenWindow(1280, 720)) return false;
     game::GameBootstrap::RegisterAll();
+    game::BattleSceneBuilder::SetBattleName("tutorial");
     if (!game::GameBootstrap::Start("Main")) return false;
     StepSeconds(3.0f);
     gametests::ClickThroughBattleStart([this](float seconds) { StepSeconds(seconds); });

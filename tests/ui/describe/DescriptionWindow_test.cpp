@@ -72,6 +72,8 @@ class DescriptionWindowTest : public testsupport::EngineTest {
 };
 
 TEST_F(DescriptionWindowTest, WorldTargetsShrinkWithDistanceWithinTheirLimits) {
+  window->perspectiveReferenceDistance = 5.0f;
+  window->perspectiveScaleMin = 0.4f;
   const std::pair<float, float> rows[] = {{10.0f, 0.5f}, {20.0f, 0.4f}, {2.0f, 1.0f}, {5.0f, 1.0f}};
   for (auto [distance, scale] : rows)
     EXPECT_FLOAT_EQ(window->GetPerspectiveScale(glm::vec3(0, 0, distance)), scale) << distance;
