@@ -2,6 +2,7 @@
 // cell does (merge, move or spring back), and how the carried card follows the
 // pointer and leans into its motion. Driven through the drag router with the
 // scripted mouse, as the battle's display state drives it.
+#include "cards/describe/IDescriber.h"
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -102,6 +103,76 @@ TEST_F(CardDragReceiverTest, DroppedOnAPartnerTheTwoMergeOnThePartnersCell) {
   EXPECT_EQ(Cell(0, 3)->GetCardDriver()->GetCard(), merges[0].mergedCard);
   EXPECT_TRUE(Cell(0, 0)->IsEmpty());
   EXPECT_FALSE(View(stranger).dotted);
+}
+
+// A tooltip host that counts the windows of the merge preview it hands out.
+class PreviewHost : public Game::UI::IDescriber {
+ public:
+  struct TextWindow : Game::UI::IDescriptionWindow {
+    engine::Ref<engine::GameObject> object;
+    std::vector<std::string> lines;
+    void Show(const std::vector<Game::UI::DescriberMessage>* messages) override {
+      if (messages)
+        for (const auto& m : *messages) lines.push_back(m.Content);
+    }
+    void Show(const Game::UI::DescriberMessage& message) override { lines.push_back(message.Content); }
+    void SetPos(engine::Transform*, const glm::vec3&) override {}
+    void Hide() override {}
+    void SetScale(float) override {}
+    bool IsShowingFor(const engine::Transform*) const override { return false; }
+    engine::GameObject* WindowObject() override { return object.Get(); }
+  };
+  struct CardWindow : Game::UI::ICardPreviewWindow {
+    engine::Ref<engine::GameObject> object;
+    std::shared_ptr<Card> shown;
+    void Show(std::shared_ptr<Card> card) override { shown = std::move(card); }
+    void SetPos(engine::Transform*, const glm::vec3&) override {}
+    void Hide() override {}
+    engine::GameObject* WindowObject() override { return object.Get(); }
+  };
+  std::vector<std::unique_ptr<TextWindow>> texts;
+  std::vector<std::unique_ptr<CardWindow>> cards;
+  Game::UI::IDescriptionWindow* MainWindow() override { return nullptr; }
+  Game::UI::IDescriptionWindow* TryGetMainWindow() override { return nullptr; }
+  Game::UI::IDescriptionWindow* CreateDescriptionWindow() override {
+    texts.push_back(std::make_unique<TextWindow>());
+    texts.back()->object = engine::GameObject::Create("MergeTipText");
+    return texts.back().get();
+  }
+  Game::UI::ICardPreviewWindow* CreateDescriptionWindowForCrd() override {
+    cards.push_back(std::make_unique<CardWindow>());
+    cards.back()->object = engine::GameObject::Create("MergeTip");
+    return cards.back().get();
+  }
+  // Windows not yet destroyed.
+  int Live() const {
+    int live = 0;
+    for (const auto& w : texts) live += w->object.Get() != nullptr;
+    for (const auto& w : cards) live += w->object.Get() != nullptr;
+    return live;
+  }
+};
+
+TEST_F(CardDragReceiverTest, HoveringAPartnerPreviewsTheMergedCardOnce) {
+  PreviewHost host;
+  Quillmoor::ScopedService<Game::UI::IDescriber> installed(&host);
+  CardDriver* dragged = Plant(CardType::PeaShooter, 0, 0);
+  Plant(CardType::PeaShooter, 0, 3);
+  Plant(CardType::Sunflower, 1, 1);
+  Press(dragged->transform().position());
+  const glm::vec3 from = dragged->transform().position();
+  for (int i = 1; i <= 5; ++i) PointAt(glm::mix(from, Cell(0, 3)->transform().position(), i / 5.0f));
+  PointAt(Cell(0, 3)->transform().position());
+  ASSERT_EQ(host.cards.size(), 1u) << "hovering the same partner again keeps one preview";
+  ASSERT_EQ(host.texts.size(), 1u);
+  EXPECT_EQ(host.cards[0]->shown->cardData->CardType, CardType::Repeater);
+  EXPECT_FALSE(host.texts[0]->lines.empty()) << "the merged card's description";
+  EXPECT_EQ(host.Live(), 2);
+  // Onto a card it cannot merge with: the preview goes.
+  PointAt(Cell(1, 1)->transform().position());
+  Step();
+  EXPECT_EQ(host.Live(), 0);
+  Release();
 }
 
 TEST_F(CardDragReceiverTest, AMovableCardMovesToAnEmptyCellAndMergesOnAPartner) {
