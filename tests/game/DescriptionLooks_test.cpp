@@ -16,6 +16,8 @@
 #include "cards/describe/DescriberMessageUtils.h"
 #include "cards/view/UICardDriver.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screenshot.h"
@@ -92,7 +94,8 @@ TEST_F(DescriptionLooks, AHandCardsWindowPreviewsTheCardItNames) {
   auto* info = colony->gameObject()->GetComponent<Game::UI::CardInfo>();
   ASSERT_TRUE(info);
   EXPECT_TRUE(info->IsEnable()) << "switched on as it joined the hand";
-  info->OnPointerEnter();
+  // Pointing at it with the mouse: the hover check finds it on the table.
+  engine::Input::MoveMouse(glm::vec2(engine::Camera::main()->WorldToScreenPoint(colony->transform().position())));
   StepSeconds(1.0f);
   auto* window = Game::UI::Describer::MainWindowOfScene();
   ASSERT_TRUE(window);

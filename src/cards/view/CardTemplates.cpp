@@ -173,8 +173,8 @@ void CardTemplates::BuildCard(GameObject& root) {
   auto* view = viewObject->AddComponent<CardView>();
   auto* driver = root.AddComponent<CardDriver>();
   driver->CardView = view;
-  // Pointing at the card opens its description window.
-  root.AddComponent<Game::UI::CardInfo>();
+  // Pointing at the card opens its description window, just past its right edge.
+  root.AddComponent<Game::UI::CardInfo>()->offset = glm::vec3(0.45f, 0.0f, 0.0f);
   auto* drag = root.AddComponent<CardDragReceiver>();
   drag->driver = driver;
   drag->animationStrength = 1.0f;

@@ -9,7 +9,12 @@ namespace Game::UI {
 
 void CardInfoChecker::Awake() {
   rayDetector.layerMask = layerMask;
-  if (worldLayerMask.IsEmpty()) worldLayerMask = engine::LayerMask::GetMask({"Card", "Grid"});
+  if (worldLayerMask.IsEmpty()) {
+    // The layers may not be named yet when the checker comes before the table.
+    engine::LayerMask::Define("Card");
+    engine::LayerMask::Define("Grid");
+    worldLayerMask = engine::LayerMask::GetMask({"Card", "Grid"});
+  }
 }
 
 void CardInfoChecker::Update() {
