@@ -37,9 +37,9 @@ void BM_DescribeEveryCardType(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(cards.size()));
   state.counters["cards"] = static_cast<double>(cards.size());
-  state.counters["us_per_card"] = benchmark::Counter(static_cast<double>(state.iterations() * cards.size()),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                                                     benchmark::Counter::kIs1000);
+  state.counters["us_per_card"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * cards.size()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
   state.counters["lines"] = static_cast<double>(lines) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DescribeEveryCardType)->Unit(benchmark::kMillisecond);

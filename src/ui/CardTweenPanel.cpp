@@ -47,11 +47,11 @@ void PlaceOnCurve(const Ref<UICardDriver>& copy, const CardTweenPanel::Curve& cu
 }  // namespace
 
 const CardTweenPanel::CurveRanges CardTweenPanel::EnterPileRanges{
-    {0.0f, 1.0f},    {0.22f, 0.48f}, {0.8f, 1.25f},  {0.3f, 0.85f},  {0.2f, 0.36f},
-    {0.62f, 0.84f},  {-0.05f, 0.08f}, {-0.08f, 0.05f}, {0.01f, 0.09f}, {0.01f, 0.07f}};
+    {0.0f, 1.0f},   {0.22f, 0.48f},  {0.8f, 1.25f},   {0.3f, 0.85f},  {0.2f, 0.36f},
+    {0.62f, 0.84f}, {-0.05f, 0.08f}, {-0.08f, 0.05f}, {0.01f, 0.09f}, {0.01f, 0.07f}};
 const CardTweenPanel::CurveRanges CardTweenPanel::ShuffleRanges{
-    {0.35f, 1.0f},   {0.18f, 0.42f}, {0.85f, 1.2f},  {0.35f, 0.9f},  {0.22f, 0.38f},
-    {0.62f, 0.82f},  {-0.04f, 0.06f}, {-0.06f, 0.04f}, {0.01f, 0.08f}, {0.01f, 0.06f}};
+    {0.35f, 1.0f},  {0.18f, 0.42f},  {0.85f, 1.2f},   {0.35f, 0.9f},  {0.22f, 0.38f},
+    {0.62f, 0.82f}, {-0.04f, 0.06f}, {-0.06f, 0.04f}, {0.01f, 0.08f}, {0.01f, 0.06f}};
 
 glm::vec2 CardTweenPanel::Curve::At(float t) const {
   const float u = 1.0f - t;
@@ -186,7 +186,8 @@ void CardTweenPanel::CardEnterPileTween(const CardPtr& card, glm::vec3 startWorl
 
 void CardTweenPanel::CardEnterPileTween(const std::vector<CardPtr>& cards, glm::vec2 targetPos) {
   const int n = static_cast<int>(cards.size());
-  for (int i = 0; i < n; ++i) CardEnterPileTweenCoroutine(cards[i], GetStartPosByCount(i, n), targetPos, ListStartDelay);
+  for (int i = 0; i < n; ++i)
+    CardEnterPileTweenCoroutine(cards[i], GetStartPosByCount(i, n), targetPos, ListStartDelay);
 }
 
 void CardTweenPanel::CardEnterPileTween(const std::vector<CardPtr>& cards, glm::vec3 startWorldPos, glm::vec2 targetPos,
@@ -237,9 +238,10 @@ engine::Routine CardTweenPanel::CardEnterPileTweenAnimation(Ref<UICardDriver> co
                        ->SetEase(tw::Ease::InOutSine)
                        .shared_from_this());
   sequence->Join(tw::ScaleTo(t, 0.18f, 1.0f)->SetEase(tw::Ease::OutCubic).shared_from_this());
-  sequence->Join(tw::Float(1.0f, 0.0f, 1.0f, [group](float a) {
-                   if (group) group->SetAlpha(a);
-                 })
+  sequence->Join(tw::Float(1.0f, 0.0f, 1.0f,
+                           [group](float a) {
+                             if (group) group->SetAlpha(a);
+                           })
                      ->SetEase(tw::Ease::InQuad)
                      .shared_from_this());
   sequence->SetTarget(copy.Get());
@@ -266,11 +268,12 @@ engine::Routine CardTweenPanel::CardShuffleFlyAnimation(Ref<UICardDriver> copy, 
 
   auto sequence = tw::MakeSequence();
   if (startDelay > 0.0f) sequence->AppendInterval(startDelay);
-  sequence->Append(tw::Float(0.0f, 1.0f, flyDuration, [copy, curve, group, minAlpha, maxAlpha](float p) {
-                     PlaceOnCurve(copy, curve, p);
-                     const float glow = std::max(0.0f, std::min(1.0f, std::sin(3.14159265f * p)));
-                     if (group) group->SetAlpha(minAlpha + glow * (maxAlpha - minAlpha));
-                   })
+  sequence->Append(tw::Float(0.0f, 1.0f, flyDuration,
+                             [copy, curve, group, minAlpha, maxAlpha](float p) {
+                               PlaceOnCurve(copy, curve, p);
+                               const float glow = std::max(0.0f, std::min(1.0f, std::sin(3.14159265f * p)));
+                               if (group) group->SetAlpha(minAlpha + glow * (maxAlpha - minAlpha));
+                             })
                        ->SetEase(tw::Ease::InOutQuad)
                        .shared_from_this());
   sequence->SetTarget(copy.Get());

@@ -14,8 +14,8 @@
 #include <glm/glm.hpp>
 
 #include "battle/IBattleUIServices.h"
-#include "engine/Object.h"
 #include "cards/describe/IDescriber.h"
+#include "engine/Object.h"
 #include "engine/render/Color.h"
 #include "framework/BaseMonoManager.h"
 

@@ -173,8 +173,8 @@ glm::vec2 FloatTextUtils::GetTargetAnchoredPos(engine::ui::RectTransform* rect, 
   engine::ui::RectTransform* parent = rect ? rect->parentRect() : nullptr;
   if (!camera || !parent) return glm::vec2(0.0f);
   glm::vec2 local(0.0f);
-  engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(parent, glm::vec2(camera->WorldToScreenPoint(worldPos)),
-                                                                       nullptr, local);
+  engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+      parent, glm::vec2(camera->WorldToScreenPoint(worldPos)), nullptr, local);
   return local;
 }
 
@@ -229,7 +229,8 @@ void BuffUIElement::SetScreenPositionFromWorld(const glm::vec3& worldPos) {
   const glm::vec2 screen(camera->WorldToScreenPoint(worldPos));
   if (selfRect && parentRect) {
     glm::vec2 local;
-    if (engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(parentRect.Get(), screen, nullptr, local)) {
+    if (engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(parentRect.Get(), screen, nullptr,
+                                                                             local)) {
       selfRect->SetAnchoredPosition(local);
       return;
     }
@@ -316,9 +317,7 @@ void FloatTextUI::Awake() {
   GetOrCreateSequence(nullptr);
 }
 
-void FloatTextUI::OnEnable() {
-  Quillmoor::Service<Game::Cards::IFloatTextService>::Register(this);
-}
+void FloatTextUI::OnEnable() { Quillmoor::Service<Game::Cards::IFloatTextService>::Register(this); }
 
 void FloatTextUI::OnDisable() { Quillmoor::Service<Game::Cards::IFloatTextService>::Unregister(this); }
 

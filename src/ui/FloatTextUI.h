@@ -18,8 +18,8 @@
 #include <glm/glm.hpp>
 
 #include "cards/IFloatTextService.h"
-#include "engine/Object.h"
 #include "cards/describe/IDescriber.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/render/Color.h"
 #include "framework/BaseMonoManager.h"

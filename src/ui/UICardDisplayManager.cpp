@@ -170,7 +170,8 @@ void UICardDisplayManager::Setup() {
     dropDown->AddOptions({"默认", "按类型", "稀有度"});
     dropDown->onValueChanged.AddListener([this](int value) { Resort(static_cast<SortType>(value)); }, this);
   }
-  if (!scrollRect && contentParent) scrollRect = contentParent->gameObject()->GetComponentInParent<engine::ui::ScrollRect>();
+  if (!scrollRect && contentParent)
+    scrollRect = contentParent->gameObject()->GetComponentInParent<engine::ui::ScrollRect>();
   if (selectionChrome) selectionChrome->SetActive(false);
   if (canvasGroup && !IsOpen()) canvasGroup->gameObject()->SetActive(false);
 }
@@ -321,7 +322,8 @@ std::vector<CardPtr> UICardDisplayManager::SortBySortType(const std::vector<Card
       if (defaultSortResolver) return defaultSortResolver(sorted);
       break;
     case SortType::ByType:
-      std::stable_sort(sorted.begin(), sorted.end(), [](const CardPtr& a, const CardPtr& b) { return Type(a) < Type(b); });
+      std::stable_sort(sorted.begin(), sorted.end(),
+                       [](const CardPtr& a, const CardPtr& b) { return Type(a) < Type(b); });
       break;
     case SortType::ByRarity:
       std::stable_sort(sorted.begin(), sorted.end(), [](const CardPtr& a, const CardPtr& b) {
@@ -390,9 +392,11 @@ void UICardDisplayManager::DisplayVirtual() {
   gridLayout->SetEnabled(false);
   if (contentSizeFitter) contentSizeFitter->SetEnabled(false);
   if (scrollListener_ < 0)
-    scrollListener_ = scrollRect->onValueChanged.AddListener([this](glm::vec2) {
-      if (layoutDrivenVirtual) RefreshVirtualCells();
-    }, this);
+    scrollListener_ = scrollRect->onValueChanged.AddListener(
+        [this](glm::vec2) {
+          if (layoutDrivenVirtual) RefreshVirtualCells();
+        },
+        this);
   engine::ui::Canvas::ForceUpdateCanvases();
   SetContentHeight();
   scrollRect->SetVerticalNormalizedPosition(1.0f);
@@ -552,7 +556,8 @@ std::string UICardDisplayManager::HintText() const {
 std::string UICardDisplayManager::SelectionHint(bool picking, const std::string& customHint, int minPick, int maxPick) {
   if (!picking) return "";
   if (!customHint.empty() && !Blank(customHint)) return customHint;
-  if (maxPick >= kLargeMaximum) return minPick < 1 ? "点击卡牌多选，确认完成" : Format("至少选 {0} 张（可多选）", {minPick});
+  if (maxPick >= kLargeMaximum)
+    return minPick < 1 ? "点击卡牌多选，确认完成" : Format("至少选 {0} 张（可多选）", {minPick});
   if (maxPick == minPick) return Format("请选择 {0} 张卡牌", {maxPick});
   return Format("请选择 {0} 到 {1} 张卡牌", {minPick, maxPick});
 }

@@ -11,10 +11,10 @@
 #include "cards/CardDriver.h"
 #include "cards/view/ICardView.h"
 #include "engine/GameObject.h"
+#include "framework/Service.h"
 #include "framework/audio/Audio3DManager.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/GameEventMessage.h"
-#include "framework/Service.h"
 #include "usages/merge/BoardMerge.h"
 #include "usages/merge/FormulaManager.h"
 
@@ -70,7 +70,8 @@ void Usage_Merge::OnGridEnter(engine::GameObject* target) {
   }
   if ((MergeTipUIText = host->CreateDescriptionWindow())) {
     tipTextObject_ = MergeTipUIText->WindowObject();
-    auto lines = merged->describer() ? merged->describer()->GetDescriberMessage() : std::vector<Game::UI::DescriberMessage>{};
+    auto lines =
+        merged->describer() ? merged->describer()->GetDescriberMessage() : std::vector<Game::UI::DescriberMessage>{};
     MergeTipUIText->Show(&lines);
     MergeTipUIText->SetPos(&onCell->transform(), glm::vec3(-0.1f, 0.0f, 0.13f));
   }

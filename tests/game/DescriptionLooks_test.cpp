@@ -18,9 +18,10 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/Service.h"
 #include "game/BattleSceneBuilder.h"
 #include "game/GameBootstrap.h"
@@ -29,9 +30,8 @@
 #include "support/EngineFixture.h"
 #include "support/OffscreenWindow.h"
 #include "ui/UICardDisplayManager.h"
-#include "engine/ui/Text.h"
-#include "ui/describe/DescriptionWindow.h"
 #include "ui/describe/Describer.h"
+#include "ui/describe/DescriptionWindow.h"
 
 namespace {
 
@@ -85,7 +85,8 @@ class DescriptionLooks : public testsupport::EngineTest {
 TEST_F(DescriptionLooks, AHandCardsWindowPreviewsTheCardItNames) {
   if (!StartBattle()) GTEST_SKIP() << "no OpenGL 3.3 context on the offscreen video driver";
   auto* hand = battle::HandManager::Instance();
-  for (CardType type : {CardType::PeaShooter, CardType::Colony, CardType::Sunflower}) hand->Join(CardFactory::CreateCard(type));
+  for (CardType type : {CardType::PeaShooter, CardType::Colony, CardType::Sunflower})
+    hand->Join(CardFactory::CreateCard(type));
   StepSeconds(1.0f);
   Game::Cards::CardDriver* colony = nullptr;
   for (const auto& card : hand->GetAllHandsCard())

@@ -14,8 +14,8 @@ TEST_F(BattleHudTest, TheShuffleFlightLastsItsFlightTimePlusTheStaggerOfTheShown
   for (auto [count, seconds] : cases) {
     SCOPED_TRACE(count);
     const double start = engine::Time::time;
-    auto flying = panel->StartCoroutine(panel->CardShuffleFlyTweenRoutine(Bare(count), {750, 30}, {30, 30}, 0.48f, 0.2f,
-                                                                         1.0f, 0.2f));
+    auto flying = panel->StartCoroutine(
+        panel->CardShuffleFlyTweenRoutine(Bare(count), {750, 30}, {30, 30}, 0.48f, 0.2f, 1.0f, 0.2f));
     EXPECT_EQ(panel->ActiveFlightCount(), count);
     while (flying.IsRunning()) Step();
     EXPECT_NEAR(engine::Time::time - start, seconds, kFrame + 1e-4);
@@ -65,9 +65,8 @@ TEST_F(BattleHudTest, EveryFlightDrawsElevenNumbersAndStaysInsideItsBounds) {
   const uint64_t before = engine::Random::DrawCount();
   panel->CardEnterPileTween(Bare(), glm::vec2(650, 150), CardTweenPanel::DiscardPilePos, 0.0f);
   EXPECT_EQ(engine::Random::DrawCount() - before, static_cast<uint64_t>(CardTweenPanel::DrawsPerFlight));
-  auto shuffle = panel->StartCoroutine(
-      panel->CardShuffleFlyTweenRoutine(Bare(3), CardTweenPanel::DiscardPilePos, CardTweenPanel::DrawPilePos, 0.5f,
-                                        0.2f, 1.0f, 0.2f));
+  auto shuffle = panel->StartCoroutine(panel->CardShuffleFlyTweenRoutine(
+      Bare(3), CardTweenPanel::DiscardPilePos, CardTweenPanel::DrawPilePos, 0.5f, 0.2f, 1.0f, 0.2f));
   EXPECT_EQ(engine::Random::DrawCount() - before, 4u * CardTweenPanel::DrawsPerFlight);
 
   // Control points never leave the bounds, whatever the draws.

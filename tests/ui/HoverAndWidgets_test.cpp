@@ -2,11 +2,11 @@
 
 #include "cards/describe/HoverUIMessage.h"
 #include "engine/GameObject.h"
-#include "framework/event/EventMgrCoroutine.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/event/EventMgrCoroutine.h"
 #include "support/EngineFixture.h"
 #include "ui/hover/HoverUI.h"
 #include "ui/widgets/CustomImage.h"

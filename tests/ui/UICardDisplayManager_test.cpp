@@ -39,9 +39,8 @@ class CardListTest : public BattleHudTest {
 
 TEST_F(CardListTest, TheViewerUsesTheCallersDefaultOrderOrItsOwnSorts) {
   CardPtr wall = Bare(CardType::TorchNuts), sun = Bare(CardType::Sunflower);
-  list->Display({wall, sun}, Sort::Default, [](const std::vector<CardPtr>& c) {
-    return std::vector<CardPtr>(c.rbegin(), c.rend());
-  });
+  list->Display({wall, sun}, Sort::Default,
+                [](const std::vector<CardPtr>& c) { return std::vector<CardPtr>(c.rbegin(), c.rend()); });
   EXPECT_EQ(list->displayList, (std::vector<CardPtr>{sun, wall}));
   list->Display({wall, sun}, Sort::Default, nullptr);
   EXPECT_EQ(list->displayList, (std::vector<CardPtr>{wall, sun}));
@@ -77,8 +76,8 @@ TEST_F(CardListTest, PickLimitsAndHintsFollowTheRequest) {
       // More than is offered: lowered, so the panel can always be confirmed.
       {5, 5, "", 2, 2, 5, false},
   };
-  const std::string expectedHints[] = {"请选择 0 张卡牌", "点击卡牌多选，确认完成", "至少选 2 张（可多选）",
-                                       "请选择 1 张卡牌",  "请选择 1 到 3 张卡牌",  "选两张",
+  const std::string expectedHints[] = {"请选择 0 张卡牌",     "点击卡牌多选，确认完成", "至少选 2 张（可多选）",
+                                       "请选择 1 张卡牌",     "请选择 1 到 3 张卡牌",   "选两张",
                                        "请选择 2 到 5 张卡牌"};
   for (size_t i = 0; i < std::size(rows); ++i) {
     const Row& row = rows[i];
@@ -137,13 +136,14 @@ TEST_F(CardListTest, AMaximumOfOneReplacesThePickAndResortingDropsPicks) {
 
 TEST_F(CardListTest, ASupersededPickIsCancelledAndAnAllowedExitCancelsAfterClosing) {
   int cancels = 0, confirms = 0;
-  list->OpenForSelection(Bare(2), [&](const std::vector<CardPtr>&) { ++confirms; }, Sort::Default, 1, 1, "", false,
-                         [&] { ++cancels; });
-  list->OpenForSelection(Bare(2), [&](const std::vector<CardPtr>&) { ++confirms; }, Sort::Default, 1, 1, "", true,
-                         [&] {
-                           ++cancels;
-                           EXPECT_FALSE(list->IsOpen());
-                         });
+  list->OpenForSelection(
+      Bare(2), [&](const std::vector<CardPtr>&) { ++confirms; }, Sort::Default, 1, 1, "", false, [&] { ++cancels; });
+  list->OpenForSelection(
+      Bare(2), [&](const std::vector<CardPtr>&) { ++confirms; }, Sort::Default, 1, 1, "", true,
+      [&] {
+        ++cancels;
+        EXPECT_FALSE(list->IsOpen());
+      });
   EXPECT_EQ(cancels, 1) << "the first pick is told it will never confirm";
   list->Exit();
   EXPECT_EQ(cancels, 2);

@@ -2,8 +2,8 @@
 // cell does (merge, move or spring back), and how the carried card follows the
 // pointer and leans into its motion. Driven through the drag router with the
 // scripted mouse, as the battle's display state drives it.
-#include "cards/describe/IDescriber.h"
 #include <gmock/gmock.h>
+#include "cards/describe/IDescriber.h"
 
 #include <cmath>
 
@@ -260,8 +260,8 @@ TEST_F(CardTiltTest, TheLeanGrowsAsTheTimeScaleFallsUpToItsLimit) {
     float sideways;  // world units in one frame
     float degrees;   // the lean around the forward axis
   };
-  for (const Row& row : {Row{1.0f, 0.012f, 12.0f}, Row{0.5f, 0.012f, 24.0f}, Row{0.5f, 0.02f, 30.0f},
-                         Row{1.0f, -0.05f, -30.0f}}) {
+  for (const Row& row :
+       {Row{1.0f, 0.012f, 12.0f}, Row{0.5f, 0.012f, 24.0f}, Row{0.5f, 0.02f, 30.0f}, Row{1.0f, -0.05f, -30.0f}}) {
     engine::Time::timeScale = 1.0f;
     for (int i = 0; i < 3; ++i) PointAt(at, 0.25f);
     engine::Time::timeScale = row.timeScale;

@@ -2,9 +2,9 @@
 
 #include "cards/describe/IDescriber.h"
 #include "engine/GameObject.h"
-#include "framework/Service.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
+#include "framework/Service.h"
 
 namespace Game::Scene::Battle {
 

@@ -29,7 +29,8 @@ class GridCoverView : public engine::Behaviour,
   std::string coverDescroption = "描述";
   engine::SpriteRenderer* view = nullptr;
 
-  void Init(const std::string& coverName, const std::string& coverDescription, std::shared_ptr<engine::Sprite> coverSprite);
+  void Init(const std::string& coverName, const std::string& coverDescription,
+            std::shared_ptr<engine::Sprite> coverSprite);
   // A request beside the cover with one panel: (name, description).
   Game::UI::HoverUIMessage GetMessage() override;
   void OnMouseEnter() override;

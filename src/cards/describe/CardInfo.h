@@ -7,9 +7,9 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "cards/describe/IDescriber.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "cards/describe/IDescriber.h"
 
 namespace engine {
 class Transform;

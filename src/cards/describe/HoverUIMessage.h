@@ -10,8 +10,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Object.h"
 #include "cards/describe/IDescriber.h"
+#include "engine/Object.h"
 
 namespace engine {
 class Transform;

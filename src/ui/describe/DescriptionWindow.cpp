@@ -162,8 +162,8 @@ void DescriptionWindow::ShowCardPreviews(const std::vector<std::shared_ptr<Game:
     DescriptionWindowForCard* preview = host->CreateCardWindow();
     if (!preview) continue;
     preview->Show(cards[i]);
-    preview->SetPos(&transform(),
-                    glm::vec3(cardPreviewOffsetX, cardPreviewSpacingY * ((n - 1.0f) * 0.5f - static_cast<float>(i)), 0.0f));
+    preview->SetPos(&transform(), glm::vec3(cardPreviewOffsetX,
+                                            cardPreviewSpacingY * ((n - 1.0f) * 0.5f - static_cast<float>(i)), 0.0f));
     cardPreviewWindows.emplace_back(preview);
   }
 }

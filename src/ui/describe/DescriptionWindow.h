@@ -12,8 +12,8 @@
 
 #include "cards/describe/IDescriber.h"
 #include "engine/Behaviour.h"
-#include "engine/render/Color.h"
 #include "engine/Object.h"
+#include "engine/render/Color.h"
 
 namespace engine {
 struct Template;

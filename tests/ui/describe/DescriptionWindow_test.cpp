@@ -20,8 +20,8 @@
 
 namespace {
 
-using Game::UI::DescriberMessage;
 using Game::UI::Describer;
+using Game::UI::DescriberMessage;
 using Game::UI::DescriptionWindow;
 
 std::shared_ptr<Game::Cards::Card> Bare(Game::Cards::CardType type) {
