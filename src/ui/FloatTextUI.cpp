@@ -319,7 +319,12 @@ void FloatTextUI::Awake() {
 
 void FloatTextUI::OnEnable() { Quillmoor::Service<Game::Cards::IFloatTextService>::Register(this); }
 
-void FloatTextUI::OnDisable() { Quillmoor::Service<Game::Cards::IFloatTextService>::Unregister(this); }
+void FloatTextUI::OnDisable() {
+  Quillmoor::Service<Game::Cards::IFloatTextService>::Unregister(this);
+  // Its queue routines stop with it; texts still waiting are dropped, so a
+  // queue starts afresh when the host comes back.
+  sequenceMap.clear();
+}
 
 void FloatTextUI::PrewarmPool() {
   for (int i = 0; i < initialPoolSize; ++i)
