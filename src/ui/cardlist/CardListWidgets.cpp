@@ -132,9 +132,11 @@ void MergeDetectPanel::StartDetect() {
     }
     if (auto* button = driver->gameObject()->GetComponent<engine::ui::Button>()) {
       engine::Ref<MergeDetectPanel> live(this);
+      // The target may go before the click (a card killed meanwhile).
+      engine::Ref<engine::Object> targetAlive(dynamic_cast<engine::Object*>(target));
       button->onClick.RemoveAllListeners();
-      button->onClick.AddListener([live, target] {
-        if (live) live->OpenFormula(target);
+      button->onClick.AddListener([live, target, targetAlive] {
+        if (live && targetAlive) live->OpenFormula(target);
       });
     }
     generatedCards.emplace_back(driver);

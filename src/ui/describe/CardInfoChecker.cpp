@@ -24,8 +24,10 @@ void CardInfoChecker::Update() {
   auto enter = [this](engine::GameObject* object) { OnCardEnter(object); };
   auto exit = [this](engine::GameObject* object) { OnCardExit(object); };
   rayDetector.RaycastHoverDetect(enter, exit);
-  if (rayDetector.IsChecked() && ResolveHoverable(rayDetector.GetCurrentHit())) {
-    // The canvas wins over the table below it; the table is looked at afresh later.
+  if (rayDetector.IsChecked()) {
+    // Anything of the canvas under the pointer (a hover target, a panel, a
+    // button) hides the table below it; the table is looked at afresh later.
+    if (engine::BoxCollider* hit = worldDetector.GetCurrentHit()) OnCardExit(hit->gameObject());
     worldDetector = Quillmoor::RayDetector();
     return;
   }

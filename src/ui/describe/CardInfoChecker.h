@@ -2,8 +2,9 @@
 // CardInfo most often) when the pointer enters and leaves it, so its description
 // window opens and closes. It looks every 0.05 s of game time, not every frame,
 // and not at all while the game is paused. Canvas elements under the pointer
-// (list cards, item icons) come first; failing those, the colliders of the
-// world layers (cards on the table and in the hand, cells and their covers).
+// (list cards, item icons) come first and hide the table; with none, the
+// colliders of the world layers (cards on the table and in the hand, cells and
+// their covers).
 #pragma once
 #include "engine/Behaviour.h"
 #include "engine/physics/LayerMask.h"

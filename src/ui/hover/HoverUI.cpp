@@ -87,25 +87,27 @@ void HoverUI::Hide() {
 }
 
 void HoverUI::Clear() {
-  for (IHoverPanelRenderer* panel : panels) panel->Clear();
+  ForLivePanels([](IHoverPanelRenderer* panel) { panel->Clear(); });
   panels.clear();
+  panelObjects_.clear();
   tempUIMessage.reset();
   Hide();
 }
 
-namespace {
-IHoverPanelRenderer* MakePanel(const engine::Template* prefab, engine::GameObject* root,
-                               std::vector<IHoverPanelRenderer*>& panels) {
+IHoverPanelRenderer* MakeHoverPanel(HoverUI& host, const engine::Template* prefab) {
+  engine::GameObject* root = host.ViewRoot.Get();
   if (!prefab || !root) return nullptr;
   engine::GameObject* object = engine::Instantiate(*prefab, &root->transform());
   auto* panel = object->GetComponent<IHoverPanelRenderer>();
-  if (panel) panels.push_back(panel);
+  if (panel) {
+    host.panels.push_back(panel);
+    host.panelObjects_.emplace_back(object);
+  }
   return panel;
 }
-}  // namespace
 
-IHoverPanelRenderer* HoverUI::GetCardPanel() { return MakePanel(cardPanelPrefab, ViewRoot.Get(), panels); }
-IHoverPanelRenderer* HoverUI::GetTextPanel() { return MakePanel(textPanelPrefab, ViewRoot.Get(), panels); }
+IHoverPanelRenderer* HoverUI::GetCardPanel() { return MakeHoverPanel(*this, cardPanelPrefab); }
+IHoverPanelRenderer* HoverUI::GetTextPanel() { return MakeHoverPanel(*this, textPanelPrefab); }
 
 float HoverUI::ScaleFor(const HoverUIMessage& message, float distance) {
   if (distance <= 0.0f) return message.UIMaxScale;
@@ -136,11 +138,12 @@ void HoverUI::UpdateUIPos() {
   }
   const float s = root->transform().lossyScale().x;
   float width = 0.0f, height = 0.0f;
-  for (IHoverPanelRenderer* panel : panels)
+  ForLivePanels([&](IHoverPanelRenderer* panel) {
     if (auto* r = panel->GetRectTransform()) {
       width += s * r->size().x;
       height = std::max(height, s * r->size().y);
     }
+  });
   const glm::vec2 screen(glm::max(engine::Input::ScreenSize(), glm::ivec2(1)));
   glm::vec3 p = root->transform().position();
   p.x = std::clamp(p.x, 50.0f, std::max(50.0f, screen.x - width + 50.0f));

@@ -97,6 +97,16 @@ class HoverUI : public engine::Behaviour {
   void OnDisable() override;
   void LateUpdate() override;
   void OnDestroy() override { Clear(); }
+
+ private:
+  // The objects of `panels`, by position: a panel already gone is skipped.
+  std::vector<engine::Ref<engine::GameObject>> panelObjects_;
+  template <class Visit>
+  void ForLivePanels(Visit visit) {
+    for (size_t i = 0; i < panels.size(); ++i)
+      if (i < panelObjects_.size() && panelObjects_[i]) visit(panels[i]);
+  }
+  friend IHoverPanelRenderer* MakeHoverPanel(HoverUI& host, const engine::Template* prefab);
 };
 
 }  // namespace Game::UI
