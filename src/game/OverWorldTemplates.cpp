@@ -41,13 +41,13 @@ using Game::Scene::OverWorld::MapNodeType;
 namespace overworld = Game::Scene::OverWorld;
 
 // The map lies on the table: layers left to right, columns away from the player.
-constexpr float kLayerGap = 0.85f;
-constexpr float kColumnGap = 0.95f;
+constexpr float kLayerGap = 0.72f;
+constexpr float kColumnGap = 0.9f;
 constexpr float kJitter = 0.08f;
 const glm::vec3 kGroundCentre{0.0f, 0.02f, 0.5f};
 // Where the first layer sits; the map's camera looks down at it from here.
-constexpr float kMapLeft = -6.8f;
-const glm::vec3 kCameraOffset{0.0f, 4.6f, -3.4f};
+constexpr float kMapLeft = -5.6f;
+const glm::vec3 kCameraOffset{0.0f, 5.0f, -2.6f};
 const glm::vec3 kLookOffset{0.0f, 0.0f, 0.2f};
 const engine::Color kNodeBody{0.86f, 0.80f, 0.66f, 1.0f};
 constexpr int kLegendCanvasOrder = 5;
@@ -78,13 +78,13 @@ engine::ui::RectTransform* Rect(GameObject* object) { return engine::ui::EnsureR
 void BuildNode(GameObject& root) {
   root.SetLayer(engine::LayerMask::Define(overworld::MapNodeInteractor::MapNodeLayer));
   auto* collider = root.AddComponent<engine::BoxCollider>();
-  collider->size = glm::vec3(0.62f, 0.3f, 0.62f);
+  collider->size = glm::vec3(0.56f, 0.3f, 0.56f);
   auto* entity = root.AddComponent<overworld::MapNodeEntity>();
 
   GameObject* view = GameObject::Create("View", &root.transform());
   entity->_view = view;
   GameObject* body = GameObject::Create("Body", &view->transform());
-  body->transform().SetLocalScale(glm::vec3(0.52f, 0.1f, 0.52f));
+  body->transform().SetLocalScale(glm::vec3(0.46f, 0.1f, 0.46f));
   auto* bodyRenderer = body->AddComponent<engine::MeshRenderer>();
   bodyRenderer->mesh = engine::Mesh::Box();
   bodyRenderer->SetMaterial(engine::Material::Create("Lit"));
@@ -153,7 +153,7 @@ std::function<void(GameObject&)> Ground(const char* texture, engine::Color tint)
   return [texture, tint](GameObject& root) {
     GameObject* strip = GameObject::Create("Strip", &root.transform());
     strip->transform().SetLocalEulerAngles(glm::vec3(90.0f, 0.0f, 0.0f));
-    strip->transform().SetLocalScale(glm::vec3(15.2f, 5.6f, 1.0f));
+    strip->transform().SetLocalScale(glm::vec3(12.8f, 5.2f, 1.0f));
     auto* surface = strip->AddComponent<engine::MeshRenderer>();
     surface->mesh = engine::Mesh::Quad();
     surface->SetMaterial(engine::Material::Create("Lit"));

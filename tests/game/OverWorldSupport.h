@@ -28,6 +28,7 @@
 #include "run/scenes/SceneOverWorld.h"
 #include "run/scenes/SceneSwitcher.h"
 #include "support/EngineFixture.h"
+#include "support/OffscreenWindow.h"
 
 namespace overworldtests {
 
@@ -41,8 +42,12 @@ class OverWorldTest : public testsupport::EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
+    if (windowed) {
+      windowOpen_ = true;
+      if (!testsupport::OpenOffscreenWindow(1280, 720)) GTEST_SKIP() << "no OpenGL 3.3 context on the offscreen video driver";
+    }
     previousRoot_ = engine::Paths::AssetRoot();
-    engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/battle_game");
+    engine::Paths::SetAssetRoot(assetRoot);
     game::GameBootstrap::RegisterAll();
     ASSERT_TRUE(game::GameBootstrap::Start("Main"));
     StepSeconds(3.0f, kCoarse);
@@ -72,7 +77,8 @@ class OverWorldTest : public testsupport::EngineTest {
     EnterMap();
   }
   void TearDown() override {
-    engine::Paths::SetAssetRoot(previousRoot_);
+    if (windowOpen_) testsupport::CloseOffscreenWindow();
+    if (!previousRoot_.empty()) engine::Paths::SetAssetRoot(previousRoot_);
     EngineTest::TearDown();
   }
 
@@ -125,6 +131,10 @@ class OverWorldTest : public testsupport::EngineTest {
     return glm::vec2((corners[0] + corners[2]) * 0.5f);
   }
 
+  // Set by a test's constructor: the game runs in a real offscreen window, on
+  // the content under assetRoot.
+  bool windowed = false;
+  std::string assetRoot = THORNVALE_TEST_FIXTURES "/battle_game";
   Game::Scene::SceneSwitcher* switcher = nullptr;
   Game::Rogue::RogueManager* rogue = nullptr;
   Game::Rogue::MapManager* maps = nullptr;
@@ -134,6 +144,7 @@ class OverWorldTest : public testsupport::EngineTest {
 
  private:
   std::string previousRoot_;
+  bool windowOpen_ = false;
 };
 
 }  // namespace overworldtests

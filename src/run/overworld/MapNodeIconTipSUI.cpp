@@ -48,7 +48,11 @@ void MapNodeIconTipSUI::Init() {
     if (engine::GameObject* label = FindChild(button->transform(), "Text"))
       if (auto* text = label->GetComponent<engine::ui::Text>()) text->SetText(look->NodeName);
     if (engine::GameObject* picture = FindChild(button->transform(), "Image"))
-      if (auto* image = picture->GetComponent<engine::ui::Image>()) image->SetSprite(look->icon);
+      if (auto* image = picture->GetComponent<engine::ui::Image>()) {
+        image->SetSprite(look->icon);
+        // Without an icon the name alone stands for the kind.
+        picture->SetActive(look->icon != nullptr);
+      }
     if (auto* click = button->GetComponent<engine::ui::Button>()) {
       engine::Ref<MapRenderer> view = mapRenderer;
       click->onClick.AddListener([view, type] {
