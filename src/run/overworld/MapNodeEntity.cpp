@@ -68,14 +68,15 @@ void MapNodeEntity::Connect(MapNodeEntity& other, const engine::Color& color) {
   line->FixTargetPoint(&other.transform());
   line->Update();
   indicatorList.push_back(std::move(line));
-  lineEnds_.emplace_back(transform().position(), other.transform().position());
+  lineEnds_.emplace_back(transform().branchChanged(), other.transform().branchChanged());
 }
 
 void MapNodeEntity::LateUpdate() {
   for (size_t i = 0; i < indicatorList.size(); ++i) {
     Indicator& line = *indicatorList[i];
     if (!line.sourcePoint() || !line.targetPoint()) continue;
-    const std::pair<glm::vec3, glm::vec3> ends{line.sourcePoint()->position(), line.targetPoint()->position()};
+    // The map's parents stay put, so an end moves only when its own branch changes.
+    const std::pair<uint64_t, uint64_t> ends{line.sourcePoint()->branchChanged(), line.targetPoint()->branchChanged()};
     if (ends == lineEnds_[i]) continue;
     lineEnds_[i] = ends;
     line.Update();

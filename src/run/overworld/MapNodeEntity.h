@@ -5,6 +5,7 @@
 // the layer is visited at once and what the node stands for starts as it shakes.
 // It follows its node's change events from SetMapNode until it is unbound.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,7 +76,7 @@ class MapNodeEntity : public engine::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override { Unbind(); }
-  // Redraws the lines whose ends moved since the last frame.
+  // Redraws the lines whose ends moved since they were last drawn.
   void LateUpdate() override;
 
  private:
@@ -84,7 +85,8 @@ class MapNodeEntity : public engine::Behaviour {
 
   MapNode* model_ = nullptr;
   Quillmoor::Multicast::Id subscription_ = 0;
-  std::vector<std::pair<glm::vec3, glm::vec3>> lineEnds_;
+  // The change stamps of both ends when each line was last drawn.
+  std::vector<std::pair<uint64_t, uint64_t>> lineEnds_;
 };
 
 }  // namespace Game::Scene::OverWorld
