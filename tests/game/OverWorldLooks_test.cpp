@@ -62,6 +62,24 @@ TEST_F(OverWorldLooks, TheMapAtTheStartAndAfterThreeVisits) {
   engine::Input::MoveMouse(glm::vec2(640.0f, 700.0f));
   StepSeconds(0.5f);
   EXPECT_TRUE(Shoot("overworld-three-visits"));
+
+  // The first authored map at its full size: every column in view above the legend.
+  switcher->Switch(SceneType::Store);
+  Settle();
+  rogue->MapConfigs = Game::Rogue::MapConfigSO::LoadAll();
+  ASSERT_FALSE(rogue->MapConfigs.empty());
+  rogue->currentMapConfig = rogue->MapConfigs.front();
+  maps->mapSize = {rogue->currentMapConfig->rows, rogue->currentMapConfig->columns};
+  maps->InitMap(kSeed, rogue->currentMapConfig->_roomConfigs);
+  EnterMap();
+  engine::Input::MoveMouse(glm::vec2(640.0f, 700.0f));
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Shoot("overworld-authored"));
+  for (const auto& node : Map().GetLayer(1)->nodes) {
+    const glm::vec3 at = engine::Camera::main()->WorldToScreenPoint(EntityOf(node.get())->transform().position());
+    EXPECT_GT(at.y, 720.0f * 0.15f) << "above the legend";
+    EXPECT_LT(at.y, 720.0f * 0.95f);
+  }
 }
 
 }  // namespace
