@@ -20,6 +20,7 @@
 #include "framework/input/MyInput.h"
 #include "run/scenes/SceneCardOption.h"
 #include "run/scenes/SceneSwitcher.h"
+#include "run/IRandomEventDisplay.h"
 #include "run/ItemAssetType.h"
 #include "run/RandomItemGetter.h"
 #include "run/save/SceneDataBridge.h"
@@ -252,8 +253,13 @@ void RogueManager::DisplayNextEvents() {
     engine::Log::Warning("[RogueManager] Map config is not loaded, cannot display a random event.");
     return;
   }
-  // The event manager comes with the random events.
-  engine::Log::Error("[RogueManager] eventManager is not assigned.");
+  IRandomEventDisplay* events = Quillmoor::Service<IRandomEventDisplay>::Get();
+  if (!events) {
+    engine::Log::Error("[RogueManager] eventManager is not assigned.");
+    return;
+  }
+  // One event layer per map of the run.
+  events->DisplayRandomEvent(currentMapIndex_);
 }
 
 bool RogueManager::SaveCurrent() { return SaveCurrent(std::nullopt, nullptr); }

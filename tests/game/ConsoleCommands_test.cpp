@@ -50,6 +50,7 @@ class ConsoleCommands : public testsupport::EngineTest {
     EngineTest::TearDown();
   }
   void StartBattle() {
+    game::BattleSceneBuilder::SetBattleName("tutorial");
     ASSERT_TRUE(game::GameBootstrap::Start("Main"));
     StepSeconds(3.0f);
     manager = battle::BattleManager::Instance();

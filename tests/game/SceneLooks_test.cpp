@@ -12,6 +12,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/Texture.h"
 #include "framework/UserSetting.h"
+#include "game/BattleSceneBuilder.h"
 #include "game/GameBootstrap.h"
 #include "run/scenes/SceneSwitcher.h"
 #include "support/EngineFixture.h"
@@ -54,6 +55,7 @@ class SceneLooks : public testsupport::EngineTest {
 TEST_F(SceneLooks, TheBattleTheCoverHalfWayAndTheMap) {
   if (!OpenOffscreenWindow()) GTEST_SKIP() << "no OpenGL 3.3 context on the offscreen video driver";
   game::GameBootstrap::RegisterAll();
+  game::BattleSceneBuilder::SetBattleName("tutorial");
   ASSERT_TRUE(game::GameBootstrap::Start("Main"));
   StepSeconds(3.0f);
   auto battle = Shoot("scene-battle");
