@@ -71,7 +71,10 @@ class OverWorldTest : public testsupport::EngineTest {
     config->OverWorldViewPrefab = game::OverWorldTemplates::CourtGroundTemplate;
     rogue->MapConfigs = {config};
     rogue->LoadNewMap(0);
-    // A fixed seed, so that every run of the test walks the same map.
+    // This map whatever the run began with, and a fixed seed, so that every run
+    // of the test walks the same map.
+    rogue->currentMapConfig = config;
+    maps->mapSize = {config->rows, config->columns};
     maps->InitMap(kSeed, config->_roomConfigs);
     ASSERT_TRUE(maps->GetMap());
     EnterMap();
