@@ -6,6 +6,8 @@
 // with the same nodes, edges and states.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "OverWorldSupport.h"
 #include "battle/SceneBattle.h"
 #include "engine/anim/Animator.h"
@@ -14,6 +16,7 @@
 #include "framework/input/MyInput.h"
 #include "run/overworld/CameraController.h"
 #include "run/overworld/Map.h"
+#include "run/save/SceneDataBridge.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -249,6 +252,85 @@ TEST_F(OverWorldWalk, ASaveTakenOnTheMapShowsTheSameMapWhenResumed) {
     EXPECT_TRUE(Same(Body(*entity), expected));
     EXPECT_EQ(entity->indicatorList.size(), node->nextNodes().size());
   }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace overworldtests;
+
+// The whole game on its own content: a run saved on its map and continued from
+// the menu's hand-off shows that map again, node for node.
+class OverWorldResume : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Paths::SetAssetRoot(THORNVALE_SOURCE_ASSETS);
+    game::GameBootstrap::RegisterAll();
+    Game::Rogue::SaveManager::ClearCurrent();
+  }
+  void TearDown() override {
+    Game::Rogue::SaveManager::ClearCurrent();
+    Game::Rogue::SceneDataBridge::Reset();
+    EngineTest::TearDown();
+  }
+  void Settle() { StepSeconds(6.0f, 1.0f / 30.0f); }
+  Game::Scene::SceneOverWorld* OpenMap() {
+    auto* switcher = Game::Scene::SceneSwitcher::Instance();
+    if (switcher->CurrentSceneType != SceneType::OverWorld) {
+      switcher->Switch(SceneType::OverWorld);
+      Settle();
+    }
+    return dynamic_cast<Game::Scene::SceneOverWorld*>(switcher->currentScene.Get());
+  }
+  // What the map view shows: each node object's node and body colour, in order.
+  static std::string Shown(const ow::MapRenderer& renderer) {
+    std::string text;
+    for (const auto& [node, entity] : renderer.mapNodeDic) {
+      const engine::Color c = entity->meshRenderer->material()->GetColor("_BaseColor");
+      text += std::to_string(node->LayerIndex()) + ":" + std::to_string(node->NodeIndex()) + "=" +
+              std::to_string(static_cast<int>(c.r * 100)) + "," + std::to_string(static_cast<int>(c.g * 100)) + "," +
+              std::to_string(static_cast<int>(c.b * 100)) + "/" + std::to_string(entity->indicatorList.size()) + " ";
+    }
+    return text;
+  }
+};
+
+TEST_F(OverWorldResume, ARunSavedOnTheMapIsContinuedOnTheSameMap) {
+  ASSERT_TRUE(game::GameBootstrap::Start("Main"));
+  Settle();
+  auto* scene = OpenMap();
+  ASSERT_TRUE(scene && scene->mapRenderer);
+  auto* maps = Game::Rogue::MapManager::Instance();
+  // Two layers walked: a fight through the pointer, then the next node as the won battle would leave it.
+  ow::MapNode* first = maps->GetMap()->GetLayer(1)->GetNode(0);
+  engine::Input::MoveMouse(glm::vec2(engine::Camera::main()->WorldToScreenPoint(
+      std::find_if(scene->mapRenderer->mapNodeDic.begin(), scene->mapRenderer->mapNodeDic.end(),
+                   [&](const auto& pair) { return pair.first == first; })->second->transform().position())));
+  Step();
+  engine::Input::PressMouseButton(0);
+  Step();
+  engine::Input::ReleaseMouseButton(0);
+  Settle();
+  ASSERT_EQ(Game::Scene::SceneSwitcher::Instance()->CurrentSceneType, SceneType::Battle);
+  ow::MapNode* second = first->nextNodes().front();
+  maps->GetMap()->GetLayer(2)->Visit(second);
+  scene = OpenMap();
+  ASSERT_TRUE(scene);
+  const std::string before = Describe(*maps->GetMap());
+  const std::string shown = Shown(*scene->mapRenderer);
+  ASSERT_TRUE(Game::Rogue::RogueManager::Instance()->SaveCurrent(SceneType::OverWorld, nullptr));
+
+  Game::Rogue::SceneDataBridge::saveData = Game::Rogue::SaveManager::Load();
+  ASSERT_TRUE(Game::Rogue::SceneDataBridge::saveData);
+  ASSERT_TRUE(game::GameBootstrap::Start("Main"));
+  Settle();
+  ASSERT_EQ(Game::Scene::SceneSwitcher::Instance()->CurrentSceneType, SceneType::OverWorld);
+  scene = dynamic_cast<Game::Scene::SceneOverWorld*>(Game::Scene::SceneSwitcher::Instance()->currentScene.Get());
+  ASSERT_TRUE(scene && scene->mapRenderer);
+  EXPECT_EQ(Describe(*Game::Rogue::MapManager::Instance()->GetMap()), before);
+  EXPECT_EQ(Shown(*scene->mapRenderer), shown);
 }
 
 }  // namespace
