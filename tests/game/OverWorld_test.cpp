@@ -10,6 +10,7 @@
 
 #include "OverWorldSupport.h"
 #include "battle/SceneBattle.h"
+#include "engine/Templates.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/UserSetting.h"
@@ -44,6 +45,7 @@ TEST_F(OverWorldWalk, EveryNodeIsDrawnInItsStateAndJoinedToItsNextNodes) {
   size_t nodes = 0;
   for (const auto& layer : Map().GetLayerList()) nodes += layer->nodes.size();
   ASSERT_EQ(renderer->entitys.size(), nodes);
+  EXPECT_TRUE(scene->groundAnimator) << "the map's ground view";
   EXPECT_TRUE(Same(Body(*EntityOf(Map().GetStartNode())), ow::MapNodeEntity::VisitedColor));
   for (const auto& node : Map().GetLayer(1)->nodes)
     EXPECT_TRUE(Same(Body(*EntityOf(node.get())), ow::MapNodeEntity::SelectableColor));
@@ -208,6 +210,29 @@ TEST_F(OverWorldWalk, TheCameraFollowsTheDragAndStaysInsideItsBox) {
   engine::Input::MoveMouse(from + glm::vec2(300.0f, 0.0f));
   StepFrames(3);
   EXPECT_FLOAT_EQ(x(), resting);
+}
+
+TEST_F(OverWorldWalk, ABrokenGroundViewIsNamedAndTheMapStillShows) {
+  engine::Templates::Register("Test/GroundWithoutAnimator", [](engine::GameObject&) {});
+  struct GroundCase {
+    const char* prefab;
+    const char* error;
+  };
+  const GroundCase cases[] = {{"Test/NoSuchGround", "Not Found OverWorldViewPrefab"},
+                              {"", "Not Found OverWorldViewPrefab"},
+                              {"Test/GroundWithoutAnimator", "view prefab dont have a animator"}};
+  for (const GroundCase& c : cases) {
+    SCOPED_TRACE(c.prefab);
+    config->OverWorldViewPrefab = c.prefab;
+    switcher->Switch(SceneType::Store);
+    Settle();
+    testsupport::LogCapture log;
+    EnterMap();
+    EXPECT_TRUE(log.Contains(c.error));
+    EXPECT_FALSE(scene->groundAnimator);
+    EXPECT_EQ(renderer->entitys.size(), renderer->mapNodeDic.size());
+    EXPECT_FALSE(renderer->entitys.empty());
+  }
 }
 
 std::string Describe(const ow::Map& map) {
