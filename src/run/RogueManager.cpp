@@ -127,17 +127,23 @@ void RogueManager::LeadOn(Game::Scene::Battle::BattleType type, const Game::Scen
     return;
   }
   auto groups = std::make_shared<Game::Scene::CardOptionRewards>(rewards.begin(), rewards.end());
-  auto handOver = [groups](Game::Scene::SceneBase* scene) {
-    if (auto* cardOption = dynamic_cast<Game::Scene::SceneCardOption*>(scene)) cardOption->rewards = groups;
-  };
+  engine::Ref<RogueManager> self(this);
   if (type == Game::Scene::Battle::BattleType::Elite) {
-    // The chest first, then the card choice with the rewards.
-    switcher->SetPendingSceneChain(std::vector<SceneType>{SceneType::CardOption}, groups);
-    switcher->Switch(SceneType::Chest);
+    // The chest first, then the card choice with the rewards; saved as the chest.
+    const std::vector<SceneType> chain{SceneType::CardOption};
+    switcher->SetPendingSceneChain(chain, groups);
+    switcher->Switch(SceneType::Chest, [self, rewards, chain](Game::Scene::SceneBase*) {
+      if (self) self->SaveCurrent(SceneType::Chest, nullptr, &rewards, nullptr, &chain);
+    });
     return;
   }
-  if (type == Game::Scene::Battle::BattleType::Normal) switcher->SetPendingSceneChain(std::nullopt, groups);
-  switcher->Switch(SceneType::CardOption, handOver);
+  // A boss's reward is not saved: the won boss already deleted the save.
+  const bool save = type == Game::Scene::Battle::BattleType::Normal;
+  if (save) switcher->SetPendingSceneChain(std::nullopt, groups);
+  switcher->Switch(SceneType::CardOption, [self, groups, rewards, save](Game::Scene::SceneBase* scene) {
+    if (auto* cardOption = dynamic_cast<Game::Scene::SceneCardOption*>(scene)) cardOption->rewards = groups;
+    if (save && self) self->SaveCurrent(SceneType::CardOption, nullptr, &rewards);
+  });
 }
 
 void RogueManager::LoadNewMap(int index) {

@@ -3,6 +3,7 @@
 // resumed in the scene it was saved in, on the same map.
 #include <gtest/gtest.h>
 
+#include "battle/BattleConfig.h"
 #include "engine/Paths.h"
 #include "game/GameBootstrap.h"
 #include "run/RogueManager.h"
@@ -59,6 +60,36 @@ TEST_F(RunStart, ANewRunOpensOnTheStartSceneAndASavedOneWhereItWasSaved) {
   EXPECT_EQ(SceneSwitcher::Instance()->CurrentSceneType, SceneType::OverWorld);
   EXPECT_EQ(rogue->Seed, seed);
   EXPECT_TRUE(Game::Rogue::MapManager::Instance()->GetMap());
+}
+
+// A won normal battle saves the card choice with its rewards; an elite's saves
+// the chest with the card choice queued after it.
+TEST_F(RunStart, AWonBattleSavesTheSceneItLeadsTo) {
+  OpenMain();
+  auto* rogue = Game::Rogue::RogueManager::Instance();
+  ASSERT_TRUE(rogue);
+  auto pool = rogue->GetRandomCardDatas(Game::Cards::CardAccess::Creature, 2);
+  ASSERT_TRUE(pool && !pool->empty());
+  const Game::Scene::Battle::RewardGroups rewards{*pool, *pool};
+  struct Case {
+    Game::Scene::Battle::BattleType won;
+    SceneType saved;
+    std::vector<SceneType> chain;
+  };
+  const Case cases[] = {{Game::Scene::Battle::BattleType::Normal, SceneType::CardOption, {}},
+                        {Game::Scene::Battle::BattleType::Elite, SceneType::Chest, {SceneType::CardOption}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.won));
+    Game::Rogue::SaveManager::ClearCurrent();
+    rogue->LeadOn(c.won, rewards);
+    StepSeconds(4.0f, 1.0f / 30.0f);
+    EXPECT_EQ(SceneSwitcher::Instance()->CurrentSceneType, c.saved);
+    auto save = Game::Rogue::SaveManager::Load();
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->currentSceneType, c.saved);
+    EXPECT_EQ(save->pendingSceneChain, c.chain);
+    EXPECT_EQ(Game::Rogue::SaveManager::LoadCardOptionRewards(save.get()).size(), 2u);
+  }
 }
 
 }  // namespace
