@@ -63,7 +63,8 @@ TEST_F(RunStart, ANewRunOpensOnTheStartSceneAndASavedOneWhereItWasSaved) {
 }
 
 // A won normal battle saves the card choice with its rewards; an elite's saves
-// the chest with the card choice queued after it.
+// the chest with the card choice queued after it, and the chained card choice
+// is saved when it is entered.
 TEST_F(RunStart, AWonBattleSavesTheSceneItLeadsTo) {
   OpenMain();
   auto* rogue = Game::Rogue::RogueManager::Instance();
@@ -90,6 +91,16 @@ TEST_F(RunStart, AWonBattleSavesTheSceneItLeadsTo) {
     EXPECT_EQ(save->pendingSceneChain, c.chain);
     EXPECT_EQ(Game::Rogue::SaveManager::LoadCardOptionRewards(save.get()).size(), 2u);
   }
+  // Leaving the chest enters the queued card choice, saved with the rest of the chain.
+  Game::Rogue::SaveManager::ClearCurrent();
+  SceneSwitcher::Instance()->SwitchToNextChainedSceneOr(SceneType::OverWorld);
+  StepSeconds(4.0f, 1.0f / 30.0f);
+  EXPECT_EQ(SceneSwitcher::Instance()->CurrentSceneType, SceneType::CardOption);
+  auto save = Game::Rogue::SaveManager::Load();
+  ASSERT_TRUE(save);
+  EXPECT_EQ(save->currentSceneType, SceneType::CardOption);
+  EXPECT_TRUE(save->pendingSceneChain.empty());
+  EXPECT_EQ(Game::Rogue::SaveManager::LoadCardOptionRewards(save.get()).size(), 2u);
 }
 
 }  // namespace
