@@ -1,4 +1,5 @@
 // Where the least scenes lead.
+#include "run/RogueManager.h"
 #include "run/scenes/SceneCardOption.h"
 #include "run/scenes/SceneChest.h"
 #include "run/scenes/SceneSwitcher.h"
@@ -10,6 +11,10 @@ void SceneChest::LeadOn() {
 }
 
 void SceneCardOption::LeadOn() {
+  if (auto* run = Game::Rogue::RogueManager::Instance(); run && run->IsBossRewardPending()) {
+    run->FinishBossReward();
+    return;
+  }
   if (auto* switcher = SceneSwitcher::Instance()) switcher->SwitchToNextChainedSceneOr(SceneType::OverWorld);
 }
 
