@@ -67,36 +67,15 @@ void BuildElement(GameObject& root) {
   element->icon = icon;
 }
 
-// Fade in, hold, fade out, as one sequence on the element's text.
-void FadeInHoldOut(BuffUIElement* element, float in, float hold, float out) {
-  Ref<BuffUIElement> live(element);
-  auto setter = [live](float a) {
-    if (live) live->SetTextAlpha(a);
-  };
-  auto sequence = engine::tween::MakeSequence();
-  sequence->Append(engine::tween::Float(0.0f, 1.0f, in, setter));
-  sequence->AppendInterval(hold);
-  sequence->Append(engine::tween::Float(1.0f, 0.0f, out, setter));
-  sequence->SetTarget(element->Text());
+// The fade of a text at time t of its life: in over `in`, held, out over `out`.
+float FadeAt(float t, float in, float hold, float out) {
+  if (t < in) return t / in;
+  if (t < in + hold) return 1.0f;
+  return std::max(0.0f, 1.0f - (t - in - hold) / out);
 }
 
-// Set to 2, then down to 1.2 in 0.3 s.
-void Pop(BuffUIElement* element) {
-  engine::ui::RectTransform* rect = element->TextRect();
-  rect->transform().SetLocalScale(glm::vec3(2.0f));
-  engine::tween::ScaleTo(rect->transform(), 1.2f, 0.3f)->SetTarget(rect);
-}
-
-engine::tween::TweenPtr MoveY(BuffUIElement* element, float y, float duration) {
-  engine::ui::RectTransform* rect = element->TextRect();
-  Ref<engine::ui::RectTransform> live(rect);
-  const float from = rect->anchoredPosition().y;
-  auto tween = engine::tween::Float(from, y, duration, [live](float v) {
-    if (live) live->SetAnchoredPosition({live->anchoredPosition().x, v});
-  });
-  tween->SetEase(engine::tween::Ease::Linear).SetTarget(rect);
-  return tween;
-}
+// Popped to 2 at the start, down to 1.2 over 0.3 s.
+float PopAt(float t) { return t >= 0.3f ? 1.2f : 2.0f - 0.8f * (t / 0.3f); }
 
 void Finish(const Ref<BuffUIElement>& element) {
   if (!element) return;
@@ -104,13 +83,22 @@ void Finish(const Ref<BuffUIElement>& element) {
   else engine::Destroy(element->gameObject());
 }
 
+// One text's whole motion as a single tween: its fade, its pop and its rise
+// (or fall) are all functions of the time since it started, so the frames
+// between its start and end hold no step of their own.
 engine::Routine Straight(BuffUIElement* element, float y, float duration) {
   Ref<BuffUIElement> live(element);
-  FadeInHoldOut(element, 0.2f, 1.0f, 0.2f);
-  Pop(element);
-  auto motion = MoveY(element, y, duration);
-  co_await motion->WaitForCompletion();
-  Finish(live);
+  Ref<engine::ui::RectTransform> rect(element->TextRect());
+  const float length = std::max(duration, 1.4f);
+  auto motion = engine::tween::Float(0.0f, length, length, [live, rect, y, duration](float t) {
+    if (!live || !rect) return;
+    live->SetTextAlpha(FadeAt(t, 0.2f, 1.0f, 0.2f));
+    rect->transform().SetLocalScale(glm::vec3(PopAt(t)));
+    rect->SetAnchoredPosition({rect->anchoredPosition().x, y * std::min(1.0f, t / duration)});
+  });
+  // Handed back when the tween ends, without a routine waking to see it end.
+  motion->SetEase(engine::tween::Ease::Linear).SetTarget(element->Text()).OnComplete([live] { Finish(live); });
+  co_return;
 }
 
 // A buff held by its card's skill list is watched so that one taken off before
@@ -136,22 +124,21 @@ engine::Routine FloatTextUtils::Anim_TextDown(BuffUIElement* element) { return S
 
 engine::Routine FloatTextUtils::Anim_TextWaveUp(BuffUIElement* element) {
   Ref<BuffUIElement> live(element);
-  FadeInHoldOut(element, 0.2f, 0.6f, 1.2f);
-  Pop(element);
-  engine::ui::RectTransform* rect = element->TextRect();
+  Ref<engine::ui::RectTransform> rect(element->TextRect());
   const glm::vec2 start = RandomAddtionPos(30, 30);
   rect->SetAnchoredPosition(start);
-  auto motion = MoveY(element, 50.0f, 2.0f);
   const float phase = engine::Random::Range(0.0f, 100.0f);
-  Ref<engine::ui::RectTransform> liveRect(rect);
-  for (float t = 0.0f; t < 2.0f;) {
-    t += engine::Time::unscaledDeltaTime;
-    if (!liveRect) co_return;
-    liveRect->SetAnchoredPosition({20.0f * std::sin(phase + 6.0f * t), liveRect->anchoredPosition().y});
-    co_await engine::NextFrame{};
-  }
-  if (motion->IsActive()) co_await motion->WaitForCompletion();
-  Finish(live);
+  // The sway runs on real time, unaffected by the game's time scale, as one tween.
+  auto motion = engine::tween::Float(0.0f, 2.0f, 2.0f, [live, rect, start, phase](float t) {
+    if (!live || !rect) return;
+    live->SetTextAlpha(FadeAt(t, 0.2f, 0.6f, 1.2f));
+    rect->transform().SetLocalScale(glm::vec3(PopAt(t)));
+    rect->SetAnchoredPosition({20.0f * std::sin(phase + 6.0f * t), start.y + (50.0f - start.y) * (t / 2.0f)});
+  });
+  motion->SetEase(engine::tween::Ease::Linear).SetUpdate(true).SetTarget(element->Text()).OnComplete([live] {
+    Finish(live);
+  });
+  co_return;
 }
 
 FloatTextAnimation FloatTextUtils::Of(Game::Cards::FloatTextAnim anim) {
@@ -287,15 +274,18 @@ engine::Routine BuffUIElement::HandleIcon() {
   icon->SetSprite(Game::Cards::CardViewUtils::LoadSprite(targetBuff->Icon(), 100.0f));
   icon->SetColor(engine::Color(1, 1, 1, 0));
   icon->transform().SetLocalScale(glm::vec3(0.5f));
-  engine::tween::ScaleTo(icon->transform(), 1.2f, 0.6f)->SetTarget(&icon->transform());
+  // Grows to 1.2 over 0.6 s while it fades in to 0.8 over 0.4 s and out over 0.3 s: one tween,
+  // held (invisible) until its text's motion ends (1.5 s rising for a gain, 1.4 s sinking for a
+  // loss), so both end in the same frame.
   Ref<engine::ui::Image> live(icon.Get());
-  auto setter = [live](float a) {
-    if (live) live->SetAlpha(a);
-  };
-  auto sequence = engine::tween::MakeSequence();
-  sequence->Append(engine::tween::Float(0.0f, 0.8f, 0.4f, setter));
-  sequence->Append(engine::tween::Float(0.8f, 0.0f, 0.3f, setter));
-  sequence->SetTarget(icon.Get());
+  const float length = delta > 0 ? 1.5f : 1.4f;
+  engine::tween::Float(0.0f, length, length, [live](float t) {
+                         if (!live) return;
+                         live->transform().SetLocalScale(glm::vec3(0.5f + 0.7f * std::min(1.0f, t / 0.6f)));
+                         live->SetAlpha(t < 0.4f ? 0.8f * t / 0.4f : std::max(0.0f, 0.8f * (1.0f - (t - 0.4f) / 0.3f)));
+                       })
+      ->SetEase(engine::tween::Ease::Linear)
+      .SetTarget(icon.Get());
   co_return;
 }
 
@@ -393,15 +383,25 @@ engine::Routine FloatTextUI::RunQueue(const engine::Transform* key) {
   while (true) {
     auto found = sequenceMap.find(key);
     if (found == sequenceMap.end()) co_return;
-    Queue& queue = found->second;
-    if (queue.commands.empty()) {
-      queue.running = false;
+    if (found->second.commands.empty()) {
+      found->second.running = false;
       co_return;
     }
-    std::function<void()> command = std::move(queue.commands.front());
-    queue.commands.pop_front();
+    // The next text waits out the interval after the one before it; a lone
+    // text costs no wait after it.
+    const double wait = found->second.readyAt - engine::Time::time;
+    if (wait > 0.0) {
+      co_await engine::WaitSeconds{static_cast<float>(wait)};
+      found = sequenceMap.find(key);
+      if (found == sequenceMap.end() || found->second.commands.empty()) {
+        if (found != sequenceMap.end()) found->second.running = false;
+        co_return;
+      }
+    }
+    std::function<void()> command = std::move(found->second.commands.front());
+    found->second.commands.pop_front();
+    found->second.readyAt = engine::Time::time + TextSequenceInterval;
     command();
-    co_await engine::WaitSeconds{TextSequenceInterval};
   }
 }
 

@@ -140,6 +140,7 @@ class FloatTextUI : public Quillmoor::BaseMonoManager<FloatTextUI>, public Game:
     Game::UI::TransformRef owner;
     std::deque<std::function<void()>> commands;
     bool running = false;
+    double readyAt = 0.0;  // game time the next text of this queue may start
   };
   Queue& GetOrCreateSequence(const engine::Transform* owner);
   engine::Routine RunQueue(const engine::Transform* key);
