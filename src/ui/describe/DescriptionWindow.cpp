@@ -75,13 +75,11 @@ void FollowingWindow::AppearOver(float pause, float fade) {
   if (!group) return;
   engine::tween::Tweens::Kill(group.Get());
   group->SetAlpha(0.0f);
+  // The pause and the fade as one tween: invisible for `pause`, then fading in.
   engine::Ref<engine::ui::CanvasGroup> live(group.Get());
-  auto sequence = engine::tween::MakeSequence();
-  sequence->AppendInterval(pause);
-  sequence->Append(engine::tween::Float(0.0f, 1.0f, fade, [live](float a) {
-    if (live) live->SetAlpha(a);
-  }));
-  sequence->SetTarget(group.Get());
+  engine::tween::Float(0.0f, pause + fade, pause + fade, [live, pause, fade](float t) {
+    if (live) live->SetAlpha(t <= pause ? 0.0f : std::min(1.0f, (t - pause) / fade));
+  })->SetEase(engine::tween::Ease::Linear).SetTarget(group.Get());
 }
 
 // ---- the text window ----
