@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/Log.h"
+#include "engine/ResetList.h"
 #include "engine/render/GpuRelease.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderPipeline.h"
@@ -12,6 +13,13 @@
 namespace engine {
 
 namespace {
+
+// The shader passes already reported as having no software counterpart.
+std::set<std::string>& Warned() {
+  static std::set<std::string> names;
+  return names;
+}
+const ResetList::Entry kReset(ResetList::Scope::Program, ResetList::kDefaultOrder, [] { Warned().clear(); });
 
 int Side(int side) { return std::clamp(side, 1, static_cast<int>(Texture::MaxSide)); }
 
@@ -73,9 +81,8 @@ void RenderBackend::Blit(const RenderTexture* source, RenderTexture& target, con
       to.Apply();
       return;
     }
-    static std::set<std::string> warned;
     const std::string key = ShaderLibrary::PassName(material->shader(), pass);
-    if (warned.insert(key).second)
+    if (Warned().insert(key).second)
       Log::Warning("[Graphics] Shader pass " + key + " has no software counterpart; the source is copied.");
   }
   Copy(from, to);
