@@ -46,6 +46,8 @@ engine::ui::Text* ChildText(GameObject& object, const std::string& name) {
 
 void RegisterOptionButton() {
   engine::Templates::Register(GameEventPanel::OptionButtonTemplate, [](GameObject& object) {
+    // The option is laid out by its root; the button fills it.
+    engine::ui::EnsureRect(&object)->SetSizeDelta(kOptionSize);
     engine::ui::Button* button = Kit::MakeButton(object.transform(), "", {});
     GameObject& made = *button->gameObject();
     made.GetComponent<RectTransform>()->SetSizeDelta(kOptionSize);
