@@ -22,7 +22,7 @@ uniform float _ScaleX;
 void main() {
   vec4 paper = texture(_MainTex, vUv);
   vec2 d = (vUv - _BrushPos.xy) * vec2(max(_ScaleX, 0.0001), 1.0);
-  float r = max(_BrushSize * 0.5, 0.0001);
+  float r = max(_BrushSize, 0.0001);
   float cover = (1.0 - smoothstep(r * (1.0 - 0.15), r, length(d))) * clamp(_BrushColor.a, 0.0, 1.0);
   fragColor = vec4(mix(paper.rgb, _BrushColor.rgb, cover), max(paper.a, cover));
 }
@@ -49,7 +49,7 @@ void Stamp(const engine::Material& material, const engine::Texture* source, engi
   const engine::Color pos = material.GetColor("_BrushPos");
   const engine::Color colour = material.GetColor("_BrushColor");
   const float scaleX = std::max(material.GetFloat("_ScaleX"), 0.0001f);
-  const float r = std::max(material.GetFloat("_BrushSize") * 0.5f, 0.0001f);
+  const float r = std::max(material.GetFloat("_BrushSize"), 0.0001f);
   const float alpha = std::clamp(colour.a, 0.0f, 1.0f);
   // The rectangle of pixels the brush can reach.
   const int x0 = std::max(0, static_cast<int>(std::floor((pos.r - r / scaleX) * w)) - 1);

@@ -3,7 +3,7 @@
 // clears the target to blank paper (opaque white). Its parameters, set by the
 // board for each stamp: "_BrushPos" (x, y: the stamp in board coordinates 0..1;
 // z, w: the previous stroke point), "_BrushColor", "_BrushSize" (the brush's
-// width in board heights) and "_ScaleX" (width / height, so the brush stays
+// radius in board heights) and "_ScaleX" (width / height, so the brush stays
 // round on a board that is not square). Vectors travel as colours.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "effects/sketch/DrawBroadPanel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "effects/sketch/BrushEffect.h"
@@ -58,6 +59,19 @@ void RegisterColourButton() {
   });
 }
 
+// A thin white ring on transparency, tinted by the cursor's colour.
+std::shared_ptr<engine::Texture> RingTexture() {
+  constexpr int kSide = 64;
+  std::vector<uint8_t> pixels(kSide * kSide * 4, 255);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const float d = glm::length(glm::vec2(x + 0.5f, y + 0.5f) - glm::vec2(kSide * 0.5f));
+      const float edge = std::clamp(1.5f - std::abs(d - (kSide * 0.5f - 2.0f)), 0.0f, 1.0f);
+      pixels[(y * kSide + x) * 4 + 3] = static_cast<uint8_t>(edge * 255.0f);
+    }
+  return engine::Texture::FromPixels(kSide, kSide, std::move(pixels), "SketchCursor");
+}
+
 const std::vector<engine::Color>& Palette() {
   static const std::vector<engine::Color> colours = {
       {0.10f, 0.10f, 0.10f, 1}, {0.85f, 0.18f, 0.16f, 1}, {0.95f, 0.55f, 0.12f, 1}, {0.98f, 0.85f, 0.20f, 1},
@@ -89,10 +103,12 @@ DrawBroadPanel* DrawBroadPanel::Build(GameObject& sceneRoot) {
   boardObject->AddComponent<engine::ui::RawImage>();
   auto* board = boardObject->AddComponent<SketchBoard::DrawBoard>();
   auto* brush = boardObject->AddComponent<SketchBoard::DrawBrush>();
+  // The cursor: a ring as wide as the brush (the brush scales it by 8 x its size).
   GameObject* cursor = GameObject::Create("Cursor", &boardObject->transform());
-  Place(*cursor, {0, 0}, {100.0f, 100.0f});
+  Place(*cursor, {0, 0}, {200.0f, 200.0f});
   auto* ring = cursor->AddComponent<engine::ui::Image>();
-  ring->SetColor(engine::Color(0.2f, 0.2f, 0.2f, 0.35f));
+  ring->SetSprite(engine::Sprite::Create(RingTexture()));
+  ring->SetColor(engine::Color(0.15f, 0.15f, 0.15f, 0.8f));
   ring->raycastTarget = false;
   cursor->SetActive(false);
   brush->handler = &cursor->transform();
@@ -118,7 +134,7 @@ DrawBroadPanel* DrawBroadPanel::Build(GameObject& sceneRoot) {
   palette->colorButtonParent = &swatches->transform();
   palette->brush = brush;
 
-  GameObject* track = Box(main->transform(), "SizeSlider", {column, -140.0f}, {420.0f, 24.0f},
+  GameObject* track = Box(main->transform(), "SizeSlider", {column, -185.0f}, {420.0f, 24.0f},
                           engine::Color(0.25f, 0.25f, 0.25f, 1.0f));
   GameObject* fill = Box(track->transform(), "Fill", {0, 0}, {0, 0}, engine::Color(0.78f, 0.66f, 0.42f, 1.0f));
   fill->GetComponent<engine::ui::Image>()->raycastTarget = false;
@@ -131,7 +147,7 @@ DrawBroadPanel* DrawBroadPanel::Build(GameObject& sceneRoot) {
   size->brush = brush;
   size->slider = slider;
   engine::ui::Text* sizeLabel = Kit::MakeLine(main->transform(), "笔刷大小（滚轮也可调整）", 28.0f, 420.0f);
-  Place(*sizeLabel->gameObject(), {column, -95.0f}, {420.0f, 42.0f});
+  Place(*sizeLabel->gameObject(), {column, -135.0f}, {420.0f, 42.0f});
 
   auto* panel = layer.AddComponent<DrawBroadPanel>();
   panel->main = main;

@@ -16,8 +16,8 @@ class SizeSlider : public engine::Behaviour {
  public:
   DrawBrush* brush = nullptr;
   engine::ui::Slider* slider = nullptr;
-  float minValue = 0.03f;
-  float maxValue = 0.12f;
+  float minValue = 0.012f;
+  float maxValue = 0.08f;
   float scrollControlSensitivity = 0.4f;
 
   void Start() override;

@@ -117,7 +117,7 @@ TEST_F(SketchTest, AQuickDragLeavesAContinuousLineAndAClickOneStamp) {
   Press(At(spot));
   Release();
   picture = board->GetTexture2D();
-  const float radius = brush->BrushSize() * 0.5f;  // in board heights
+  const float radius = brush->BrushSize();  // in board heights
   EXPECT_TRUE(Painted(*picture, spot));
   EXPECT_TRUE(Painted(*picture, spot + glm::vec2(0.0f, radius * 0.6f)));
   EXPECT_FALSE(Painted(*picture, spot + glm::vec2(0.0f, radius * 1.5f)));
