@@ -1,8 +1,10 @@
 #include "ui/GameEventPanel.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
@@ -178,6 +180,21 @@ void GameEventPanel::Display(const Game::GameEvent::LuaGameEventData& eventData)
           if (GameEventPanel* panel = self.Get()) panel->OnOptionClicked(option);
         },
         option.IsEnabled);
+  }
+  // A window the player cannot leave would hold input for good: without an
+  // option that can be pressed, one that only closes the window is added.
+  const bool anyEnabled = std::any_of(eventData.Options.begin(), eventData.Options.end(),
+                                      [](const Game::GameEvent::LuaEventOptionData& o) { return o.IsEnabled; });
+  if (!anyEnabled) {
+    engine::Log::Warning("[GameEventPanel] Event " + eventData.EventId +
+                         " offers no option that can be chosen; a leave button is shown.");
+    engine::Ref<GameEventPanel> self(this);
+    AddOption(
+        LeaveLabel,
+        [self] {
+          if (GameEventPanel* panel = self.Get()) panel->ClosePanel();
+        },
+        true);
   }
   TakeHandle(wasShown);
 }

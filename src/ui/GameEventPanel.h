@@ -1,7 +1,9 @@
 // The window of a random event: title, description, picture and one button per
 // option, greyed where the script disabled the option. A click hands the option
 // to the event manager; the window closes unless the option keeps it open or
-// refreshed it. The one-button form reports a result. While shown the window
+// refreshed it (an event with no option that can be chosen gets a leave
+// button, so the window never holds input for good). The one-button form
+// reports a result. While shown the window
 // holds the input handle "event" (once, however often it is redisplayed).
 #pragma once
 #include <functional>
@@ -28,6 +30,8 @@ class GameEventPanel : public Quillmoor::BaseMonoManager<GameEventPanel>, public
  public:
   static constexpr const char* InputHandle = "event";
   static constexpr const char* OptionButtonTemplate = "UI/EventOptionButton";
+  // The button shown when an event offers no option that can be chosen.
+  static constexpr const char* LeaveLabel = "离开";
 
   engine::ui::Text* title = nullptr;
   engine::ui::Text* description = nullptr;

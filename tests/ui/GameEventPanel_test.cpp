@@ -9,6 +9,7 @@
 #include "engine/ui/GlyphCache.h"
 #include "engine/ui/Text.h"
 #include "events/EventsTestSupport.h"
+#include "support/LogCapture.h"
 #include "ui/UniButton.h"
 
 namespace {
@@ -89,6 +90,21 @@ TEST_F(EventWindowTest, OptionsCloseStayOrRefreshAndTheHandleIsHeldOnce) {
   Option("Back")->button->Press();
   EXPECT_FALSE(window->IsShown());
   EXPECT_TRUE(MyInput::IsEnabled()) << "closing gives input back";
+}
+
+// An event the player could not leave would keep input locked.
+TEST_F(EventWindowTest, AnEventWithNothingToChooseGetsALeaveButton) {
+  testsupport::LogCapture log;
+  ASSERT_TRUE(manager->DebugDisplayEventById("plain", 0));
+  ASSERT_EQ(Options().size(), 1u);
+  EXPECT_EQ(Options()[0]->Label(), GameEventPanel::LeaveLabel);
+  EXPECT_TRUE(log.Contains("[GameEventPanel] Event plain offers no option that can be chosen; a leave button is shown."));
+  Options()[0]->button->Press();
+  EXPECT_FALSE(window->IsShown());
+  EXPECT_TRUE(MyInput::IsEnabled());
+
+  ASSERT_TRUE(manager->DebugDisplayEventById("opts", 0));
+  for (UniButton* button : Options()) EXPECT_NE(button->Label(), GameEventPanel::LeaveLabel) << "only when needed";
 }
 
 TEST_F(EventWindowTest, TheOneButtonFormRunsItsActionBeforeClosing) {
