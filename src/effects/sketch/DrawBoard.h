@@ -40,7 +40,12 @@ class DrawBoard : public engine::Behaviour {
   void OnEnable() override {
     if (!IsReady()) Initialize();
   }
-  void OnDestroy() override { Release(); }
+  // The image may already be gone with the object: only the textures are let go.
+  void OnDestroy() override {
+    cacheTex.reset();
+    currentTex.reset();
+    effectMat.reset();
+  }
 
   // Makes the material and both textures afresh and shows a blank board.
   void Initialize();

@@ -172,22 +172,20 @@ void DrawBroadPanel::Start() {
 
 void DrawBroadPanel::Listen() {
   if (listening_) return;
-  if (ConfirmButton) ConfirmButton->onClick.AddListener([this] { GetTexture(); }, this);
-  if (CancelButton) CancelButton->onClick.AddListener([this] { Cancel(); }, this);
+  engine::Ref<DrawBroadPanel> self(this);
+  if (ConfirmButton)
+    ConfirmButton->onClick.AddListener([self] {
+      if (DrawBroadPanel* panel = self.Get()) panel->GetTexture();
+    });
+  if (CancelButton)
+    CancelButton->onClick.AddListener([self] {
+      if (DrawBroadPanel* panel = self.Get()) panel->Cancel();
+    });
   listening_ = ConfirmButton || CancelButton;
 }
 
 void DrawBroadPanel::OnEnable() { Quillmoor::Service<Game::GameEvent::IEventDrawingPanel>::Register(this); }
 void DrawBroadPanel::OnDisable() { Quillmoor::Service<Game::GameEvent::IEventDrawingPanel>::Unregister(this); }
-
-void DrawBroadPanel::OnDestroy() {
-  // The buttons may already be gone with the scene; only live ones are touched.
-  if (listening_) {
-    engine::Ref<engine::ui::Button> confirm(ConfirmButton), cancel(CancelButton);
-    if (confirm) confirm->onClick.RemoveListenersOf(this);
-    if (cancel) cancel->onClick.RemoveListenersOf(this);
-  }
-}
 
 bool DrawBroadPanel::IsOpen() const {
   GameObject* shown = main.Get();

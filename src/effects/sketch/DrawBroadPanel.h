@@ -46,7 +46,6 @@ class DrawBroadPanel : public Quillmoor::BaseMonoManager<DrawBroadPanel>, public
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
   void OpenForDrawing(std::function<void(std::shared_ptr<engine::Texture>)> onConfirmed,
                       std::function<void()> onCancelled) override;

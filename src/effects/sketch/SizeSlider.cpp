@@ -7,12 +7,12 @@
 namespace SketchBoard {
 
 void SizeSlider::Start() {
-  if (slider) slider->onValueChanged.AddListener([this](float value) { OnValueChanged(value); }, this);
+  engine::Ref<SizeSlider> self(this);
+  if (slider)
+    slider->onValueChanged.AddListener([self](float value) {
+      if (SizeSlider* size = self.Get()) size->OnValueChanged(value);
+    });
   if (brush) brush->SetSize(minValue);
-}
-
-void SizeSlider::OnDestroy() {
-  if (slider) slider->onValueChanged.RemoveListenersOf(this);
 }
 
 void SizeSlider::OnValueChanged(float value) {

@@ -22,7 +22,6 @@ class SizeSlider : public engine::Behaviour {
 
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   void OnValueChanged(float value);
