@@ -110,6 +110,8 @@ void FoldGreyLook(FrameData& frame) {
 
 }  // namespace
 
+RenderBackend& RenderPipeline::Backend() { return *State().backend; }
+
 void ScreenDrawList::Quad(const glm::mat4& pixelModel, std::shared_ptr<Texture> texture, const glm::vec4& uvRect,
                           const Color& color, std::shared_ptr<Material> material) {
   DrawItem item;
