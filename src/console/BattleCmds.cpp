@@ -11,6 +11,7 @@
 #include "events/gameevent/GameEventMgr.h"
 #include "console/CommandCollection.h"
 #include "console/CommandParameterHintRegistry.h"
+#include "run/Player.h"
 #include "run/RogueManager.h"
 
 using Fight = Game::ConsoleCmds::BattleCmds::FightTestName;
@@ -87,6 +88,11 @@ void BattleCmds::PlayerHpDown(int value) {
   auto* player = RunPlayerOrReport();
   if (!player) return;
   player->data.SetHealth(ClampedSum(player->data.Health(), -static_cast<long long>(value)));
+}
+
+void BattleCmds::AddItem(Game::ITEM::ItemType type) {
+  if (auto* player = RunPlayerOrReport()) player->AddItem(type);
+  CloseConsole();
 }
 
 void BattleCmds::OpenEventById(std::string eventId) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cards/CardType.h"
+#include "cards/ItemType.h"
 #include "framework/config/EnumNames.h"
 
 namespace Game::ConsoleCmds {
@@ -52,6 +53,9 @@ class BattleCmds {
   static void Fight(FightTestName name, BattleEntry enterBattle);
   // "player healthdown": the player's health minus the value, through its clamp.
   static void PlayerHpDown(int value);
+  // "item": the run's player gains the item (nothing when it is owned), then the
+  // console closes.
+  static void AddItem(Game::ITEM::ItemType type);
 
   // "events open": shows the random event of that id without its conditions
   // (layer 0) and closes the console when it was shown.

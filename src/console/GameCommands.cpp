@@ -26,6 +26,7 @@ void RegisterGameCommands(Quillmoor::SimpleConsole::CommandCollection& commands,
       "fight", "BattleCmds", "Fight", [enterBattle](FightTestName name) { BattleCmds::Fight(name, enterBattle); },
       {"name"});
   commands.Add("events open", "BattleCmds", "OpenEventById", &BattleCmds::OpenEventById, {"eventId"});
+  commands.Add("item", "BattleCmds", "AddItem", &BattleCmds::AddItem, {"type"});
   commands.Add("player healthdown", "BattleCmds", "PlayerHpDown", &BattleCmds::PlayerHpDown, {"value"});
   commands.Add("pool stats", "PoolStatsCmds", "PoolStats", &PoolStatsCmds::PoolStats, {{"mode", "both"}});
 }
