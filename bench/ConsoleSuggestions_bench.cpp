@@ -17,7 +17,7 @@ using namespace Quillmoor::SimpleConsole;
 const CommandMachine& GameMachine() {
   static const CommandMachine machine = [] {
     CommandCollection commands;
-    Game::ConsoleCmds::RegisterGameCommands(commands, nullptr);
+    Game::ConsoleCmds::RegisterGameCommands(commands);
     return CommandMachine(commands.Commands());
   }();
   return machine;

@@ -12,9 +12,10 @@ namespace Game::Scene::Battle {
 void EnvironmentMgr::InitEnvironment(const BattleEnvironmentSO& so) {
   engine::Transform* start = nullptr;
   if (!so.groundPrefab.empty()) {
-    if (const engine::Template* ground = engine::Templates::Load(so.groundPrefab)) {
-      engine::GameObject* object = engine::Instantiate(*ground, &transform());
+    if (const engine::Template* groundTemplate = engine::Templates::Load(so.groundPrefab)) {
+      engine::GameObject* object = engine::Instantiate(*groundTemplate, &transform());
       object->transform().SetLocalPosition(glm::vec3(0.0f));
+      ground = object;
       if (auto* marker = object->GetComponent<BattleGround>()) start = marker->GridStartRoot;
     }
   }

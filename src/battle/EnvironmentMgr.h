@@ -3,6 +3,8 @@
 // the cells.
 #pragma once
 #include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
 
 namespace Game::Scene::Battle {
 
@@ -12,6 +14,8 @@ class GridManager;
 class EnvironmentMgr : public engine::Behaviour {
  public:
   GridManager* gridManager = nullptr;
+  // The ground made from the environment's template; none before or without one.
+  engine::Ref<engine::GameObject> ground;
 
   void InitEnvironment(const BattleEnvironmentSO& so);
 };

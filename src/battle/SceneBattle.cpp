@@ -5,8 +5,11 @@
 #include "battle/BattleConfig.h"
 #include "battle/BattleManager.h"
 #include "battle/DeckManager.h"
+#include "battle/EnvironmentMgr.h"
 #include "battle/HandManager.h"
 #include "battle/IBattleOpponent.h"
+#include "battle/IBattlePlayer.h"
+#include "framework/Service.h"
 #include "battle/grid/GridManager.h"
 #include "battle/states/StateDoNothing.h"
 #include "engine/ClassRegistry.h"
@@ -29,20 +32,16 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n")
 
 }  // namespace
 
-void SceneBattle::Begin(std::shared_ptr<const BattleConfig> battleConfig) {
-  Init(std::move(battleConfig));
-  engine::Ref<SceneBattle> live(this);
-  StartCoroutine(engine::MakeRoutine([live]() -> engine::Routine {
-    co_await engine::NextFrame{};
-    if (!live) co_return;
-    co_await live->OnBeginEnter();
-    if (live) live->OnEnter();
-  }));
-}
-
 void SceneBattle::Init(std::shared_ptr<const BattleConfig> battleConfig) {
   config = std::move(battleConfig);
-  if (m_battleManager) m_battleManager->InitEnvironment(config);
+  if (m_battleManager) {
+    m_battleManager->InitEnvironment(config);
+    // The deck's and the enemies' pictures are decoded with the scene, not while it plays.
+    IBattlePlayer* player = Quillmoor::Service<IBattlePlayer>::Get();
+    m_battleManager->PreloadCardPictures(player ? player->GetPlayerCardInventory() : nullptr);
+  }
+  if (auto* environment = GetComponent<EnvironmentMgr>()) ground = environment->ground;
+  TryGetChildAnimationAnimator();
 }
 
 engine::Routine SceneBattle::OnBeginEnter() {
@@ -53,6 +52,7 @@ engine::Routine SceneBattle::OnBeginEnter() {
 void SceneBattle::OnEnter() { StartCoroutine(InitSeq()); }
 
 engine::Routine SceneBattle::InitSeq() {
+  ChildObjectEnterAnimation();
   if (m_battleManager) co_await m_battleManager->InitAsync();
   Quillmoor::Event::EventMgr::Trigger<EventDefine_Game::BeforeDrawInitialCard>();
   if (m_battleManager && m_battleManager->DeckMgr) m_battleManager->DeckMgr->DrawInitialCard();
@@ -66,7 +66,18 @@ engine::Routine SceneBattle::InitSeq() {
 engine::Routine SceneBattle::OnBeginExit() {
   RemoveAddtionalScript();
   if (handManager) handManager->gameObject()->SetActive(false);
-  if (IBattleOpponent* opponent = Quillmoor::Service<IBattleOpponent>::Get()) co_await opponent->Hide();
+  if (IBattleOpponent* opponent = Quillmoor::Service<IBattleOpponent>::Get()) {
+    engine::Ref<SceneBattle> live(this);
+    co_await opponent->Hide();
+    // A plain switch destroys the battle without waiting for its exit: the
+    // board, the manager and the interface went with it, only the per-battle
+    // statics are left to reset.
+    if (!live) {
+      Quillmoor::GameGlobalConfigSet::ClearStaticValue();
+      co_return;
+    }
+  }
+  ChildObjectExitAnimation();
   if (m_battleManager) {
     m_battleManager->GetFSM().SwitchState<StateDoNothing>(true);
     m_battleManager->SetEnabled(false);

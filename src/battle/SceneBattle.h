@@ -4,16 +4,18 @@
 // (opponent leaves, state machine parked, board cleared, per-battle statics
 // reset). The opponent is the IBattleOpponent service, when there is one.
 // Extra components are named by class in the configuration and made through
-// the class registry (registered as creatable engine::Component).
+// the class registry (registered as creatable engine::Component). The scene
+// switcher makes it from the "Battle" scene template, which builds every object
+// of a battle under the scene's object.
 #pragma once
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "framework/scene/SceneBase.h"
 
 namespace Game::Scene::Battle {
 
@@ -21,7 +23,7 @@ class BattleConfig;
 class BattleManager;
 class HandManager;
 
-class SceneBattle : public engine::Behaviour {
+class SceneBattle : public Game::Scene::SceneBase {
  public:
   static constexpr float WaitBeforeBattleInit = 1.0f;
 
@@ -31,12 +33,10 @@ class SceneBattle : public engine::Behaviour {
   std::optional<std::vector<engine::Ref<engine::Component>>> AdditionalScripts;
 
   void Init(std::shared_ptr<const BattleConfig> battleConfig);
-  // Inits with the battle and enters it on the next frame, as the scene switch would.
-  void Begin(std::shared_ptr<const BattleConfig> battleConfig);
-  engine::Routine OnBeginEnter();
-  void OnEnter();
-  engine::Routine OnBeginExit();
-  void OnExit() {}
+  engine::Routine OnBeginEnter() override;
+  void OnEnter() override;
+  engine::Routine OnBeginExit() override;
+  void OnExit() override {}
 
   void AddAddtionalScript(const BattleConfig* battleConfig);
   void RemoveAddtionalScript();

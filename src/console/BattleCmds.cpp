@@ -4,7 +4,8 @@
 
 #include "battle/BattleManager.h"
 #include "battle/DeckManager.h"
-#include "framework/GameSceneManager.h"
+#include "battle/SceneBattle.h"
+#include "cards/config/ConfigLoader.h"
 #include "console/CommandGuards.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -13,6 +14,7 @@
 #include "console/CommandParameterHintRegistry.h"
 #include "run/Player.h"
 #include "run/RogueManager.h"
+#include "run/scenes/SceneSwitcher.h"
 
 using Fight = Game::ConsoleCmds::BattleCmds::FightTestName;
 
@@ -71,17 +73,35 @@ void BattleCmds::DrawCard(int count) {
   for (int i = 0; i < std::max(1, count); ++i) manager->DeckMgr->DrawSingleCard();
 }
 
-void BattleCmds::Fight(FightTestName name, BattleEntry enterBattle) {
+void BattleCmds::Fight(FightTestName name) {
   const std::string battle = Quillmoor::EnumToString(name);
   const bool found = engine::Resources::Exists(CourtBattlePath + battle) || engine::Resources::Exists(BeachBattlePath + battle);
-  if (!found) {
+  auto config = found ? Game::Cards::ConfigLoader::FindBattleAsset(battle) : nullptr;
+  if (!config) {
     engine::Log::Info("cant find battle config");
     return;
   }
+  auto* switcher = Game::Scene::SceneSwitcher::Instance();
+  if (!switcher) {
+    engine::Log::Error("[BattleCmds] no scene switcher: battles are played in the game scene");
+    return;
+  }
+  switcher->AppendSwitchToCmd(Game::Scene::SceneType::Battle, [config](Game::Scene::SceneBase* scene) {
+    if (auto* battleScene = dynamic_cast<Game::Scene::Battle::SceneBattle*>(scene)) battleScene->Init(config);
+    if (auto* run = Game::Rogue::RogueManager::Instance()) run->SaveCurrent(Game::Scene::SceneType::Battle, config);
+  });
+  // Closed at once, before the switch runs.
   CloseConsole();
-  if (!enterBattle) return;
-  enterBattle(battle);
-  Quillmoor::GameSceneManager::LoadScene(BattleSceneName, true);
+}
+
+void BattleCmds::EventTest() {
+  auto* run = Game::Rogue::RogueManager::Instance();
+  if (!run) {
+    engine::Log::Error("run manager is null");
+    return;
+  }
+  run->DisplayNextEvents();
+  CloseConsole();
 }
 
 void BattleCmds::PlayerHpDown(int value) {

@@ -35,10 +35,6 @@ class BattleCmds {
   // Where the test battles' configurations are looked for, in this order.
   static constexpr const char* CourtBattlePath = "BattleConfig/Court/Battle/";
   static constexpr const char* BeachBattlePath = "BattleConfig/Beach/";
-  // The engine scene battles are played in, and how the game picks the battle
-  // it plays there by asset name, until scenes switch inside the game.
-  static constexpr const char* BattleSceneName = "Main";
-  using BattleEntry = void (*)(std::string battleName);
 
   // "win": closes the console and wins the battle at once.
   static void Win();
@@ -48,15 +44,19 @@ class BattleCmds {
   static void JoinCard(Game::Cards::CardType type);
   // "draw": at least one card, each a draw step of the global sequence.
   static void DrawCard(int count);
-  // "fight": closes the console and plays the test battle of that name in a
-  // fresh battle scene; a name with no configuration in either folder changes nothing.
-  static void Fight(FightTestName name, BattleEntry enterBattle);
+  // "fight": closes the console and switches to a fresh battle scene playing the
+  // test battle of that name; a name with no configuration in either folder
+  // changes nothing.
+  static void Fight(FightTestName name);
   // "player healthdown": the player's health minus the value, through its clamp.
   static void PlayerHpDown(int value);
   // "item": the run's player gains the item (nothing when it is owned), then the
   // console closes.
   static void AddItem(Game::ITEM::ItemType type);
 
+  // "events random": a random event of the current map, as an event node
+  // shows one, then the console closes.
+  static void EventTest();
   // "events open": shows the random event of that id without its conditions
   // (layer 0) and closes the console when it was shown.
   static void OpenEventById(std::string eventId);

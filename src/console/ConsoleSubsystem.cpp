@@ -7,8 +7,8 @@
 
 namespace Game::ConsoleCmds {
 
-void RegisterSubsystem(BattleCmds::BattleEntry enterBattle) {
-  RegisterGameCommands(Quillmoor::SimpleConsole::CommandCollection::Shared(), enterBattle);
+void RegisterSubsystem() {
+  RegisterGameCommands(Quillmoor::SimpleConsole::CommandCollection::Shared());
   engine::SceneManager::AddSceneLoadedListener(
       [](const engine::SceneInfo&) { Quillmoor::SimpleConsole::ConsoleWindow::Create(); });
 }

@@ -5,7 +5,6 @@
 
 namespace Game::ConsoleCmds {
 
-// `enterBattle` picks the battle the battle scene plays, by asset name.
-void RegisterSubsystem(BattleCmds::BattleEntry enterBattle);
+void RegisterSubsystem();
 
 }  // namespace Game::ConsoleCmds

@@ -10,6 +10,6 @@ class CommandCollection;
 
 namespace Game::ConsoleCmds {
 
-void RegisterGameCommands(Quillmoor::SimpleConsole::CommandCollection& commands, BattleCmds::BattleEntry enterBattle);
+void RegisterGameCommands(Quillmoor::SimpleConsole::CommandCollection& commands);
 
 }  // namespace Game::ConsoleCmds

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "engine/GameObject.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/Log.h"
 #include "engine/ResetList.h"
 #include "engine/Routine.h"
@@ -114,15 +115,21 @@ void GameObject::SetActive(bool active) {
 void GameObject::OnParentChanged() {
   // Moving under an inactive parent deactivates, and back: treat as a change of activity.
   // The caller cannot know the old state any more, so compare against every behaviour's own flag.
+  // The behaviours are listed first: a behaviour woken here may add components
+  // or objects. Inside a batch (a template being built) behaviours that have not
+  // woken yet wake with the batch, after it has been wired.
   std::vector<GameObject*> subtree;
   CollectSubtree(*this, subtree);
+  std::vector<std::pair<Ref<Behaviour>, bool>> changes;
   for (GameObject* object : subtree) {
     const bool active = object->activeInHierarchy();
     for (auto& c : object->components_)
-      if (auto* b = ComponentCast<Behaviour>(c.get())) {
-        if (active) World::ActivateBehaviour(b);
-        else World::DeactivateBehaviour(b);
-      }
+      if (auto* b = ComponentCast<Behaviour>(c.get())) changes.emplace_back(b, active);
+  }
+  for (auto& [behaviour, active] : changes) {
+    if (!behaviour) continue;
+    if (!active) World::DeactivateBehaviour(behaviour.Get());
+    else World::ActivateUnlessBatched(behaviour.Get());
   }
 }
 
@@ -239,6 +246,11 @@ void World::ActivateBehaviour(Behaviour* behaviour) {
     behaviour->enableCalled_ = true;
     Guarded("OnEnable", behaviour, [&] { behaviour->OnEnable(); });
   }
+}
+
+void World::ActivateUnlessBatched(Behaviour* behaviour) {
+  if (State().batchDepth > 0 && !behaviour->awoken_) return;
+  ActivateBehaviour(behaviour);
 }
 
 void World::DeactivateBehaviour(Behaviour* behaviour) {
@@ -470,7 +482,8 @@ bool World::IsFrameDue(double time, double unscaledTime, float deltaTime, float 
     if (delayed.target && time >= delayed.at) return true;
   for (Behaviour* b : s.unstarted)
     if (!b->started_ && b->isActiveAndEnabled()) return true;
-  return RoutineScheduler::AnyDueAt(time, unscaledTime) || tween::Tweens::AnyStepWithin(deltaTime, unscaledDeltaTime);
+  return RoutineScheduler::AnyDueAt(time, unscaledTime) || tween::Tweens::AnyStepWithin(deltaTime, unscaledDeltaTime) ||
+         CameraBrain::AnyBlending();
 }
 
 void World::Reset() {

@@ -45,6 +45,8 @@ class World {
   static GameObject* Adopt(std::unique_ptr<GameObject> object);
   static void RegisterBehaviour(Behaviour* behaviour);
   static void ActivateBehaviour(Behaviour* behaviour);
+  // As ActivateBehaviour, but one not yet woken inside a batch wakes with the batch.
+  static void ActivateUnlessBatched(Behaviour* behaviour);
   static void DeactivateBehaviour(Behaviour* behaviour);
   static void OnHierarchyActiveChanged(GameObject& object, bool wasActive);
   static void RequestDestroy(Object* object);

@@ -47,9 +47,19 @@ void Load(const Target& target, bool withTransition) {
     }
     transition = nullptr;
   }
-  GameSceneManager::PrepareForSceneLoad();
-  if (transition) transition->FadeTransition([target] { LoadTargetNow(target); }, 1.0f);
-  else LoadTargetNow(target);
+  if (!transition) {
+    GameSceneManager::PrepareForSceneLoad();
+    LoadTargetNow(target);
+    return;
+  }
+  // The old scene plays on under the cover as it falls; its state is cleared
+  // only once it is hidden, right before the load.
+  transition->FadeTransition(
+      [target] {
+        GameSceneManager::PrepareForSceneLoad();
+        LoadTargetNow(target);
+      },
+      1.0f);
 }
 
 }  // namespace

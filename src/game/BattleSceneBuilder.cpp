@@ -1,5 +1,7 @@
 #include "game/BattleSceneBuilder.h"
 
+#include <unordered_set>
+
 #include "battle/AttackRangeRender.h"
 #include "battle/BattleConfig.h"
 #include "battle/BattleManager.h"
@@ -27,10 +29,18 @@
 #include "engine/Log.h"
 #include "engine/ResetList.h"
 #include "engine/Templates.h"
+#include "engine/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/camera/MainCameraMgr.h"
+#include "game/InGameScenes.h"
 #include "game/SceneParts.h"
+#include "events/dialogue/OpponentAI.h"
+#include "events/gameevent/GameEventMgr.h"
 #include "run/RogueManager.h"
+#include "run/overworld/MapManager.h"
+#include "run/save/SaveManager.h"
+#include "run/scenes/SceneSwitcher.h"
 #include "ui/BattleHud.h"
 #include "ui/DialogUI.h"
 #include "ui/FloatTextUI.h"
@@ -46,6 +56,12 @@ std::string& ChosenBattle() {
   return name;
 }
 
+// Set when a battle was named: the game scene then plays that battle alone.
+bool& OneBattleChosen() {
+  static bool chosen = false;
+  return chosen;
+}
+
 // The chosen battle, or the tutorial when no battle has that name.
 std::shared_ptr<const battle::BattleConfig> FindChosenBattle() {
   const std::string& name = ChosenBattle();
@@ -59,11 +75,33 @@ std::shared_ptr<const battle::BattleConfig> FindChosenBattle() {
 
 // The battle chosen on the command line or by the console, back to the tutorial on a fresh start.
 const engine::ResetList::Entry kReset(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder,
-                                      [] { ChosenBattle() = battle::BattleManager::TutorialBattleName; });
+                                      [] {
+                                        ChosenBattle() = battle::BattleManager::TutorialBattleName;
+                                        OneBattleChosen() = false;
+                                      });
+
+std::unordered_set<GameObject*> RootObjects() {
+  std::unordered_set<GameObject*> roots;
+  engine::World::ForEachObject([&](GameObject& object) {
+    if (!object.transform().parent()) roots.insert(&object);
+  });
+  return roots;
+}
+
+// The battle's parts lay themselves out in world space; made at the top of the
+// scene, they are gathered under the battle's object, where they stay.
+void GatherUnder(GameObject& root, const std::unordered_set<GameObject*>& before) {
+  for (GameObject* object : RootObjects())
+    if (object != &root && !before.count(object)) object->transform().SetParent(&root.transform(), true);
+}
 
 }  // namespace
 
-void BattleSceneBuilder::SetBattleName(std::string name) { ChosenBattle() = std::move(name); }
+void BattleSceneBuilder::SetBattleName(std::string name) {
+  ChosenBattle() = std::move(name);
+  OneBattleChosen() = true;
+}
+bool BattleSceneBuilder::PlaysOneBattle() { return OneBattleChosen(); }
 const std::string& BattleSceneBuilder::BattleName() { return ChosenBattle(); }
 
 namespace {
@@ -75,6 +113,12 @@ void AddSunTokenFlight(battle::SunManager& sun) {
   GameObject* cameraObject = GameObject::Find("Main Camera");
   auto* camera = cameraObject ? cameraObject->GetComponent<engine::Camera>() : nullptr;
   if (!camera) return;
+  // One point for every battle of the game scene: the camera outlives them.
+  for (engine::Transform* child : cameraObject->transform().children())
+    if (child->gameObject()->name() == "SunTokenTarget") {
+      sun.TweenEndPos = child;
+      return;
+    }
   const glm::vec2 size = camera->pixelSize();
   const glm::vec3 under = camera->ScreenToWorldPoint(glm::vec3(size.x * 0.06f, size.y * 0.89f, 2.0f));
   GameObject* target = GameObject::Create("SunTokenTarget", &cameraObject->transform());
@@ -87,14 +131,41 @@ void AddSunTokenFlight(battle::SunManager& sun) {
 void BattleSceneBuilder::Build() {
   AddFrameworkObjects();
   AddDesk();
+  GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
   GameObject::Create("FloatTextUI")->AddComponent<Game::UI::FloatTextUI>();
-  auto* rogue = GameObject::Create("RogueManager")->AddComponent<Game::Rogue::RogueManager>();
-  rogue->StartWithInitialPlayer();
+  Game::UI::DialogUI::Build(*GameObject::Create("DialogUI"));
+  // The opponent sits across the table for every battle of the run.
+  Game::Dialog::OpponentAI::Build();
+  // Camera shakes and the full-screen effects of the battle.
+  GameObject::Create("MainCameraMgr")->AddComponent<Game::MainCameraMgr>()->AddWhiteOnly();
+  auto* switcher = AddSceneSwitcher();
 
-  GameObject* root = GameObject::Create("SceneBattle");
-  auto* scene = root->AddComponent<battle::SceneBattle>();
-  auto* environment = root->AddComponent<battle::EnvironmentMgr>();
-  auto* grid = GameObject::Create("GridManager", &root->transform())->AddComponent<battle::GridManager>();
+  if (!PlaysOneBattle()) {
+    // A run: the map and the save writer first, then the run itself, new or
+    // from the save the menu left in SceneDataBridge; the switcher resumes the
+    // saved scene or begins the start scene.
+    // The scene is built in one batch, so nothing has woken yet: the run is
+    // handed its map and save writer rather than finding them.
+    GameObject::Create("GameEventMgr")->AddComponent<Game::GameEvent::GameEventMgr>();
+    auto* rogue = GameObject::Create("RogueManager")->AddComponent<Game::Rogue::RogueManager>();
+    rogue->mapManager = GameObject::Create("MapManager")->AddComponent<Game::Rogue::MapManager>();
+    rogue->saveManager = GameObject::Create("SaveManager")->AddComponent<Game::Rogue::SaveManager>();
+    rogue->InitGameData();
+    return;
+  }
+  GameObject::Create("RogueManager")->AddComponent<Game::Rogue::RogueManager>()->StartWithInitialPlayer();
+  auto chosen = FindChosenBattle();
+  if (chosen) switcher->savedScene = Game::Scene::SavedSceneState{Game::Scene::SceneType::Battle, chosen->name, {}, nullptr, chosen};
+  // Without any battle to play (reported above) the battle scene still opens,
+  // empty, rather than a map that leads nowhere.
+  else switcher->StartSceneType = Game::Scene::SceneType::Battle;
+}
+
+void BattleSceneBuilder::BuildBattle(GameObject& root) {
+  const auto before = RootObjects();
+  auto* scene = root.AddComponent<battle::SceneBattle>();
+  auto* environment = root.AddComponent<battle::EnvironmentMgr>();
+  auto* grid = GameObject::Create("GridManager", &root.transform())->AddComponent<battle::GridManager>();
   environment->gridManager = grid;
 
   auto* hand = GameObject::Create("HandManager")->AddComponent<battle::HandManager>();
@@ -144,16 +215,7 @@ void BattleSceneBuilder::Build() {
   states->AddComponent<battle::StateDoNothing>();
   battle::BattleTableLayout::LayOutViews(*enemies, *stateDefault, *stateDisplay, *stateBattle, *observe);
   manager->fsm.AddStatesOf(*states);
-
-  // Camera shakes and the full-screen effects of the battle.
-  GameObject::Create("MainCameraMgr")->AddComponent<Game::MainCameraMgr>()->AddWhiteOnly();
-  // The box the opponent speaks in. The opponent itself (OpponentAI::Build)
-  // joins the battle scene once the battle bot plays with it on the table.
-  Game::UI::DialogUI::Build();
-
-  scene->Begin(FindChosenBattle());
-  // The run's deck and the battle are known here, before the manager wakes.
-  manager->PreloadCardPictures(rogue->GetPlayerCardInventory());
+  GatherUnder(root, before);
 }
 
 }  // namespace game

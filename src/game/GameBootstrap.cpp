@@ -22,6 +22,7 @@
 #include "game/GameScenes.h"
 #include "items/ItemsSubsystem.h"
 #include "skills/SkillsSubsystem.h"
+#include "ui/UISubsystem.h"
 #include "usages/UsagesSubsystem.h"
 
 namespace game {
@@ -35,8 +36,9 @@ void GameBootstrap::RegisterAll() {
   Game::Cards::Skill::RegisterSubsystem();
   Game::ITEM::RegisterSubsystem();
   Game::Dialog::RegisterSubsystem();
+  Game::UI::RegisterSubsystem();
   Game::UI::Effects::RegisterSubsystem();
-  Game::ConsoleCmds::RegisterSubsystem(&BattleSceneBuilder::SetBattleName);
+  Game::ConsoleCmds::RegisterSubsystem();
   GameScenes::Register();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Scenes.h"
 #include "game/BattleSceneBuilder.h"
+#include "game/InGameScenes.h"
 #include "game/MenuScene.h"
 
 namespace game {
@@ -9,6 +10,7 @@ namespace game {
 void GameScenes::Register() {
   engine::SceneManager::RegisterScene(MenuScene::Name, MenuScene::Build);
   engine::SceneManager::RegisterScene(BattleSceneBuilder::SceneName, BattleSceneBuilder::Build);
+  RegisterInGameSceneTemplates();
 }
 
 }  // namespace game

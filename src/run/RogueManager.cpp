@@ -18,6 +18,9 @@
 #include "framework/event/EventDefine_Game.h"
 #include "framework/event/EventMgrCoroutine.h"
 #include "framework/input/MyInput.h"
+#include "run/scenes/SceneCardOption.h"
+#include "run/scenes/SceneSwitcher.h"
+#include "run/IRandomEventDisplay.h"
 #include "run/ItemAssetType.h"
 #include "run/RandomItemGetter.h"
 #include "run/save/SceneDataBridge.h"
@@ -115,6 +118,33 @@ std::shared_ptr<const MapConfigSO> RogueManager::GetMapConfigByIndex(int index) 
     return nullptr;
   }
   return MapConfigs[static_cast<size_t>(index)];
+}
+
+void RogueManager::LeadOn(Game::Scene::Battle::BattleType type, const Game::Scene::Battle::RewardGroups& rewards) {
+  using Game::Scene::SceneType;
+  auto* switcher = Game::Scene::SceneSwitcher::Instance();
+  if (!switcher) {
+    engine::Log::Error("[RogueManager] no scene switcher to lead the won battle on");
+    return;
+  }
+  auto groups = std::make_shared<Game::Scene::CardOptionRewards>(rewards.begin(), rewards.end());
+  engine::Ref<RogueManager> self(this);
+  if (type == Game::Scene::Battle::BattleType::Elite) {
+    // The chest first, then the card choice with the rewards; saved as the chest.
+    const std::vector<SceneType> chain{SceneType::CardOption};
+    switcher->SetPendingSceneChain(chain, groups);
+    switcher->Switch(SceneType::Chest, [self, rewards, chain](Game::Scene::SceneBase*) {
+      if (self) self->SaveCurrent(SceneType::Chest, nullptr, &rewards, nullptr, &chain);
+    });
+    return;
+  }
+  // A boss's reward is not saved: the won boss already deleted the save.
+  const bool save = type == Game::Scene::Battle::BattleType::Normal;
+  if (save) switcher->SetPendingSceneChain(std::nullopt, groups);
+  switcher->Switch(SceneType::CardOption, [self, groups, rewards, save](Game::Scene::SceneBase* scene) {
+    if (auto* cardOption = dynamic_cast<Game::Scene::SceneCardOption*>(scene)) cardOption->rewards = groups;
+    if (save && self) self->SaveCurrent(SceneType::CardOption, nullptr, &rewards);
+  });
 }
 
 void RogueManager::LoadNewMap(int index) {
@@ -230,8 +260,13 @@ void RogueManager::DisplayNextEvents() {
     engine::Log::Warning("[RogueManager] Map config is not loaded, cannot display a random event.");
     return;
   }
-  // The event manager comes with the random events.
-  engine::Log::Error("[RogueManager] eventManager is not assigned.");
+  IRandomEventDisplay* events = Quillmoor::Service<IRandomEventDisplay>::Get();
+  if (!events) {
+    engine::Log::Error("[RogueManager] eventManager is not assigned.");
+    return;
+  }
+  // One event layer per map of the run.
+  events->DisplayRandomEvent(currentMapIndex_);
 }
 
 bool RogueManager::SaveCurrent() { return SaveCurrent(std::nullopt, nullptr); }
@@ -280,10 +315,6 @@ void RogueManager::FinishBossReward() {
   SaveManager::ClearCurrent();
   SceneDataBridge::Reset();
   Quillmoor::GameSceneManager::LoadScene(MenuScene, true);
-}
-
-void RogueManager::LeadOn(BattleType, const Game::Scene::Battle::RewardGroups&) {
-  Quillmoor::GameSceneManager::LoadScene(GameScene, true);
 }
 
 // The run manager of the old scene no longer counts as the live one.

@@ -58,7 +58,7 @@ Game::Scene::Battle::BattleUImanager* BattleHud::Build(Game::Scene::Battle::Batt
   root->AddComponent<engine::ui::CanvasScaler>();
   auto* hud = root->AddComponent<Game::Scene::Battle::BattleUImanager>();
   hud->canvasGroup = root->AddComponent<engine::ui::CanvasGroup>();
-  GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+  if (!engine::ui::EventSystem::current()) GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
 
   auto* sunBox = Panel(root->transform(), "Sun", {0, 1}, {16, -16}, {210, 64});
   sunBox->gameObject()->AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.1f, 0.08f, 0.02f, 0.75f));

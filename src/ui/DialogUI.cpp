@@ -3,13 +3,44 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/Service.h"
+#include "ui/kit/UIKit.h"
 
 namespace Game::UI {
+
+namespace {
+
+engine::ui::Text* Box(engine::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size,
+                      engine::Ref<engine::GameObject>& object) {
+  engine::GameObject* box = engine::GameObject::Create(name, &parent.transform());
+  object = box;
+  auto* rect = engine::ui::EnsureRect(box);
+  rect->SetAnchors(anchor, anchor);
+  rect->SetPivot(anchor);
+  rect->SetAnchoredPosition({0, anchor.y > 0.5f ? -40.0f : 40.0f});
+  rect->SetSizeDelta(size);
+  box->AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.05f, 0.05f, 0.06f, 0.85f));
+  engine::ui::Text* text = Kit::MakeLine(box->transform(), "", 40.0f);
+  text->rectTransform()->SetAnchors({0, 0}, {1, 1});
+  text->rectTransform()->SetSizeDelta({-32, 0});
+  text->rectTransform()->SetAnchoredPosition({0, 0});
+  box->SetActive(false);
+  return text;
+}
+
+}  // namespace
+
+DialogUI* DialogUI::Build(engine::GameObject& root) {
+  engine::ui::Canvas* canvas = Kit::AddSceneCanvas(root, 40);
+  engine::GameObject& layer = *canvas->gameObject();
+  auto* dialog = layer.AddComponent<DialogUI>();
+  dialog->text = Box(layer, "SpeechBox", {0.5f, 0.0f}, {1200, 160}, dialog->mainObject);
+  dialog->noticeText = Box(layer, "Notice", {0.5f, 1.0f}, {900, 90}, dialog->noticeObject);
+  return dialog;
+}
 
 void DialogUI::OnEnable() { Quillmoor::Service<Game::Dialog::IDialogBox>::Register(this); }
 void DialogUI::OnDisable() { Quillmoor::Service<Game::Dialog::IDialogBox>::Unregister(this); }
@@ -24,51 +55,20 @@ void DialogUI::CloseDialog() {
   if (auto* box = mainObject.Get()) box->SetActive(false);
 }
 
-void DialogUI::Alert(const std::string& content, float) { engine::Log::Info("UserTip:" + content); }
+void DialogUI::Alert(const std::string& content, float DisplayTime) {
+  engine::Log::Info("UserTip:" + content);
+  engine::GameObject* notice = noticeObject.Get();
+  engine::ui::Text* label = noticeText.Get();
+  if (!notice || !label) return;
+  label->SetText(content);
+  notice->SetActive(true);
+  StartCoroutine(HideNoticeAfter(DisplayTime > 0.0f ? DisplayTime : DefaultAlertSeconds, ++noticeCount_));
+}
 
-DialogUI* DialogUI::Build() {
-  engine::GameObject* root = engine::GameObject::Create("DialogUI");
-  auto* canvas = root->AddComponent<engine::ui::Canvas>();
-  canvas->renderMode = engine::ui::RenderMode::ScreenSpaceOverlay;
-  canvas->sortingOrder = 30;
-  root->AddComponent<engine::ui::CanvasScaler>();
-  auto* dialog = root->AddComponent<DialogUI>();
-
-  // At the foot of the screen, under the opponent's face when it is in close-up.
-  engine::GameObject* box = engine::GameObject::Create("SpeechBox", &root->transform());
-  auto* boxRect = engine::ui::EnsureRect(box);
-  boxRect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-  boxRect->SetPivot({0.5f, 0.0f});
-  boxRect->SetAnchoredPosition({0.0f, 24.0f});
-  boxRect->SetSizeDelta({600.0f, 86.0f});
-  auto* frame = box->AddComponent<engine::ui::Image>();
-  frame->SetColor(engine::Color(0.93f, 0.86f, 0.62f, 0.95f));
-  frame->raycastTarget = false;
-
-  engine::GameObject* inner = engine::GameObject::Create("Back", &box->transform());
-  auto* innerRect = engine::ui::EnsureRect(inner);
-  innerRect->SetAnchors({0, 0}, {1, 1});
-  innerRect->SetOffsetMin({4, 4});
-  innerRect->SetOffsetMax({-4, -4});
-  auto* back = inner->AddComponent<engine::ui::Image>();
-  back->SetColor(engine::Color(0.08f, 0.07f, 0.1f, 0.94f));
-  back->raycastTarget = false;
-
-  engine::GameObject* label = engine::GameObject::Create("Text", &box->transform());
-  auto* labelRect = engine::ui::EnsureRect(label);
-  labelRect->SetAnchors({0, 0}, {1, 1});
-  labelRect->SetOffsetMin({20, 8});
-  labelRect->SetOffsetMax({-20, -8});
-  auto* text = label->AddComponent<engine::ui::Text>();
-  text->fontSize = 22.0f;
-  text->alignment = engine::ui::TextAnchor::MiddleCenter;
-  text->SetColor(engine::Color(1.0f, 0.97f, 0.9f, 1.0f));
-  text->raycastTarget = false;
-
-  dialog->mainObject = box;
-  dialog->text = text;
-  box->SetActive(false);
-  return dialog;
+engine::Routine DialogUI::HideNoticeAfter(float seconds, int shown) {
+  co_await engine::WaitSeconds{seconds};
+  // A newer tip keeps the notice for its own time.
+  if (engine::GameObject* notice = noticeObject.Get(); notice && shown == noticeCount_) notice->SetActive(false);
 }
 
 }  // namespace Game::UI

@@ -29,7 +29,7 @@ TEST_F(EventCmdsTest, EventsOpenShowsTheEventOfTheIdOrSaysWhyNot) {
 }
 
 TEST_F(EventCmdsTest, TheIdOfEventsOpenIsProposedFromTheScript) {
-  Game::ConsoleCmds::RegisterGameCommands(CommandCollection::Shared(), nullptr);
+  Game::ConsoleCmds::RegisterGameCommands(CommandCollection::Shared());
   Game::ConsoleCmds::BattleCmds::RegisterEventConsoleHints();
   auto method = CommandCollection::Shared().FindMethod("BattleCmds", "OpenEventById");
   ASSERT_NE(method, nullptr);

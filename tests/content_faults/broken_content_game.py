@@ -8,7 +8,8 @@ warning: never a crash, an out-of-memory kill or a hang.
 Each run is a private folder holding a hard link to the binary (the game reads
 the assets beside its executable) and a copy of the assets. The game plays a
 few seconds windowed on SDL's offscreen driver, then gets SIGTERM, which SDL
-turns into a quit: a clean exit shows the main loop was running."""
+turns into a quit: a clean exit shows the main loop was running. Each run
+opens straight on the tutorial battle, which reads every kind of content."""
 import concurrent.futures
 import json
 import os
@@ -147,7 +148,7 @@ def run_case(game, assets, work, case):
         env["ASAN_OPTIONS"] = (env.get("ASAN_OPTIONS", "") + ":detect_leaks=0").lstrip(":")
         log_path = os.path.join(folder, "stderr.txt")
         with open(log_path, "wb") as log:
-            process = subprocess.Popen([binary], cwd=folder, env=env, stdin=subprocess.DEVNULL,
+            process = subprocess.Popen([binary, "--battle", "tutorial"], cwd=folder, env=env, stdin=subprocess.DEVNULL,
                                        stdout=subprocess.DEVNULL, stderr=log)
         verdict = watch(process, log_path)
         with open(log_path, "rb") as f:

@@ -13,7 +13,9 @@
 #include "engine/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/BattleSceneBuilder.h"
 #include "game/GameBootstrap.h"
+#include "game/OpponentSpeech.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -28,8 +30,10 @@ class BattleSwipes : public testsupport::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     game::GameBootstrap::RegisterAll();
+    game::BattleSceneBuilder::SetBattleName("tutorial");
     ASSERT_TRUE(game::GameBootstrap::Start("Main"));
     StepSeconds(3.0f);
+    gametests::ClickThroughBattleStart([this](float seconds) { StepSeconds(seconds); });
   }
   // Whether the frame a finger lifts reads a forward swipe.
   bool Lift(int finger, glm::vec2 at) {

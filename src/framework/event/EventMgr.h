@@ -57,6 +57,8 @@ class EventMgr {
     }
   }
 
+  // Listeners of every message type together.
+  static size_t ListenerCount() { return Table().ListenerCount(); }
   // A type nobody listens to has no list at all.
   template <EventMessage T>
   static bool HasList() {

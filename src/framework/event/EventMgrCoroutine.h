@@ -70,6 +70,8 @@ class EventMgrCoroutine {
     }
   }
 
+  // Listeners of every message type together.
+  static size_t ListenerCount() { return Table().ListenerCount(); }
   template <EventMessage T>
   static bool HasList() {
     return static_cast<bool>(Table().Find<Listener<T>>(typeid(T)));

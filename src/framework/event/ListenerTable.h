@@ -3,6 +3,7 @@
 // edited, when listeners come and go, so a raise that holds a list is holding its
 // snapshot: listeners added or removed meanwhile count from the next raise.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <typeindex>
@@ -39,6 +40,7 @@ class ListenerTable {
     List<Listener> listeners;
     if (auto current = Find<Listener>(type)) listeners = *current;
     InsertListener(listeners, std::move(callback), priority);
+    _counts[type] = listeners.size();
     _paramEvents[type] = std::make_shared<const List<Listener>>(std::move(listeners));
   }
 
@@ -50,15 +52,32 @@ class ListenerTable {
     List<Listener> listeners = *current;
     const auto removed = std::erase_if(listeners, [&](const ListenerEntry<Listener>& e) { return e.Callback.IsSameAs(callback); });
     if (removed == 0) return;
-    if (listeners.empty()) _paramEvents.erase(type);
-    else _paramEvents[type] = std::make_shared<const List<Listener>>(std::move(listeners));
+    if (listeners.empty()) {
+      _paramEvents.erase(type);
+      _counts.erase(type);
+    } else {
+      _counts[type] = listeners.size();
+      _paramEvents[type] = std::make_shared<const List<Listener>>(std::move(listeners));
+    }
   }
 
-  void RemoveType(std::type_index type) { _paramEvents.erase(type); }
-  void Clear() { _paramEvents.clear(); }
-  void Reset() {
+  void RemoveType(std::type_index type) {
+    _paramEvents.erase(type);
+    _counts.erase(type);
+  }
+  void Clear() {
     _paramEvents.clear();
+    _counts.clear();
+  }
+  void Reset() {
+    Clear();
     _listenerOrder = 0;
+  }
+  // Listeners registered over all message types: what a scene that is left must give back.
+  size_t ListenerCount() const {
+    size_t total = 0;
+    for (const auto& [type, count] : _counts) total += count;
+    return total;
   }
 
   // Before the first entry of lower priority, or of equal priority and a later
@@ -75,6 +94,7 @@ class ListenerTable {
 
  private:
   std::unordered_map<std::type_index, std::shared_ptr<const void>> _paramEvents;
+  std::unordered_map<std::type_index, size_t> _counts;
   int64_t _listenerOrder = 0;
 };
 

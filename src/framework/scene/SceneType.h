@@ -1,5 +1,5 @@
-// The in-game scenes of the game scene "Main". Saves keep the number, logs print
-// the name.
+// The in-game scenes of the game scene "Main", the key of every scene template.
+// Saves keep the number, logs print the name.
 #pragma once
 #include "framework/config/EnumNames.h"
 
@@ -15,20 +15,12 @@ enum class SceneType : int {
   Chest = 6,
   Merge = 7,
   Lake = 8,
-  Start = 9
+  Start = 9,
 };
 
 }  // namespace Game::Scene
 
 template <>
 struct Quillmoor::EnumNames<Game::Scene::SceneType> {
-  static const EnumNameTable<Game::Scene::SceneType>& Table() {
-    using Game::Scene::SceneType;
-    static const EnumNameTable<SceneType> table{
-        {SceneType::Battle, "Battle"}, {SceneType::OverWorld, "OverWorld"}, {SceneType::CardOption, "CardOption"},
-        {SceneType::Store, "Store"},   {SceneType::Fire, "Fire"},           {SceneType::CardCopy, "CardCopy"},
-        {SceneType::Chest, "Chest"},   {SceneType::Merge, "Merge"},         {SceneType::Lake, "Lake"},
-        {SceneType::Start, "Start"}};
-    return table;
-  }
+  static const EnumNameTable<Game::Scene::SceneType>& Table();
 };

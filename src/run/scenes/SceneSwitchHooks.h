@@ -1,8 +1,7 @@
 // What the run asks of the in-game scene switcher: open a scene (with a step run
 // right after the new scene is made, before it enters), the scene in play, and
-// the pending card rewards and chain that a save records. Until the switcher
-// exists these answer for a run without one: nothing opens (logged), the scene
-// is the overworld, nothing is pending.
+// the pending card rewards and chain that a save records. Without a switcher
+// nothing opens (logged), the scene is the overworld and nothing is pending.
 #pragma once
 #include <functional>
 #include <vector>

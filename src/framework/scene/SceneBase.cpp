@@ -1,0 +1,30 @@
+#include "framework/scene/SceneBase.h"
+
+#include "engine/Random.h"
+
+namespace Game::Scene {
+
+void SceneBase::TryGetChildAnimationAnimator() {
+  if (gathered_) return;
+  gathered_ = true;
+  allChildTransitionAnimator.clear();
+  for (TransitionAnimator* piece : gameObject()->GetComponentsInChildren<TransitionAnimator>(true)) {
+    allChildTransitionAnimator.emplace_back(piece);
+    piece->Init();
+  }
+}
+
+void SceneBase::ChildObjectEnterAnimation() {
+  TryGetChildAnimationAnimator();
+  for (auto& piece : allChildTransitionAnimator)
+    if (piece)
+      piece->AnimIn(EnterAnimationDuration, EnterAnimationHeight, engine::Random::Range(0.0f, MaxPieceDelay));
+}
+
+void SceneBase::ChildObjectExitAnimation() {
+  TryGetChildAnimationAnimator();
+  for (auto& piece : allChildTransitionAnimator)
+    if (piece) piece->AnimOut(ExitAnimationDuration, ExitAnimationHeight, engine::Random::Range(0.0f, MaxPieceDelay));
+}
+
+}  // namespace Game::Scene
