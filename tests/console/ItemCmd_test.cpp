@@ -26,7 +26,7 @@ class ItemCmdTest : public runtests::RunTest {
 };
 
 TEST_F(ItemCmdTest, ItemGivesTheNamedItemInAnyCaseOnce) {
-  Game::ConsoleCmds::RegisterGameCommands(CommandCollection::Shared(), nullptr);
+  Game::ConsoleCmds::RegisterGameCommands(CommandCollection::Shared());
   Quillmoor::SimpleConsole::CommandMachine machine{CommandCollection::Shared().Commands()};
   Quillmoor::SimpleConsole::CommandExecuter executer{machine};
   StartRun();
