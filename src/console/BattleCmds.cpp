@@ -104,15 +104,17 @@ void BattleCmds::EventTest() {
   CloseConsole();
 }
 
+void BattleCmds::AddItem(Game::ITEM::ItemType type) {
+  auto* player = RunPlayerOrReport();
+  if (!player) return;
+  player->AddItem(type);
+  CloseConsole();
+}
+
 void BattleCmds::PlayerHpDown(int value) {
   auto* player = RunPlayerOrReport();
   if (!player) return;
   player->data.SetHealth(ClampedSum(player->data.Health(), -static_cast<long long>(value)));
-}
-
-void BattleCmds::AddItem(Game::ITEM::ItemType type) {
-  if (auto* player = RunPlayerOrReport()) player->AddItem(type);
-  CloseConsole();
 }
 
 void BattleCmds::OpenEventById(std::string eventId) {

@@ -48,11 +48,11 @@ class BattleCmds {
   // test battle of that name; a name with no configuration in either folder
   // changes nothing.
   static void Fight(FightTestName name);
+  // "item": the run's player gets the item (nothing when it is owned), then
+  // the console closes.
+  static void AddItem(Game::ITEM::ItemType type);
   // "player healthdown": the player's health minus the value, through its clamp.
   static void PlayerHpDown(int value);
-  // "item": the run's player gains the item (nothing when it is owned), then the
-  // console closes.
-  static void AddItem(Game::ITEM::ItemType type);
 
   // "events random": a random event of the current map, as an event node
   // shows one, then the console closes.
