@@ -291,8 +291,9 @@ TEST_F(ConsoleCommands, TheRunCommandsActOnTheRunAndItsSave) {
   Submit("Save Clear");
   EXPECT_FALSE(Game::Rogue::SaveManager::HasSave());
   EXPECT_TRUE(Console()->console->IsEnable());
-  Submit("item bottledsun");
-  EXPECT_TRUE(run->GetPlayer()->OwnsItem(Game::ITEM::ItemType::BottledSun)) << "item names in any case";
+  // An item whose logic class exists; one without is refused (see the item tests).
+  Submit("item verdantBLESSING");
+  EXPECT_TRUE(run->GetPlayer()->OwnsItem(Game::ITEM::ItemType::VerdantBlessing)) << "item names in any case";
   EXPECT_FALSE(Console()->console->IsEnable());
   log.Clear();
   Submit("LoadNewMap 0");
