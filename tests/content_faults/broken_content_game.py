@@ -147,7 +147,7 @@ def run_case(game, assets, work, case):
         env["ASAN_OPTIONS"] = (env.get("ASAN_OPTIONS", "") + ":detect_leaks=0").lstrip(":")
         log_path = os.path.join(folder, "stderr.txt")
         with open(log_path, "wb") as log:
-            process = subprocess.Popen([binary], cwd=folder, env=env, stdin=subprocess.DEVNULL,
+            process = subprocess.Popen([binary, "--battle", "tutorial"], cwd=folder, env=env, stdin=subprocess.DEVNULL,
                                        stdout=subprocess.DEVNULL, stderr=log)
         verdict = watch(process, log_path)
         with open(log_path, "rb") as f:
