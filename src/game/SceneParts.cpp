@@ -102,6 +102,8 @@ void AddDesk() {
 }
 
 void AddRunDisplay() {
+  // Once per scene.
+  if (engine::GameObject::Find("RunUI")) return;
   engine::GameObject* root = engine::GameObject::Create("RunUI");
   Game::UI::PlayerStatuUIRenderer::Build(*root);
   Game::UI::DeathPanel::Build(*root);

@@ -19,7 +19,7 @@ namespace {
 using engine::GameObject;
 
 constexpr int kStatusCanvasOrder = 20;
-constexpr glm::vec2 kBoxSize{230.0f, 64.0f};
+constexpr glm::vec2 kBoxSize{270.0f, 76.0f};
 
 // One counter: a dark box, its name and the rolling number.
 TextNumberRollEffect* Counter(engine::Transform& parent, const std::string& name, const std::string& label,
@@ -31,7 +31,7 @@ TextNumberRollEffect* Counter(engine::Transform& parent, const std::string& name
   rect->SetAnchoredPosition({x, 0});
   rect->SetSizeDelta(kBoxSize);
   object->AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.06f, 0.05f, 0.04f, 0.8f));
-  engine::ui::Text* title = Kit::MakeLine(object->transform(), label, 28.0f, 90.0f);
+  engine::ui::Text* title = Kit::MakeLine(object->transform(), label, 32.0f, 90.0f);
   title->rectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
   title->rectTransform()->SetPivot({0, 0.5f});
   title->rectTransform()->SetAnchoredPosition({10, 0});
@@ -39,10 +39,10 @@ TextNumberRollEffect* Counter(engine::Transform& parent, const std::string& name
   GameObject* number = GameObject::Create("Number", &object->transform());
   auto* numberRect = engine::ui::EnsureRect(number);
   numberRect->SetAnchors({0, 0}, {1, 1});
-  numberRect->SetOffsetMin({96, 0});
+  numberRect->SetOffsetMin({108, 0});
   numberRect->SetOffsetMax({-8, 0});
   auto* text = number->AddComponent<engine::ui::Text>();
-  text->fontSize = 34.0f;
+  text->fontSize = 42.0f;
   text->bold = true;
   text->alignment = engine::ui::TextAnchor::MiddleLeft;
   text->raycastTarget = false;
@@ -59,19 +59,19 @@ PlayerStatuUIRenderer* PlayerStatuUIRenderer::Build(GameObject& root) {
   engine::ui::Canvas* canvas = Kit::AddSceneCanvas(root, kStatusCanvasOrder);
   GameObject& layer = *canvas->gameObject();
   layer.SetName("PlayerStatusCanvas");
-  // Under the battle's sun counter at the top left.
+  // Under the battle's sun counter at the top left, clear of the next-wave preview.
   GameObject* row = GameObject::Create("PlayerStatus", &layer.transform());
   auto* rowRect = engine::ui::EnsureRect(row);
   rowRect->SetAnchors({0, 1}, {0, 1});
   rowRect->SetPivot({0, 1});
-  rowRect->SetAnchoredPosition({24, -112});
-  rowRect->SetSizeDelta({720, kBoxSize.y});
+  rowRect->SetAnchoredPosition({24, -210});
+  rowRect->SetSizeDelta({3 * kBoxSize.x + 20, kBoxSize.y});
   auto* status = row->AddComponent<PlayerStatuUIRenderer>();
   GameObject* moneyBox = nullptr;
   GameObject* deckBox = nullptr;
   status->hpText = Counter(row->transform(), "Health", "生命", 0, engine::Color(1.0f, 0.45f, 0.45f, 1), nullptr);
-  status->moneyText = Counter(row->transform(), "Money", "金币", 240, engine::Color(1.0f, 0.85f, 0.3f, 1), &moneyBox);
-  status->pileText = Counter(row->transform(), "Deck", "牌组", 480, engine::Color(0.7f, 0.85f, 1.0f, 1), &deckBox);
+  status->moneyText = Counter(row->transform(), "Money", "金币", kBoxSize.x + 10, engine::Color(1.0f, 0.85f, 0.3f, 1), &moneyBox);
+  status->pileText = Counter(row->transform(), "Deck", "牌组", 2 * (kBoxSize.x + 10), engine::Color(0.7f, 0.85f, 1.0f, 1), &deckBox);
   auto* deckButton = deckBox->AddComponent<engine::ui::Button>();
   engine::Ref<PlayerStatuUIRenderer> live(status);
   deckButton->onClick.AddListener([live] {

@@ -62,6 +62,8 @@ engine::ui::Button* Arrow(engine::Transform& parent, const std::string& name, co
   GameObject* label = GameObject::Create("Label", &object->transform());
   auto* rect = engine::ui::EnsureRect(label);
   rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetAnchoredPosition({0, 0});
   rect->SetSizeDelta({0, 0});
   auto* text = label->AddComponent<engine::ui::Text>();
   text->SetText(glyph);

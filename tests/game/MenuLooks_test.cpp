@@ -1,0 +1,104 @@
+// The front door and the run's display as a player sees them, on SDL's
+// offscreen driver with Mesa: the menu, its settings and confirm windows, a
+// battle with the player's counters and piles, and the loss panel. Saves
+// menu.png, menu-settings.png, menu-confirm.png, battle-status.png and
+// loss-panel.png for people to look at. Skipped where no GL 3.3 context can be made.
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Texture.h"
+#include "framework/save/SaveUtils.h"
+#include "game/GameBootstrap.h"
+#include "game/SceneParts.h"
+#include "run/RogueManager.h"
+#include "run/save/SaveManager.h"
+#include "support/EngineFixture.h"
+#include "support/OffscreenWindow.h"
+#include "ui/menu/ConfirmUI.h"
+#include "ui/menu/MainMenuPanel.h"
+#include "ui/menu/SpriteButton.h"
+#include "engine/render/Camera.h"
+#include "ui/settings/GameSettingBinder.h"
+#include "ui/settings/SettingPanel.h"
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+class MenuLooks : public testsupport::EngineTest {
+ protected:
+  void TearDown() override {
+    if (windowed_) testsupport::CloseOffscreenWindow();
+    EngineTest::TearDown();
+  }
+  bool OpenOffscreenWindow() {
+    windowed_ = true;
+    return testsupport::OpenOffscreenWindow(kWidth, kHeight);
+  }
+  std::shared_ptr<engine::Texture> Shoot(const std::string& name) {
+    engine::RenderPipeline::Render();
+    EXPECT_FALSE(engine::Screenshot::Save(name).empty());
+    return engine::RenderPipeline::ReadPixels();
+  }
+  static float Brightness(const engine::Color& c) { return (c.r + c.g + c.b) / 3.0f; }
+
+ private:
+  bool windowed_ = false;
+};
+
+TEST_F(MenuLooks, TheMenuItsWindowsTheBattleStatusAndTheLoss) {
+  if (!OpenOffscreenWindow()) GTEST_SKIP() << "no OpenGL 3.3 context on the offscreen video driver";
+  game::GameBootstrap::RegisterAll();
+  {
+    Game::Rogue::SaveData data;
+    data.mapSaveData.size = {8, 5};
+    data.playerData.SetMaxHealth(40);
+    data.playerData.SetHealth(40);
+    ASSERT_TRUE(Quillmoor::SaveUtils::Save(Game::Rogue::SaveManager::SaveName, data));
+  }
+  ASSERT_TRUE(game::GameBootstrap::Start("Menu"));
+  StepSeconds(2.0f);
+  auto menu = Shoot("menu");
+  ASSERT_TRUE(menu);
+  // The new-game board stands in the middle of the screen, above the other two.
+  auto* panel = Game::UI::MainMenuPanel::Instance();
+  ASSERT_TRUE(panel);
+  const engine::Camera* camera = engine::Camera::main();
+  const glm::vec3 newGame = camera->WorldToScreenPoint(panel->newGameButton->transform().position());
+  const glm::vec3 quit = camera->WorldToScreenPoint(panel->QuitGameButton->transform().position());
+  EXPECT_NEAR(newGame.x, camera->pixelSize().x / 2.0f, 4.0f);
+  EXPECT_GT(newGame.y, quit.y);
+
+  Game::UI::GameSettingBinder::Instance()->settingPanel->OpenSetting();
+  StepSeconds(0.3f);
+  Shoot("menu-settings");
+  Game::UI::GameSettingBinder::Instance()->settingPanel->CloseSetting();
+
+  panel->StartNewGame();
+  StepSeconds(0.4f);
+  ASSERT_TRUE(Game::UI::ConfirmUI::Instance()->IsWindowOpen());
+  Shoot("menu-confirm");
+  Game::UI::ConfirmUI::Instance()->OnCancle();
+  StepSeconds(0.3f);
+
+  // The battle: the game scene with the run's display.
+  panel->ContinueGame();
+  StepSeconds(3.0f);
+  game::AddRunDisplay();
+  StepSeconds(2.0f);
+  auto battle = Shoot("battle-status");
+  ASSERT_TRUE(battle);
+
+  auto* run = Game::Rogue::RogueManager::Instance();
+  ASSERT_TRUE(run);
+  run->LoseGame();
+  StepSeconds(1.5f);
+  auto loss = Shoot("loss-panel");
+  ASSERT_TRUE(loss);
+  EXPECT_LT(Brightness(loss->GetPixel(kWidth / 2, 40)), 0.25f) << "the lost run is dark";
+}
+
+}  // namespace
