@@ -19,6 +19,7 @@
 #include "engine/World.h"
 #include "framework/Service.h"
 #include "framework/cmd/CmdSequenceManager.h"
+#include "game/BattleSceneBuilder.h"
 #include "game/GameBootstrap.h"
 #include "run/RogueManager.h"
 
@@ -86,6 +87,7 @@ void BM_ActionPhaseFullBoard(benchmark::State& state) {
   engine::App::Init(engine::AppConfig{});
   engine::Log::SetPrintLevel(engine::LogLevel::Error);
   game::GameBootstrap::RegisterAll();
+  game::BattleSceneBuilder::SetBattleName("tutorial");
   if (!game::GameBootstrap::Start("Main")) {
     state.SkipWithError("the game could not start");
     return;

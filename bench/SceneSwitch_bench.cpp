@@ -13,6 +13,7 @@
 #include "engine/Paths.h"
 #include "engine/Time.h"
 #include "framework/UserSetting.h"
+#include "game/BattleSceneBuilder.h"
 #include "game/GameBootstrap.h"
 #include "run/scenes/SceneOverWorld.h"
 #include "run/scenes/SceneSwitcher.h"
@@ -49,6 +50,7 @@ void BM_BattleToMapAndBack(benchmark::State& state) {
   testsupport::ResetStatics();
   engine::Paths::SetAssetRoot(THORNVALE_SOURCE_ASSETS);
   game::GameBootstrap::RegisterAll();
+  game::BattleSceneBuilder::SetBattleName("tutorial");
   if (!game::GameBootstrap::Start("Main")) {
     state.SkipWithError("the game scene did not start");
     return;

@@ -24,6 +24,7 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "framework/Service.h"
+#include "game/BattleSceneBuilder.h"
 #include "game/GameBootstrap.h"
 #include "usages/UsageClassRegistration.h"
 #include "usages/bases/UBase_HandleOneCard.h"
@@ -63,6 +64,7 @@ void BM_OneCardUsageHoverFullBoard(benchmark::State& state) {
   engine::App::Init(engine::AppConfig{});
   engine::Log::SetPrintLevel(engine::LogLevel::Error);
   game::GameBootstrap::RegisterAll();
+  game::BattleSceneBuilder::SetBattleName("tutorial");
   if (!game::GameBootstrap::Start("Main")) {
     state.SkipWithError("the game could not start");
     return;

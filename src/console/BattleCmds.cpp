@@ -87,8 +87,19 @@ void BattleCmds::Fight(FightTestName name) {
   }
   switcher->AppendSwitchToCmd(Game::Scene::SceneType::Battle, [config](Game::Scene::SceneBase* scene) {
     if (auto* battleScene = dynamic_cast<Game::Scene::Battle::SceneBattle*>(scene)) battleScene->Init(config);
+    if (auto* run = Game::Rogue::RogueManager::Instance()) run->SaveCurrent(Game::Scene::SceneType::Battle, config);
   });
   // Closed at once, before the switch runs.
+  CloseConsole();
+}
+
+void BattleCmds::EventTest() {
+  auto* run = Game::Rogue::RogueManager::Instance();
+  if (!run) {
+    engine::Log::Error("run manager is null");
+    return;
+  }
+  run->DisplayNextEvents();
   CloseConsole();
 }
 

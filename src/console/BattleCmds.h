@@ -50,6 +50,9 @@ class BattleCmds {
   // "player healthdown": the player's health minus the value, through its clamp.
   static void PlayerHpDown(int value);
 
+  // "events random": a random event of the current map, as an event node
+  // shows one, then the console closes.
+  static void EventTest();
   // "events open": shows the random event of that id without its conditions
   // (layer 0) and closes the console when it was shown.
   static void OpenEventById(std::string eventId);

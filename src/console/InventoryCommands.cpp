@@ -5,6 +5,7 @@
 #include "cards/config/ConfigLoader.h"
 #include "console/CommandGuards.h"
 #include "engine/Log.h"
+#include "run/RogueManager.h"
 
 namespace Game::ConsoleCmds {
 
@@ -28,6 +29,15 @@ void InventoryCommands::DeckAddAll() {
 
 void InventoryCommands::InventoryClear() {
   if (auto* inventory = RunDeckOrReport()) inventory->Init({});
+}
+
+void InventoryCommands::AddMoney(int value) {
+  auto* run = Game::Rogue::RogueManager::Instance();
+  if (!run) {
+    engine::Log::Error("run manager is null");
+    return;
+  }
+  run->AddMoney(value);
 }
 
 }  // namespace Game::ConsoleCmds

@@ -1,4 +1,4 @@
-// Console commands on the run's deck.
+// Console commands on the run's deck and money.
 #pragma once
 #include "cards/CardType.h"
 
@@ -12,6 +12,8 @@ class InventoryCommands {
   static void DeckAddAll();
   // "deck clear": an empty deck; the deck's listeners (its counters) hear it.
   static void InventoryClear();
+  // "money add": the run gains the money (nothing for 0 or less).
+  static void AddMoney(int value);
 };
 
 }  // namespace Game::ConsoleCmds

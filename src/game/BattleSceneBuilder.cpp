@@ -35,7 +35,10 @@
 #include "framework/camera/MainCameraMgr.h"
 #include "game/InGameScenes.h"
 #include "game/SceneParts.h"
+#include "events/gameevent/GameEventMgr.h"
 #include "run/RogueManager.h"
+#include "run/overworld/MapManager.h"
+#include "run/save/SaveManager.h"
 #include "run/scenes/SceneSwitcher.h"
 #include "ui/BattleHud.h"
 #include "ui/DialogUI.h"
@@ -52,6 +55,12 @@ std::string& ChosenBattle() {
   return name;
 }
 
+// Set when a battle was named: the game scene then plays that battle alone.
+bool& OneBattleChosen() {
+  static bool chosen = false;
+  return chosen;
+}
+
 // The chosen battle, or the tutorial when no battle has that name.
 std::shared_ptr<const battle::BattleConfig> FindChosenBattle() {
   const std::string& name = ChosenBattle();
@@ -65,7 +74,10 @@ std::shared_ptr<const battle::BattleConfig> FindChosenBattle() {
 
 // The battle chosen on the command line or by the console, back to the tutorial on a fresh start.
 const engine::ResetList::Entry kReset(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder,
-                                      [] { ChosenBattle() = battle::BattleManager::TutorialBattleName; });
+                                      [] {
+                                        ChosenBattle() = battle::BattleManager::TutorialBattleName;
+                                        OneBattleChosen() = false;
+                                      });
 
 std::unordered_set<GameObject*> RootObjects() {
   std::unordered_set<GameObject*> roots;
@@ -84,7 +96,11 @@ void GatherUnder(GameObject& root, const std::unordered_set<GameObject*>& before
 
 }  // namespace
 
-void BattleSceneBuilder::SetBattleName(std::string name) { ChosenBattle() = std::move(name); }
+void BattleSceneBuilder::SetBattleName(std::string name) {
+  ChosenBattle() = std::move(name);
+  OneBattleChosen() = true;
+}
+bool BattleSceneBuilder::PlaysOneBattle() { return OneBattleChosen(); }
 const std::string& BattleSceneBuilder::BattleName() { return ChosenBattle(); }
 
 namespace {
@@ -117,14 +133,26 @@ void BattleSceneBuilder::Build() {
   GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
   GameObject::Create("FloatTextUI")->AddComponent<Game::UI::FloatTextUI>();
   Game::UI::DialogUI::Build(*GameObject::Create("DialogUI"));
-  auto* rogue = GameObject::Create("RogueManager")->AddComponent<Game::Rogue::RogueManager>();
-  rogue->StartWithInitialPlayer();
   // Camera shakes and the full-screen effects of the battle.
   GameObject::Create("MainCameraMgr")->AddComponent<Game::MainCameraMgr>()->AddWhiteOnly();
-
-  auto chosen = FindChosenBattle();
   auto* switcher = AddSceneSwitcher();
-  if (chosen) switcher->savedScene = Game::Scene::SavedSceneState{Game::Scene::SceneType::Battle, chosen->name, {}, nullptr};
+
+  if (!PlaysOneBattle()) {
+    // A run: the map and the save writer first, then the run itself, new or
+    // from the save the menu left in SceneDataBridge; the switcher resumes the
+    // saved scene or begins the start scene.
+    // The scene is built in one batch, so nothing has woken yet: the run is
+    // handed its map and save writer rather than finding them.
+    GameObject::Create("GameEventMgr")->AddComponent<Game::GameEvent::GameEventMgr>();
+    auto* rogue = GameObject::Create("RogueManager")->AddComponent<Game::Rogue::RogueManager>();
+    rogue->mapManager = GameObject::Create("MapManager")->AddComponent<Game::Rogue::MapManager>();
+    rogue->saveManager = GameObject::Create("SaveManager")->AddComponent<Game::Rogue::SaveManager>();
+    rogue->InitGameData();
+    return;
+  }
+  GameObject::Create("RogueManager")->AddComponent<Game::Rogue::RogueManager>()->StartWithInitialPlayer();
+  auto chosen = FindChosenBattle();
+  if (chosen) switcher->savedScene = Game::Scene::SavedSceneState{Game::Scene::SceneType::Battle, chosen->name, {}, nullptr, chosen};
   // Without any battle to play (reported above) the battle scene still opens,
   // empty, rather than a map that leads nowhere.
   else switcher->StartSceneType = Game::Scene::SceneType::Battle;

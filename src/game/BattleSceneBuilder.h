@@ -1,9 +1,10 @@
-// Builds the game scene "Main": the desk, the run manager with the starting
-// player, and the scene switcher with a template for every in-game scene. The
-// "Battle" template builds a whole battle (managers, states, hand, deck, board
-// and display) under its scene object, so that leaving the battle removes it
-// whole. Until the run has its map and save, the game opens on one chosen
-// battle ("tutorial" unless the command line names another), as if resuming it.
+// Builds the game scene "Main": the desk, the run (map, save writer, random
+// events and run manager, new or resumed from the save) and the scene switcher
+// with a template for every in-game scene. The "Battle" template builds a whole
+// battle (managers, states, hand, deck, board and display) under its scene
+// object, so that leaving the battle removes it whole. With a battle named (the
+// command line, the tests) the scene plays that battle alone with the starting
+// player, as if resuming it.
 #pragma once
 #include <string>
 
@@ -20,6 +21,7 @@ struct BattleSceneBuilder {
   // The battle configuration the game opens on, by its asset name; an unknown
   // name is reported when the scene is built and "tutorial" is played instead.
   static void SetBattleName(std::string name);
+  static bool PlaysOneBattle();
   static const std::string& BattleName();
 
   static void Build();

@@ -20,6 +20,7 @@
 #include "framework/input/MyInput.h"
 #include "run/scenes/SceneCardOption.h"
 #include "run/scenes/SceneSwitcher.h"
+#include "run/IRandomEventDisplay.h"
 #include "run/ItemAssetType.h"
 #include "run/RandomItemGetter.h"
 #include "run/save/SceneDataBridge.h"
@@ -126,17 +127,23 @@ void RogueManager::LeadOn(Game::Scene::Battle::BattleType type, const Game::Scen
     return;
   }
   auto groups = std::make_shared<Game::Scene::CardOptionRewards>(rewards.begin(), rewards.end());
-  auto handOver = [groups](Game::Scene::SceneBase* scene) {
-    if (auto* cardOption = dynamic_cast<Game::Scene::SceneCardOption*>(scene)) cardOption->rewards = groups;
-  };
+  engine::Ref<RogueManager> self(this);
   if (type == Game::Scene::Battle::BattleType::Elite) {
-    // The chest first, then the card choice with the rewards.
-    switcher->SetPendingSceneChain(std::vector<SceneType>{SceneType::CardOption}, groups);
-    switcher->Switch(SceneType::Chest);
+    // The chest first, then the card choice with the rewards; saved as the chest.
+    const std::vector<SceneType> chain{SceneType::CardOption};
+    switcher->SetPendingSceneChain(chain, groups);
+    switcher->Switch(SceneType::Chest, [self, rewards, chain](Game::Scene::SceneBase*) {
+      if (self) self->SaveCurrent(SceneType::Chest, nullptr, &rewards, nullptr, &chain);
+    });
     return;
   }
-  if (type == Game::Scene::Battle::BattleType::Normal) switcher->SetPendingSceneChain(std::nullopt, groups);
-  switcher->Switch(SceneType::CardOption, handOver);
+  // A boss's reward is not saved: the won boss already deleted the save.
+  const bool save = type == Game::Scene::Battle::BattleType::Normal;
+  if (save) switcher->SetPendingSceneChain(std::nullopt, groups);
+  switcher->Switch(SceneType::CardOption, [self, groups, rewards, save](Game::Scene::SceneBase* scene) {
+    if (auto* cardOption = dynamic_cast<Game::Scene::SceneCardOption*>(scene)) cardOption->rewards = groups;
+    if (save && self) self->SaveCurrent(SceneType::CardOption, nullptr, &rewards);
+  });
 }
 
 void RogueManager::LoadNewMap(int index) {
@@ -252,8 +259,13 @@ void RogueManager::DisplayNextEvents() {
     engine::Log::Warning("[RogueManager] Map config is not loaded, cannot display a random event.");
     return;
   }
-  // The event manager comes with the random events.
-  engine::Log::Error("[RogueManager] eventManager is not assigned.");
+  IRandomEventDisplay* events = Quillmoor::Service<IRandomEventDisplay>::Get();
+  if (!events) {
+    engine::Log::Error("[RogueManager] eventManager is not assigned.");
+    return;
+  }
+  // One event layer per map of the run.
+  events->DisplayRandomEvent(currentMapIndex_);
 }
 
 bool RogueManager::SaveCurrent() { return SaveCurrent(std::nullopt, nullptr); }

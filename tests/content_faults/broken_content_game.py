@@ -8,7 +8,8 @@ warning: never a crash, an out-of-memory kill or a hang.
 Each run is a private folder holding a hard link to the binary (the game reads
 the assets beside its executable) and a copy of the assets. The game plays a
 few seconds windowed on SDL's offscreen driver, then gets SIGTERM, which SDL
-turns into a quit: a clean exit shows the main loop was running."""
+turns into a quit: a clean exit shows the main loop was running. Each run
+opens straight on the tutorial battle, which reads every kind of content."""
 import concurrent.futures
 import json
 import os

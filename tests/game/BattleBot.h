@@ -50,6 +50,7 @@
 #include "framework/event/EventDefine_Game.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/GameEventMessage.h"
+#include "game/BattleSceneBuilder.h"
 #include "game/GameBootstrap.h"
 #include "game/OpponentSpeech.h"
 #include "run/RogueManager.h"
@@ -182,6 +183,7 @@ class BattleBot {
     Quillmoor::ListExtensions::Seed(setup.deckOrder + 1);
     outcome_ = BotOutcome{};
     const double startUp = ThreadCpuMs();
+    game::BattleSceneBuilder::SetBattleName("tutorial");
     if (!game::GameBootstrap::Start("Main")) {
       outcome_.fault = "the game did not start";
       return outcome_;

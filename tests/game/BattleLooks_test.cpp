@@ -31,6 +31,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "game/BattleSceneBuilder.h"
 #include "game/GameBootstrap.h"
 #include "game/OpponentSpeech.h"
 #include "support/EngineFixture.h"
@@ -59,6 +60,7 @@ class BattleLooks : public testsupport::EngineTest {
     windowed_ = true;
     if (!testsupport::OpenOffscreenWindow(1280, 720)) return false;
     game::GameBootstrap::RegisterAll();
+    game::BattleSceneBuilder::SetBattleName("tutorial");
     if (!game::GameBootstrap::Start("Main")) return false;
     StepSeconds(3.0f);
     gametests::ClickThroughBattleStart([this](float seconds) { StepSeconds(seconds); });

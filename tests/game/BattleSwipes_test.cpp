@@ -13,6 +13,7 @@
 #include "engine/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/BattleSceneBuilder.h"
 #include "game/GameBootstrap.h"
 #include "support/EngineFixture.h"
 
@@ -28,6 +29,7 @@ class BattleSwipes : public testsupport::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     game::GameBootstrap::RegisterAll();
+    game::BattleSceneBuilder::SetBattleName("tutorial");
     ASSERT_TRUE(game::GameBootstrap::Start("Main"));
     StepSeconds(3.0f);
   }

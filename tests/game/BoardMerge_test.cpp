@@ -16,6 +16,7 @@
 #include "engine/Input.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
+#include "game/BattleSceneBuilder.h"
 #include "game/GameBootstrap.h"
 #include "game/OpponentSpeech.h"
 #include "support/EngineFixture.h"
@@ -36,6 +37,7 @@ class BoardMerge : public testsupport::EngineTest {
 
 TEST_F(BoardMerge, TwoPlantedPeaShootersDraggedTogetherBecomeARepeater) {
   game::GameBootstrap::RegisterAll();
+  game::BattleSceneBuilder::SetBattleName("tutorial");
   ASSERT_TRUE(game::GameBootstrap::Start("Main"));
   StepSeconds(3.0f);
   gametests::ClickThroughBattleStart([this](float seconds) { StepSeconds(seconds); });

@@ -26,6 +26,7 @@
 #include "game/BattleSceneBuilder.h"
 #include "game/GameBootstrap.h"
 #include "run/RogueManager.h"
+#include "run/save/SaveManager.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -50,6 +51,7 @@ class ConsoleCommands : public testsupport::EngineTest {
     EngineTest::TearDown();
   }
   void StartBattle() {
+    game::BattleSceneBuilder::SetBattleName("tutorial");
     ASSERT_TRUE(game::GameBootstrap::Start("Main"));
     StepSeconds(3.0f);
     manager = battle::BattleManager::Instance();
@@ -114,6 +116,8 @@ TEST_F(ConsoleCommands, WithoutABattleOrARunTheyLogWhatIsMissing) {
       {"draw 2", "not in battle scene"},          {"deck add PeaShooter", "inventory is null"},
       {"deck addall", "inventory is null"},       {"deck clear", "inventory is null"},
       {"lose", "run manager is null"},            {"player healthdown 1", "run manager is null"},
+      {"money add 5", "run manager is null"},     {"Save Current", "run manager is null"},
+      {"events random", "run manager is null"},
   };
   for (const auto& [line, message] : cases) {
     log.Clear();
@@ -268,6 +272,29 @@ TEST_F(ConsoleCommands, FightPlaysATestBattleByName) {
   EXPECT_FALSE(old) << "the old battle's manager went with its scene";
   ASSERT_TRUE(fresh->battleConfig);
   EXPECT_EQ(fresh->battleConfig->name, "court_weak_1");
+}
+
+// In a run: money, the save written and deleted, and a map load, each closing
+// the console where the command says so.
+TEST_F(ConsoleCommands, TheRunCommandsActOnTheRunAndItsSave) {
+  engine::Paths::SetAssetRoot(THORNVALE_SOURCE_ASSETS);
+  Game::Rogue::SaveManager::ClearCurrent();
+  ASSERT_TRUE(game::GameBootstrap::Start("Main"));
+  StepSeconds(1.0f);
+  auto* run = Game::Rogue::RogueManager::Instance();
+  ASSERT_TRUE(run && run->GetPlayer());
+  const int money = run->GetMoney();
+  Submit("money add 25");
+  EXPECT_EQ(run->GetMoney(), money + 25);
+  Submit("Save Current");
+  EXPECT_TRUE(Game::Rogue::SaveManager::HasSave());
+  Submit("Save Clear");
+  EXPECT_FALSE(Game::Rogue::SaveManager::HasSave());
+  EXPECT_TRUE(Console()->console->IsEnable());
+  log.Clear();
+  Submit("LoadNewMap 0");
+  EXPECT_TRUE(log.Contains("cant load current map"));
+  EXPECT_FALSE(Console()->console->IsEnable());
 }
 
 }  // namespace

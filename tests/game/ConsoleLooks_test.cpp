@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screenshot.h"
+#include "game/BattleSceneBuilder.h"
 #include "game/GameBootstrap.h"
 #include "game/OpponentSpeech.h"
 #include "support/EngineFixture.h"
@@ -33,6 +34,7 @@ class ConsoleLooks : public testsupport::EngineTest {
     windowed_ = true;
     if (!testsupport::OpenOffscreenWindow(1280, 720)) return false;
     game::GameBootstrap::RegisterAll();
+    game::BattleSceneBuilder::SetBattleName("tutorial");
     if (!game::GameBootstrap::Start("Main")) return false;
     StepSeconds(3.0f);
     gametests::ClickThroughBattleStart([this](float seconds) { StepSeconds(seconds); });

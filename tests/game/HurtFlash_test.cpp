@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/GameEventMessage.h"
+#include "game/BattleSceneBuilder.h"
 #include "game/GameBootstrap.h"
 #include "support/EngineFixture.h"
 
@@ -19,6 +20,7 @@ class HurtFlash : public testsupport::EngineTest {};
 
 TEST_F(HurtFlash, AHitOnThePlayerFlaresTheScreenRedAndFades) {
   game::GameBootstrap::RegisterAll();
+  game::BattleSceneBuilder::SetBattleName("tutorial");
   ASSERT_TRUE(game::GameBootstrap::Start("Main"));
   StepSeconds(3.0f);
   engine::GameObject* flash = engine::GameObject::Find("HurtFlash");

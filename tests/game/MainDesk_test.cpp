@@ -12,6 +12,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TextRenderer.h"
+#include "game/BattleSceneBuilder.h"
 #include "game/GameScenes.h"
 #include "support/EngineFixture.h"
 #include "support/OffscreenWindow.h"
@@ -43,6 +44,7 @@ class MainDesk : public testsupport::EngineTest {
 };
 
 TEST_F(MainDesk, TheDeskLiesOnLayerDesktopUnderTheMainCamera) {
+  game::BattleSceneBuilder::SetBattleName("tutorial");
   ASSERT_TRUE(SceneManager::LoadSceneNow("Main"));
   Step();
   Camera* camera = Camera::main();
@@ -56,6 +58,7 @@ TEST_F(MainDesk, TheDeskLiesOnLayerDesktopUnderTheMainCamera) {
 
 TEST_F(MainDesk, DrawsTheLitDeskAndAChineseLineOffscreen) {
   if (!OpenOffscreenWindow()) GTEST_SKIP() << "no OpenGL 3.3 context on the offscreen video driver";
+  game::BattleSceneBuilder::SetBattleName("tutorial");
   ASSERT_TRUE(SceneManager::LoadSceneNow("Main"));
   GameObject* label = GameObject::Create("Label");
   label->transform().SetPosition({0, 0.02f, -1.5f});

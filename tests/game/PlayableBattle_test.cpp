@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screenshot.h"
+#include "game/BattleSceneBuilder.h"
 #include "game/GameBootstrap.h"
 #include "game/OpponentSpeech.h"
 #include "framework/input/MyInput.h"
@@ -53,6 +54,7 @@ class PlayableBattle : public testsupport::EngineTest {
 TEST_F(PlayableBattle, PickPlaceAndEndTheTurn) {
   if (!OpenOffscreenWindow()) GTEST_SKIP() << "no OpenGL 3.3 context on the offscreen video driver";
   game::GameBootstrap::RegisterAll();
+  game::BattleSceneBuilder::SetBattleName("tutorial");
   ASSERT_TRUE(game::GameBootstrap::Start("Main"));
   StepSeconds(3.0f);
   gametests::ClickThroughBattleStart([this](float seconds) { StepSeconds(seconds); });

@@ -16,6 +16,7 @@
 #include "framework/cmd/CmdSequence.h"
 #include "framework/cmd/CmdSequenceManager.h"
 #include "framework/input/MyInput.h"
+#include "game/BattleSceneBuilder.h"
 #include "game/GameBootstrap.h"
 #include "support/EngineFixture.h"
 
@@ -41,6 +42,7 @@ std::string Done() {
 
 TEST_F(SceneLoadReset, PrepareForSceneLoadClearsItsStepsInOrder) {
   game::GameBootstrap::RegisterAll();
+  game::BattleSceneBuilder::SetBattleName("tutorial");
   ASSERT_TRUE(game::GameBootstrap::Start("Main"));
   StepSeconds(1.0f);
 

@@ -12,6 +12,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/Texture.h"
 #include "framework/UserSetting.h"
+#include "game/BattleSceneBuilder.h"
 #include "game/GameBootstrap.h"
 #include "run/scenes/SceneSwitcher.h"
 #include "support/EngineFixture.h"
@@ -54,6 +55,7 @@ class SceneLooks : public testsupport::EngineTest {
 TEST_F(SceneLooks, TheBattleTheCoverHalfWayAndTheMap) {
   if (!OpenOffscreenWindow()) GTEST_SKIP() << "no OpenGL 3.3 context on the offscreen video driver";
   game::GameBootstrap::RegisterAll();
+  game::BattleSceneBuilder::SetBattleName("tutorial");
   ASSERT_TRUE(game::GameBootstrap::Start("Main"));
   StepSeconds(3.0f);
   auto battle = Shoot("scene-battle");
@@ -82,6 +84,20 @@ TEST_F(SceneLooks, TheBattleTheCoverHalfWayAndTheMap) {
   // The two scenes look different where the battle's lawn lay.
   const engine::Color inMap = At(*map, kWidth / 2, kHeight / 2 + 120);
   EXPECT_GT(std::abs(inBattle.r - inMap.r) + std::abs(inBattle.g - inMap.g) + std::abs(inBattle.b - inMap.b), 0.1f);
+}
+
+// Without a named battle the game scene is a new run on its start scene.
+TEST_F(SceneLooks, ANewRunOpensOnTheStartScene) {
+  if (!OpenOffscreenWindow()) GTEST_SKIP() << "no OpenGL 3.3 context on the offscreen video driver";
+  game::GameBootstrap::RegisterAll();
+  ASSERT_TRUE(game::GameBootstrap::Start("Main"));
+  StepSeconds(3.0f);
+  auto* switcher = SceneSwitcher::Instance();
+  ASSERT_TRUE(switcher);
+  EXPECT_EQ(switcher->CurrentSceneType, SceneType::Start);
+  auto start = Shoot("scene-run-start");
+  ASSERT_TRUE(start);
+  EXPECT_FALSE(IsCover(At(*start, kWidth / 2, kHeight / 2))) << "the start scene is in view";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
 #include "framework/input/MyInput.h"
+#include "game/BattleSceneBuilder.h"
 #include "game/GameBootstrap.h"
 #include "run/RogueManager.h"
 #include "run/scenes/SceneCardOption.h"
@@ -76,6 +77,7 @@ class SceneSwitching : public testsupport::EngineTest {
     previousRoot_ = engine::Paths::AssetRoot();
     engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/battle_game");
     game::GameBootstrap::RegisterAll();
+    game::BattleSceneBuilder::SetBattleName("tutorial");
     ASSERT_TRUE(game::GameBootstrap::Start("Main"));
     StepSeconds(3.0f, kCoarse);
     switcher = SceneSwitcher::Instance();

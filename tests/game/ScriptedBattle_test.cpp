@@ -32,6 +32,7 @@
 #include "framework/event/EventDefine_Game.h"
 #include "framework/event/EventMgrCoroutine.h"
 #include "framework/input/MyInput.h"
+#include "game/BattleSceneBuilder.h"
 #include "game/GameBootstrap.h"
 #include "run/RogueManager.h"
 #include "support/EngineFixture.h"
@@ -123,6 +124,7 @@ class ScriptedBattle : public testsupport::EngineTest {
   // "Main" with the run's side of the win recorded instead of taken; the reward
   // cards still come from the run's picker.
   bool StartMain() {
+    game::BattleSceneBuilder::SetBattleName("tutorial");
     if (!game::GameBootstrap::Start("Main")) return false;
     run_.randomCards = [](Game::Cards::CardAccess access, int count) -> std::optional<battle::CardConfigList> {
       auto* rogue = Game::Rogue::RogueManager::Instance();

@@ -71,6 +71,9 @@ GameEventMgr::Figures ReadFigures() {
 GameEventMgr::GameEventMgr() = default;
 GameEventMgr::~GameEventMgr() = default;
 
+void GameEventMgr::OnEnable() { Quillmoor::Service<Game::Rogue::IRandomEventDisplay>::Register(this); }
+void GameEventMgr::OnDisable() { Quillmoor::Service<Game::Rogue::IRandomEventDisplay>::Unregister(this); }
+
 void GameEventMgr::OnDestroy() {
   currentLuaEventTable_ = {};
   current_ = {};

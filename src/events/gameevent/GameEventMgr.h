@@ -19,10 +19,11 @@
 #include "events/gameevent/IGameEventPanel.h"
 #include "events/gameevent/LuaGameEventData.h"
 #include "framework/BaseMonoManager.h"
+#include "run/IRandomEventDisplay.h"
 
 namespace Game::GameEvent {
 
-class GameEventMgr : public Quillmoor::BaseMonoManager<GameEventMgr> {
+class GameEventMgr : public Quillmoor::BaseMonoManager<GameEventMgr>, public Game::Rogue::IRandomEventDisplay {
  public:
   static constexpr const char* DefaultScriptPath = "Lua/GameEvents";
 
@@ -33,10 +34,12 @@ class GameEventMgr : public Quillmoor::BaseMonoManager<GameEventMgr> {
 
   GameEventMgr();
   ~GameEventMgr() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   // Shows a random eligible event of the layer, or logs that none can be shown.
-  void DisplayRandomEvent(int layerId);
+  void DisplayRandomEvent(int layerId) override;
   // True when an event was handed to the window.
   bool TryDisplayRandomEventFromLua(int layerId);
   // Runs one option of the event on show; the script's ok.

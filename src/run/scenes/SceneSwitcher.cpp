@@ -18,6 +18,9 @@
 #include "framework/UserSetting.h"
 #include "framework/cmd/CmdSequenceManager.h"
 #include "framework/input/MyInput.h"
+#include "run/RogueManager.h"
+#include "run/save/SaveManager.h"
+#include "run/save/SceneDataBridge.h"
 #include "run/scenes/SceneCardOption.h"
 
 namespace Game::Scene {
@@ -92,18 +95,34 @@ SceneBase* SceneSwitcher::CreateInitialScene(SceneType type, SceneCallback callb
   return scene;
 }
 
+std::optional<SavedSceneState> SceneSwitcher::SavedSceneOfTheRun() {
+  const Game::Rogue::SaveData* save = Game::Rogue::SceneDataBridge::saveData.get();
+  if (!save || !Game::Rogue::SaveManager::Instance()) return std::nullopt;
+  SavedSceneState saved;
+  saved.currentSceneType = save->currentSceneType;
+  saved.battleConfig = Game::Rogue::SaveManager::LoadBattleConfig(save);
+  saved.pendingSceneChain = save->pendingSceneChain;
+  const auto rewards = Game::Rogue::SaveManager::LoadCardOptionRewards(save);
+  saved.cardOptionRewards = std::make_shared<CardOptionRewards>(rewards.begin(), rewards.end());
+  return saved;
+}
+
 bool SceneSwitcher::TryRestoreScene() {
-  if (!savedScene) return false;
-  const SavedSceneState saved = std::move(*savedScene);
+  std::optional<SavedSceneState> pending = std::move(savedScene);
   savedScene.reset();
+  if (!pending) pending = SavedSceneOfTheRun();
+  if (!pending) return false;
+  const SavedSceneState saved = std::move(*pending);
   SetPendingSceneChain(saved.pendingSceneChain, saved.cardOptionRewards);
   switch (saved.currentSceneType) {
     case SceneType::Battle: {
-      auto config = Game::Cards::ConfigLoader::FindBattleAsset(saved.battleConfigName);
+      auto config = saved.battleConfig ? saved.battleConfig
+                                       : Game::Cards::ConfigLoader::FindBattleAsset(saved.battleConfigName);
       if (!config) {
         engine::Log::Warning("[SceneSwitcher] 存档中的 BattleConfig 丢失，回退到 OverWorld。");
         return CreateInitialScene(SceneType::OverWorld, {}) != nullptr;
       }
+      if (auto* run = Game::Rogue::RogueManager::Instance()) run->SetLastBattleConfig(config);
       return CreateInitialScene(SceneType::Battle, [config](SceneBase* scene) {
                if (auto* battle = dynamic_cast<Game::Scene::Battle::SceneBattle*>(scene)) battle->Init(config);
              }) != nullptr;

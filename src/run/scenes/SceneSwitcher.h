@@ -26,6 +26,10 @@
 #include "framework/scene/SceneType.h"
 #include "run/scenes/CardOptionRewards.h"
 
+namespace Game::Scene::Battle {
+class BattleConfig;
+}
+
 namespace Game::Scene {
 
 // What a saved run says about its scene: the scene to resume, its battle and the chain.
@@ -34,6 +38,8 @@ struct SavedSceneState {
   std::string battleConfigName;
   std::vector<SceneType> pendingSceneChain;
   std::shared_ptr<CardOptionRewards> cardOptionRewards;
+  // The battle as it was drawn; looked up by its name when none is given.
+  std::shared_ptr<const Game::Scene::Battle::BattleConfig> battleConfig;
 };
 
 class SceneSwitcher : public Quillmoor::BaseMonoManager<SceneSwitcher> {
@@ -60,8 +66,13 @@ class SceneSwitcher : public Quillmoor::BaseMonoManager<SceneSwitcher> {
   bool IsSwitching = false;
   std::deque<SceneType> pendingSceneChain;
   std::shared_ptr<CardOptionRewards> pendingCardOptionRewards;
-  // The saved scene to resume on the first frame; none begins the start scene.
+  // The scene to resume on the first frame in place of the run's save; with
+  // neither, the start scene begins.
   std::optional<SavedSceneState> savedScene;
+
+  // The scene state of the run's save (SceneDataBridge), when the game scene
+  // has a save writer and there is a save.
+  static std::optional<SavedSceneState> SavedSceneOfTheRun();
 
   // First frame: scenes left in the built scene go, then the saved scene or the start scene.
   void Start() override;

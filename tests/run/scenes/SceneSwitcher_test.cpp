@@ -21,6 +21,8 @@
 #include "framework/UserSetting.h"
 #include "framework/cmd/CmdSequenceManager.h"
 #include "framework/input/MyInput.h"
+#include "run/save/SaveManager.h"
+#include "run/save/SceneDataBridge.h"
 #include "run/scenes/SceneCardOption.h"
 #include "run/scenes/SceneChest.h"
 #include "support/EngineFixture.h"
@@ -281,11 +283,11 @@ TEST_F(SceneSwitcherTest, TheFirstFrameRestoresTheSavedSceneOrMakesTheStartScene
   auto groups = std::make_shared<CardOptionRewards>(1);
   const Case cases[] = {
       {"no save", std::nullopt, SceneType::Start, nullptr},
-      {"card choice", Game::Scene::SavedSceneState{SceneType::CardOption, "", {}, groups}, SceneType::CardOption, nullptr},
-      {"chest with its chain", Game::Scene::SavedSceneState{SceneType::Chest, "", {SceneType::CardOption}, groups},
+      {"card choice", Game::Scene::SavedSceneState{SceneType::CardOption, "", {}, groups, nullptr}, SceneType::CardOption, nullptr},
+      {"chest with its chain", Game::Scene::SavedSceneState{SceneType::Chest, "", {SceneType::CardOption}, groups, nullptr},
        SceneType::Chest, nullptr},
       {"battle whose configuration is gone",
-       Game::Scene::SavedSceneState{SceneType::Battle, "no_such_battle", {SceneType::CardOption}, nullptr},
+       Game::Scene::SavedSceneState{SceneType::Battle, "no_such_battle", {SceneType::CardOption}, nullptr, nullptr},
        SceneType::OverWorld, "[SceneSwitcher] 存档中的 BattleConfig 丢失，回退到 OverWorld。"},
   };
   for (const Case& c : cases) {
@@ -310,6 +312,25 @@ TEST_F(SceneSwitcherTest, TheFirstFrameRestoresTheSavedSceneOrMakesTheStartScene
     if (c.saved) {
       EXPECT_EQ(switcher->GetPendingSceneChainSnapshot(), c.saved->pendingSceneChain);
     }
+  }
+}
+
+// The run's save is resumed only where a save writer lives in the game scene.
+TEST_F(SceneSwitcherTest, TheRunsSaveIsResumedOnlyWithASaveWriter) {
+  auto save = std::make_shared<Game::Rogue::SaveData>();
+  save->currentSceneType = SceneType::Chest;
+  save->pendingSceneChain = {SceneType::CardOption};
+  for (bool withWriter : {false, true}) {
+    SCOPED_TRACE(withWriter ? "with a save writer" : "without a save writer");
+    testsupport::ResetStatics();
+    SetUp();
+    Game::Rogue::SceneDataBridge::saveData = save;
+    if (withWriter) engine::GameObject::Create("SaveManager")->AddComponent<Game::Rogue::SaveManager>();
+    Step();
+    EXPECT_EQ(switcher->CurrentSceneType, withWriter ? SceneType::Chest : SceneType::Start);
+    EXPECT_EQ(switcher->GetPendingSceneChainSnapshot(),
+              withWriter ? std::vector<SceneType>{SceneType::CardOption} : std::vector<SceneType>{});
+    Game::Rogue::SceneDataBridge::Reset();
   }
 }
 
