@@ -109,7 +109,9 @@ void AddRunDisplay() {
   Game::UI::DeathPanel::Build(*root);
   Game::UI::ConfirmUI::Build(*root);
   Game::UI::GameSettingBinder::AddToScene(*root);
-  if (auto* camera = Game::MainCameraMgr::Instance()) camera->AddEffects();
+  // Found by its object: a scene built in one batch has not woken it yet.
+  engine::GameObject* cameraObject = engine::GameObject::Find("MainCameraMgr");
+  if (auto* camera = cameraObject ? cameraObject->GetComponent<Game::MainCameraMgr>() : nullptr) camera->AddEffects();
 }
 
 }  // namespace game
