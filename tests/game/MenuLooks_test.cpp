@@ -13,6 +13,8 @@
 #include "game/GameBootstrap.h"
 #include "game/SceneParts.h"
 #include "run/RogueManager.h"
+#include "run/scenes/SceneOverWorld.h"
+#include "engine/World.h"
 #include "run/save/SaveManager.h"
 #include "support/EngineFixture.h"
 #include "support/OffscreenWindow.h"
@@ -84,11 +86,20 @@ TEST_F(MenuLooks, TheMenuItsWindowsTheBattleStatusAndTheLoss) {
   Game::UI::ConfirmUI::Instance()->OnCancle();
   StepSeconds(0.3f);
 
-  // The battle: the game scene with the run's display.
+  // The saved run goes on on its map, with the run's display over it; then into
+  // the map's battle.
   panel->ContinueGame();
   StepSeconds(3.0f);
   game::AddRunDisplay();
-  StepSeconds(2.0f);
+  StepSeconds(2.5f);
+  Shoot("overworld-status");
+  Game::Scene::SceneOverWorld* overworld = nullptr;
+  engine::World::ForEachObject([&](engine::GameObject& object) {
+    if (auto* scene = object.GetComponent<Game::Scene::SceneOverWorld>()) overworld = scene;
+  });
+  ASSERT_TRUE(overworld);
+  overworld->LeadOn();
+  StepSeconds(6.0f);
   auto battle = Shoot("battle-status");
   ASSERT_TRUE(battle);
 
