@@ -79,7 +79,9 @@ Game::UI::SpriteButton* AddButton(GameObject& menu, const engine::Camera& camera
   words->pixelsPerUnit = 260.0f;
   words->color = engine::Color(1.0f, 0.96f, 0.86f, 1.0f);
   object->AddComponent<Game::Scene::TransitionAnimator>()->type = Game::Scene::TransitionAnimator::AnimationType::Fall;
-  return object->AddComponent<Game::UI::SpriteButton>();
+  auto* button = object->AddComponent<Game::UI::SpriteButton>();
+  button->ClickAudioAssetId = "tap";
+  return button;
 }
 
 void AddTitle(GameObject& menu, const engine::Camera& camera) {

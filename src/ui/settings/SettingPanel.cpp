@@ -36,11 +36,14 @@ void SettingPanel::Start() {
 
 void SettingPanel::Update() {
   if (!openWithEscape) return;
+  // An Escape that closed another window (the console) this frame opens nothing.
+  const bool wasFree = inputWasFree_;
   if (IsOpen()) {
     if (MyInput::GetKeyDown(engine::KeyCode::Escape, HandleName)) CloseSetting();
-  } else if (MyInput::GetKeyDown(engine::KeyCode::Escape, "")) {
+  } else if (wasFree && MyInput::GetKeyDown(engine::KeyCode::Escape, "")) {
     OpenSetting();
   }
+  inputWasFree_ = MyInput::IsEnabled();
 }
 
 void SettingPanel::OnDestroy() { MyInput::ReturnHandle(HandleName); }

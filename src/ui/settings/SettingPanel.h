@@ -75,6 +75,7 @@ class SettingPanel : public engine::Behaviour {
  private:
   void CollectElements();
   int nextId_ = 0;
+  bool inputWasFree_ = true;
 };
 
 }  // namespace Game::UI
