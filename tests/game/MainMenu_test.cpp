@@ -14,6 +14,8 @@
 #include "framework/input/MyInput.h"
 #include "framework/save/SaveUtils.h"
 #include "game/GameBootstrap.h"
+#include "game/SceneParts.h"
+#include "run/RogueManager.h"
 #include "run/save/SaveManager.h"
 #include "run/save/SceneDataBridge.h"
 #include "support/EngineFixture.h"
@@ -132,6 +134,23 @@ TEST_F(MainMenuTest, ADamagedSaveKeepsThePlayerInTheMenuWithTheFileAndAGreyConti
   // A grey button does nothing.
   Click(menu->loadGameButton.Get());
   WaitForLoad();
+  EXPECT_EQ(Scene(), "Menu");
+}
+
+TEST_F(MainMenuTest, ALostRunHoldsTheLossPanelForFourSecondsBeforeTheMenu) {
+  OpenMenu();
+  Click(menu->newGameButton.Get());
+  WaitForLoad();
+  ASSERT_EQ(Scene(), "Main");
+  game::AddRunDisplay();
+  StepSeconds(0.5f);
+  auto* run = Game::Rogue::RogueManager::Instance();
+  ASSERT_TRUE(run);
+  run->LoseGame();
+  StepSeconds(3.9f);
+  EXPECT_EQ(Scene(), "Main") << "the loss panel still holds the screen";
+  EXPECT_TRUE(engine::GameObject::Find("DeathPanel")->activeSelf());
+  StepSeconds(1.5f);
   EXPECT_EQ(Scene(), "Menu");
 }
 
