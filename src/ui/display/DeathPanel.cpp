@@ -50,7 +50,8 @@ engine::Routine DeathPanel::OnGameLose(EventDefine_Game::OnGameLose*) {
   if (auto* sound = Quillmoor::Audio::Audio3DManager::Instance())
     sound->PlayAtPosition(LoseSound, glm::vec3(0.0f), 0.7f, 1.0f);
   if (engine::GameObject* panel = main.Get()) panel->SetActive(true);
-  co_await engine::WaitSeconds{HoldSeconds};
+  // Real seconds: a run lost during a slowed or hastened action phase holds as long.
+  co_await engine::WaitRealSeconds{HoldSeconds};
 }
 
 }  // namespace Game::UI

@@ -37,6 +37,21 @@ TEST_F(DeathPanelTest, TheLossHoldsTheScreenForFourSecondsUnderTheLossLook) {
   EXPECT_TRUE(ended) << "released after 4 s";
 }
 
+TEST_F(DeathPanelTest, TheHoldIsFourRealSecondsWhateverTheBattleSpeed) {
+  engine::GameObject* root = engine::GameObject::Create("Root");
+  DeathPanel::Build(*root);
+  Step();
+  engine::Time::timeScale = 0.01f;
+  bool ended = false;
+  auto* host = engine::GameObject::Create("Host")->AddComponent<engine::Behaviour>();
+  host->StartCoroutine([](bool& done) -> engine::Routine {
+    co_await Quillmoor::Event::EventMgrCoroutine::Trigger<EventDefine_Game::OnGameLose>();
+    done = true;
+  }(ended));
+  StepSeconds(4.1f);
+  EXPECT_TRUE(ended);
+}
+
 TEST_F(DeathPanelTest, ADisabledPanelDoesNotHoldTheLoss) {
   engine::GameObject* root = engine::GameObject::Create("Root");
   DeathPanel* panel = DeathPanel::Build(*root);
