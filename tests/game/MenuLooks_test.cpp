@@ -1,8 +1,9 @@
 // The front door and the run's display as a player sees them, on SDL's
 // offscreen driver with Mesa: the menu, its settings and confirm windows, a
 // battle with the player's counters and piles, and the loss panel. Saves
-// menu.png, menu-settings.png, menu-confirm.png, battle-status.png and
-// loss-panel.png for people to look at. Skipped where no GL 3.3 context can be made.
+// menu.png, menu-settings.png, menu-confirm.png, overworld-status.png,
+// game-settings.png, battle-status.png and loss-panel.png for people to look
+// at. Skipped where no GL 3.3 context can be made.
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
@@ -93,6 +94,14 @@ TEST_F(MenuLooks, TheMenuItsWindowsTheBattleStatusAndTheLoss) {
   game::AddRunDisplay();
   StepSeconds(2.5f);
   Shoot("overworld-status");
+  // In the game the window also carries the way back to the menu and the reload.
+  auto* gameSettings = Game::UI::GameSettingBinder::Instance()->settingPanel.Get();
+  gameSettings->OpenSetting();
+  StepSeconds(0.3f);
+  EXPECT_TRUE(gameSettings->backtoMenuButton->activeSelf());
+  EXPECT_TRUE(gameSettings->SLbutton->activeSelf());
+  Shoot("game-settings");
+  gameSettings->CloseSetting();
   Game::Scene::SceneOverWorld* overworld = nullptr;
   engine::World::ForEachObject([&](engine::GameObject& object) {
     if (auto* scene = object.GetComponent<Game::Scene::SceneOverWorld>()) overworld = scene;
