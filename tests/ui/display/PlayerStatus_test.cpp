@@ -7,6 +7,12 @@
 #include "run/RogueManager.h"
 #include "support/EngineFixture.h"
 #include "ui/display/TextNumberRollEffect.h"
+#include "ui/display/PileButton.h"
+#include "ui/AnimatedText.h"
+#include "battle/CardPileDisplayer.h"
+#include "cards/Card.h"
+#include "cards/CardData.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -48,6 +54,28 @@ TEST_F(PlayerStatusTest, TheCountersFollowThePlayerAndRollToItsChanges) {
   run->player->InitInventory({});
   StepSeconds(2.0f);
   EXPECT_EQ(Shown(status->hpText), "80/80");
+}
+
+TEST_F(PlayerStatusTest, APileButtonShowsItsPilesCountAndFlashesWhenItChanges) {
+  engine::GameObject* pileObject = engine::GameObject::Create("DrawPile");
+  auto* pile = pileObject->AddComponent<Game::Scene::Battle::CardPileDisplayer>();
+  engine::GameObject* buttonObject = engine::GameObject::Create("DrawPileButton");
+  buttonObject->AddComponent<engine::ui::Button>();
+  auto* button = buttonObject->AddComponent<Game::UI::PileButton>();
+  auto* count = engine::GameObject::Create("Count", &buttonObject->transform())->AddComponent<engine::ui::Text>();
+  auto* flash = count->gameObject()->AddComponent<Game::UI::AnimatedText>();
+  flash->text = count;
+  button->target = pile;
+  button->Text_CardsCount = count;
+  StepSeconds(0.2f);
+  EXPECT_EQ(count->text(), "0");
+  pile->PushCardFromBottom(std::make_shared<Game::Cards::Card>(std::make_shared<Game::Cards::CardData>()));
+  pile->PushCardFromBottom(std::make_shared<Game::Cards::Card>(std::make_shared<Game::Cards::CardData>()));
+  Step();
+  EXPECT_EQ(count->text(), "2");
+  EXPECT_EQ(flash->FlashCount(), 2);
+  StepFrames(5);
+  EXPECT_EQ(flash->FlashCount(), 2) << "nothing changed, nothing rewritten";
 }
 
 }  // namespace
