@@ -33,6 +33,12 @@ using Game::UI::MainMenuPanel;
 
 class MainMenuTest : public testsupport::EngineTest {
  protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    // Each test starts on a device that has never played.
+    SaveManager::ClearCurrent();
+    engine::SettingsStore::DeleteKey(MainMenuPanel::TutorialCompletedPrefsKey);
+  }
   void TearDown() override {
     // A quit asked for here must not reach the next test.
     if (engine::App::IsQuitRequested()) engine::App::Init(engine::AppConfig{});

@@ -7,6 +7,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/physics/LayerMask.h"
 #include "framework/GameSceneManager.h"
+#include "framework/input/MyInput.h"
 #include "framework/scene/TransitionAnimator.h"
 #include "run/save/SaveManager.h"
 #include "run/save/SceneDataBridge.h"
@@ -53,6 +54,13 @@ void MainMenuPanel::Update() {
   auto buttonOf = [](engine::GameObject* object) {
     return object ? object->GetComponent<SpriteButton>() : nullptr;
   };
+  // Behind an open window (the confirm question, the settings) nothing glows.
+  if (!MyInput::IsEnabled()) {
+    if (engine::BoxCollider* hovered = pointer_.GetCurrentHit())
+      if (auto* button = buttonOf(hovered->gameObject())) button->OnPointerExit();
+    pointer_.currentHitCollider.Reset();
+    return;
+  }
   pointer_.RaycastHoverDetect(
       [&](engine::GameObject* object) {
         if (auto* button = buttonOf(object)) button->OnPointerEnter();
