@@ -1,6 +1,7 @@
 #include "engine/Screen.h"
 
 #include <optional>
+#include <string>
 
 #include <SDL.h>
 
@@ -43,6 +44,11 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
   s.fullScreen = fullScreen;
   SDL_Window* window = SDL_GL_GetCurrentWindow();
   if (!window) return;
+  // A virtual display (tests, screenshots) has no screen to fit: its window keeps
+  // the size it was opened with.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  if (name == "offscreen" || name == "dummy") return;
   if (fullScreen) {
     SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   } else {

@@ -12,7 +12,8 @@ class Screen {
   // The screen's desktop resolution; 1920 x 1080 headless unless a test set one.
   static glm::ivec2 CurrentResolution();
   static void SetCurrentResolutionForTests(glm::ivec2 size);
-  // Resizes the window (windowed) or makes it a full-screen window at that size.
+  // Resizes the window (windowed) or makes it a full-screen window at that size;
+  // on a virtual display (SDL's offscreen or dummy driver) only the request is kept.
   static void SetResolution(int width, int height, bool fullScreen);
   static glm::ivec2 WindowSize();
   static bool FullScreen();

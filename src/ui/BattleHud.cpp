@@ -55,14 +55,14 @@ engine::ui::Text* Label(engine::Transform& parent, const std::string& name, cons
 // flashes as it changes; a click opens the pile in the card list.
 AnimatedText* AddPileButton(engine::Transform& parent, const std::string& name, const std::string& label,
                             glm::vec2 anchor, glm::vec2 pos, Game::Scene::Battle::CardPileDisplayer* pile) {
-  auto* box = Panel(parent, name, anchor, pos, {200, 64});
+  auto* box = Panel(parent, name, anchor, pos, {180, 56});
   auto* face = box->gameObject()->AddComponent<engine::ui::Image>();
   face->SetColor(engine::Color(0.08f, 0.09f, 0.12f, 0.85f));
   box->gameObject()->AddComponent<engine::ui::Button>()->targetGraphic = face;
   auto* title = Label(box->transform(), "Label", label, 24);
-  title->rectTransform()->SetOffsetMax({-70, 0});
+  title->rectTransform()->SetOffsetMax({-64, 0});
   auto* count = Label(box->transform(), "Count", "0", 30);
-  count->rectTransform()->SetOffsetMin({130, 0});
+  count->rectTransform()->SetOffsetMin({116, 0});
   count->SetColor(engine::Color(0.75f, 0.88f, 1.0f, 1.0f));
   auto* button = box->gameObject()->AddComponent<PileButton>();
   button->target = pile;
@@ -130,7 +130,7 @@ Game::Scene::Battle::BattleUImanager* BattleHud::Build(Game::Scene::Battle::Batt
 
   NextTurnEnemyIndicatorUI::CreateOnCanvas(root->transform());
 
-  // The two piles in the bottom corners, beside the hand's fan.
+  // The two piles at the sides, above the hand's fan and beside the lawn.
   if (auto* deck = manager ? manager->DeckMgr : nullptr) {
     auto setter = [](AnimatedText* text) {
       engine::Ref<AnimatedText> live(text);
@@ -139,11 +139,11 @@ Game::Scene::Battle::BattleUImanager* BattleHud::Build(Game::Scene::Battle::Batt
       };
     };
     if (deck->drawPile)
-      hud->DrawPileText = setter(AddPileButton(root->transform(), "DrawPileButton", "抽牌堆", {0, 0}, {16, 16},
+      hud->DrawPileText = setter(AddPileButton(root->transform(), "DrawPileButton", "抽牌堆", {0, 0}, {16, 176},
                                                deck->drawPile));
     if (deck->discardPile)
       hud->DiscardPileText = setter(AddPileButton(root->transform(), "DiscardPileButton", "弃牌堆", {1, 0},
-                                                  {-16, 16}, deck->discardPile));
+                                                  {-16, 176}, deck->discardPile));
   }
   return hud;
 }

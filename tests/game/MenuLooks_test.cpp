@@ -14,6 +14,7 @@
 #include "game/GameBootstrap.h"
 #include "game/SceneParts.h"
 #include "run/RogueManager.h"
+#include "battle/BattleManager.h"
 #include "run/scenes/SceneOverWorld.h"
 #include "engine/World.h"
 #include "run/save/SaveManager.h"
@@ -111,6 +112,12 @@ TEST_F(MenuLooks, TheMenuItsWindowsTheBattleStatusAndTheLoss) {
   StepSeconds(6.0f);
   auto battle = Shoot("battle-status");
   ASSERT_TRUE(battle);
+  // A full hand's fan leaves the pile buttons in the corners clear.
+  auto* manager = Game::Scene::Battle::BattleManager::Instance();
+  ASSERT_TRUE(manager);
+  for (int i = 0; i < 10; ++i) manager->JoinCardInHand(i % 2 ? Game::Cards::CardType::PeaShooter : Game::Cards::CardType::Sunflower);
+  StepSeconds(2.0f);
+  Shoot("battle-full-hand-status");
 
   auto* run = Game::Rogue::RogueManager::Instance();
   ASSERT_TRUE(run);
