@@ -3,7 +3,8 @@
 // battle with the player's counters and piles, and the loss panel. Saves
 // menu.png, menu-settings.png, menu-confirm.png, overworld-status.png,
 // game-settings.png, battle-status.png and loss-panel.png for people to look
-// at. Skipped where no GL 3.3 context can be made.
+// at, and menu-damaged-save.png with the tip of an unreadable save. Skipped
+// where no GL 3.3 context can be made.
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
@@ -126,6 +127,18 @@ TEST_F(MenuLooks, TheMenuItsWindowsTheBattleStatusAndTheLoss) {
   auto loss = Shoot("loss-panel");
   ASSERT_TRUE(loss);
   EXPECT_LT(Brightness(loss->GetPixel(kWidth / 2, 40)), 0.25f) << "the lost run is dark";
+}
+
+TEST_F(MenuLooks, ADamagedSaveTellsThePlayerWhyContinueIsGrey) {
+  if (!OpenOffscreenWindow()) GTEST_SKIP() << "no OpenGL 3.3 context on the offscreen video driver";
+  game::GameBootstrap::RegisterAll();
+  ASSERT_TRUE(Quillmoor::SaveUtils::SaveText(Game::Rogue::SaveManager::SaveName, "{\"seed\": "));
+  ASSERT_TRUE(game::GameBootstrap::Start("Menu"));
+  StepSeconds(1.6f);
+  Game::UI::MainMenuPanel::Instance()->ContinueGame();
+  StepSeconds(0.5f);
+  Shoot("menu-damaged-save");
+  EXPECT_TRUE(Game::UI::MainMenuPanel::Instance()->loadGameButton->IsLocked);
 }
 
 }  // namespace

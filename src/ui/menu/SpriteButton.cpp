@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "framework/audio/Audio3DManager.h"
 
 namespace Game::UI {
@@ -26,12 +27,22 @@ void SpriteButton::PlaySound(const std::string& id) {
 
 void SpriteButton::Lock() {
   SetColour(BseColorName, LockedColor);
+  SetLabelsDimmed(true);
   IsLocked = true;
 }
 
 void SpriteButton::UnLock() {
   SetColour(BseColorName, engine::Color(1, 1, 1, 1));
+  SetLabelsDimmed(false);
   IsLocked = false;
+}
+
+// The words on the board grey with it, so a locked button reads as one.
+void SpriteButton::SetLabelsDimmed(bool dimmed) {
+  for (auto* label : gameObject()->GetComponentsInChildren<engine::TextRenderer>(true)) {
+    auto [it, added] = labelColours_.try_emplace(label, label->color);
+    label->color = dimmed ? it->second * LockedColor : it->second;
+  }
 }
 
 void SpriteButton::OnPointerEnter() {

@@ -3,6 +3,7 @@
 // locked button is greyed and ignores hover and click; leaving it still clears
 // the glow. The menu's pointer (MainMenuPanel) sends it enter, exit and click.
 #pragma once
+#include <map>
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -11,6 +12,7 @@
 
 namespace engine {
 class SpriteRenderer;
+class TextRenderer;
 }
 
 namespace Game::UI {
@@ -38,6 +40,8 @@ class SpriteButton : public engine::Behaviour {
 
  private:
   void SetColour(const std::string& property, const engine::Color& colour);
+  void SetLabelsDimmed(bool dimmed);
+  std::map<const engine::TextRenderer*, engine::Color> labelColours_;
   void PlaySound(const std::string& id);
 };
 
