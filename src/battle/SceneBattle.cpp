@@ -66,7 +66,17 @@ engine::Routine SceneBattle::InitSeq() {
 engine::Routine SceneBattle::OnBeginExit() {
   RemoveAddtionalScript();
   if (handManager) handManager->gameObject()->SetActive(false);
-  if (IBattleOpponent* opponent = Quillmoor::Service<IBattleOpponent>::Get()) co_await opponent->Hide();
+  if (IBattleOpponent* opponent = Quillmoor::Service<IBattleOpponent>::Get()) {
+    engine::Ref<SceneBattle> live(this);
+    co_await opponent->Hide();
+    // A plain switch destroys the battle without waiting for its exit: the
+    // board, the manager and the interface went with it, only the per-battle
+    // statics are left to reset.
+    if (!live) {
+      Quillmoor::GameGlobalConfigSet::ClearStaticValue();
+      co_return;
+    }
+  }
   ChildObjectExitAnimation();
   if (m_battleManager) {
     m_battleManager->GetFSM().SwitchState<StateDoNothing>(true);

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "engine/GameObject.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/Log.h"
 #include "engine/ResetList.h"
 #include "engine/Routine.h"
@@ -481,7 +482,8 @@ bool World::IsFrameDue(double time, double unscaledTime, float deltaTime, float 
     if (delayed.target && time >= delayed.at) return true;
   for (Behaviour* b : s.unstarted)
     if (!b->started_ && b->isActiveAndEnabled()) return true;
-  return RoutineScheduler::AnyDueAt(time, unscaledTime) || tween::Tweens::AnyStepWithin(deltaTime, unscaledDeltaTime);
+  return RoutineScheduler::AnyDueAt(time, unscaledTime) || tween::Tweens::AnyStepWithin(deltaTime, unscaledDeltaTime) ||
+         CameraBrain::AnyBlending();
 }
 
 void World::Reset() {

@@ -35,6 +35,7 @@
 #include "framework/camera/MainCameraMgr.h"
 #include "game/InGameScenes.h"
 #include "game/SceneParts.h"
+#include "events/dialogue/OpponentAI.h"
 #include "events/gameevent/GameEventMgr.h"
 #include "run/RogueManager.h"
 #include "run/overworld/MapManager.h"
@@ -133,6 +134,8 @@ void BattleSceneBuilder::Build() {
   GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
   GameObject::Create("FloatTextUI")->AddComponent<Game::UI::FloatTextUI>();
   Game::UI::DialogUI::Build(*GameObject::Create("DialogUI"));
+  // The opponent sits across the table for every battle of the run.
+  Game::Dialog::OpponentAI::Build();
   // Camera shakes and the full-screen effects of the battle.
   GameObject::Create("MainCameraMgr")->AddComponent<Game::MainCameraMgr>()->AddWhiteOnly();
   auto* switcher = AddSceneSwitcher();

@@ -8,6 +8,9 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Routine.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweener.h"
 #include "support/EngineFixture.h"
@@ -119,6 +122,34 @@ TEST(HeadlessClock, WithNothingDueTheTimePassesIdleAndAdvanceSaysSo) {
   EXPECT_EQ(clock.framesPassed(), 30);
   Input::MoveMouse({10, 10});
   EXPECT_TRUE(clock.IsNextFrameDue()) << "queued input waits for a frame";
+  testsupport::ResetStatics();
+}
+
+// A blend between two virtual cameras moves the view on frames where nothing
+// else has work: skipping them would leave the view stuck half way.
+TEST(HeadlessClock, ACameraBlendIsWorkThatTheSkippingClockRuns) {
+  testsupport::ResetStatics();
+  GameObject* eye = GameObject::Create("Main Camera");
+  eye->AddComponent<Camera>();
+  auto* brain = eye->AddComponent<CameraBrain>();
+  GameObject* near = GameObject::Create("Near");
+  near->transform().SetPosition({0, 0, 0});
+  auto* first = near->AddComponent<VirtualCamera>();
+  first->priority = 10;
+  GameObject* far = GameObject::Create("Far");
+  far->transform().SetPosition({0, 0, 10});
+  far->AddComponent<VirtualCamera>()->priority = 0;
+  HeadlessClock clock(1.0f / 60.0f, true);
+  clock.AdvanceFor(0.2);
+  // The game changes priorities inside frames; the brain sees it on that frame.
+  first->priority = -1;
+  clock.RunFrame();
+  clock.AdvanceFor(0.1);
+  EXPECT_TRUE(brain->IsBlending());
+  clock.AdvanceFor(1.0);
+  EXPECT_FALSE(brain->IsBlending());
+  EXPECT_NEAR(eye->transform().position().z, 10.0f, 1e-4f);
+  EXPECT_FALSE(clock.IsNextFrameDue()) << "a settled view is idle again";
   testsupport::ResetStatics();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/BattleSceneBuilder.h"
 #include "game/GameBootstrap.h"
+#include "game/OpponentSpeech.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -32,6 +33,7 @@ class BattleSwipes : public testsupport::EngineTest {
     game::BattleSceneBuilder::SetBattleName("tutorial");
     ASSERT_TRUE(game::GameBootstrap::Start("Main"));
     StepSeconds(3.0f);
+    gametests::ClickThroughBattleStart([this](float seconds) { StepSeconds(seconds); });
   }
   // Whether the frame a finger lifts reads a forward swipe.
   bool Lift(int finger, glm::vec2 at) {

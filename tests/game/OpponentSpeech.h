@@ -9,6 +9,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/Input.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/render/Camera.h"
 #include "events/dialogue/OpponentAI.h"
 #include "framework/input/MyInput.h"
 
@@ -21,7 +23,7 @@ inline bool SpeechWaits() {
 
 // `stepSeconds` runs the frames of that much time. The clicks land at the left
 // edge of the screen, over the bare table where nothing reacts to the pointer,
-// and the pointer goes back where it was.
+// and the pointer goes back where it was, once the view is back on the board.
 inline void ClickThroughSpeech(const std::function<void(float)>& stepSeconds, int maxClicks = 200) {
   constexpr float kFrame = 1.0f / 60.0f;
   if (!SpeechWaits()) return;
@@ -36,6 +38,10 @@ inline void ClickThroughSpeech(const std::function<void(float)>& stepSeconds, in
     stepSeconds(kFrame);
   }
   engine::Input::MoveMouse(before);
+  // A close-up ends with the view blending back to the board; a player waits for it.
+  auto* camera = engine::Camera::main();
+  auto* brain = camera ? camera->GetComponent<engine::CameraBrain>() : nullptr;
+  for (int i = 0; brain && brain->IsBlending() && i < 240; ++i) stepSeconds(kFrame);
 }
 
 // The opponent's greeting and what the start of the battle makes it say.

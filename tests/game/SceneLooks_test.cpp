@@ -14,6 +14,7 @@
 #include "framework/UserSetting.h"
 #include "game/BattleSceneBuilder.h"
 #include "game/GameBootstrap.h"
+#include "game/OpponentSpeech.h"
 #include "run/scenes/SceneSwitcher.h"
 #include "support/EngineFixture.h"
 #include "support/OffscreenWindow.h"
@@ -58,6 +59,7 @@ TEST_F(SceneLooks, TheBattleTheCoverHalfWayAndTheMap) {
   game::BattleSceneBuilder::SetBattleName("tutorial");
   ASSERT_TRUE(game::GameBootstrap::Start("Main"));
   StepSeconds(3.0f);
+  gametests::ClickThroughBattleStart([this](float seconds) { StepSeconds(seconds); });
   auto battle = Shoot("scene-battle");
   ASSERT_TRUE(battle);
   // Read now: the next shot reads into the same picture.

@@ -10,6 +10,23 @@
 
 namespace engine {
 
+namespace {
+int& BlendingBrains() {
+  static int count = 0;
+  return count;
+}
+}  // namespace
+
+bool CameraBrain::AnyBlending() { return BlendingBrains() > 0; }
+
+void CameraBrain::SetBlending(bool on) {
+  if (on == blending_) return;
+  blending_ = on;
+  BlendingBrains() += on ? 1 : -1;
+}
+
+void CameraBrain::OnDisable() { SetBlending(false); }
+
 void CameraBrain::LateUpdate() {
   Camera* camera = GetComponent<Camera>();
   VirtualCamera* live = VirtualCamera::Live();
@@ -18,7 +35,7 @@ void CameraBrain::LateUpdate() {
   if (live != live_.Get()) {
     // The first camera is simply taken; later changes blend from wherever the view is.
     if (hadLive_ && defaultBlend > 0.0f) {
-      blending_ = true;
+      SetBlending(true);
       blendTime_ = 0.0f;
       fromPosition_ = self.position() - lastShake_;
       fromRotation_ = self.rotation();
@@ -37,7 +54,7 @@ void CameraBrain::LateUpdate() {
     position = glm::mix(fromPosition_, position, eased);
     rotation = glm::slerp(fromRotation_, rotation, eased);
     fov = glm::mix(fromFov_, fov, eased);
-    if (t >= 1.0f) blending_ = false;
+    if (t >= 1.0f) SetBlending(false);
   }
   lastShake_ = CameraImpulse::CurrentOffset();
   self.SetPosition(position + lastShake_);

@@ -1,7 +1,8 @@
 // Sits on the output camera and moves it to the live virtual camera each frame,
 // after every other behaviour has moved things. When the live camera changes it
 // blends position, rotation and field of view over `defaultBlend` seconds
-// (ease in and out), then adds the camera shakes.
+// (ease in and out), then adds the camera shakes. A blend counts as work for
+// the idle-skipping clock.
 #pragma once
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -20,12 +21,18 @@ class CameraBrain : public Behaviour {
   int ExecutionOrder() const override { return 100000; }
   void LateUpdate() override;
 
+  void OnDisable() override;
+
   VirtualCamera* ActiveCamera() const { return live_.Get(); }
   bool IsBlending() const { return blending_; }
+  // Whether any enabled brain is blending: its frames have work even when
+  // nothing else moves, so an idle-skipping clock must not pass them.
+  static bool AnyBlending();
 
  private:
   Ref<VirtualCamera> live_;
   bool hadLive_ = false;
+  void SetBlending(bool on);
   bool blending_ = false;
   float blendTime_ = 0.0f;
   glm::vec3 fromPosition_{0.0f};
