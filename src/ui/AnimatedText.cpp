@@ -1,9 +1,11 @@
 #include "ui/AnimatedText.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "engine/tween/Sequence.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweener.h"
 #include "engine/tween/Tweens.h"
@@ -44,24 +46,36 @@ void AnimatedText::Flash(const engine::Color& color, float inTime, float stayTim
   ++flashCount_;
   engine::tween::Tweens::Kill(this);
   engine::tween::Tweens::Kill(&transform());
+  // One tween over the whole flash, so it wakes the headless clock only when it
+  // begins and ends: in (to the colour, growing), stay, out (back, shrinking).
+  const engine::Color from = text ? text->color() : startColor;
+  const float fromScale = transform().localScale().x;
+  const engine::Color back = startColor;
+  const float total = std::max(inTime + stayTime + outTime, 0.0f);
   engine::Ref<AnimatedText> live(this);
-  auto colourTo = [live](const engine::Color& to, float seconds) {
-    auto tween = engine::tween::To(
-        [live] { return live && live->text ? live->text->color() : engine::Color(1, 1, 1, 1); },
-        [live](const glm::vec4& c) {
-          if (live && live->text) live->text->SetColor(c);
-        },
-        to, seconds);
-    tween->SetTarget(live.Get());
-    return tween;
+  auto apply = [live, from, fromScale, back, color, inTime, stayTime, outTime](float t) {
+    if (!live) return;
+    engine::Color colour = color;
+    float scale = FlashScale;
+    if (t < inTime) {
+      const float k = inTime > 0.0f ? t / inTime : 1.0f;
+      colour = glm::mix(from, color, k);
+      scale = fromScale + (FlashScale - fromScale) * k;
+    } else if (t >= inTime + stayTime) {
+      const float k = outTime > 0.0f ? std::min((t - inTime - stayTime) / outTime, 1.0f) : 1.0f;
+      colour = glm::mix(color, back, k);
+      scale = FlashScale + (1.0f - FlashScale) * k;
+    }
+    if (live->text) live->text->SetColor(colour);
+    live->transform().SetLocalScale(glm::vec3(scale));
   };
-  auto sequence = engine::tween::MakeSequence();
-  sequence->SetTarget(this);
-  sequence->Append(colourTo(color, inTime));
-  sequence->Join(engine::tween::ScaleTo(transform(), FlashScale, inTime));
-  sequence->AppendInterval(stayTime);
-  sequence->Append(colourTo(startColor, outTime));
-  sequence->Join(engine::tween::ScaleTo(transform(), 1.0f, outTime));
+  if (total <= 0.0f) {
+    apply(total);
+    return;
+  }
+  auto tween = engine::tween::Float(0.0f, total, total, apply);
+  tween->SetEase(engine::tween::Ease::Linear);
+  tween->SetTarget(this);
 }
 
 }  // namespace Game::UI

@@ -7,7 +7,6 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "ui/AnimatedText.h"
 
 namespace Game::UI {
 
@@ -33,9 +32,7 @@ void PileButton::Update() {
   const int count = pile->CardsCount();
   if (count == shown_) return;
   shown_ = count;
-  // A flashing counter flashes as the pile grows or shrinks.
-  if (auto* animated = text->gameObject()->GetComponent<AnimatedText>()) animated->ChangeText(std::to_string(count));
-  else text->SetText(std::to_string(count));
+  text->SetText(std::to_string(count));
 }
 
 }  // namespace Game::UI

@@ -8,7 +8,6 @@
 #include "support/EngineFixture.h"
 #include "ui/display/TextNumberRollEffect.h"
 #include "ui/display/PileButton.h"
-#include "ui/AnimatedText.h"
 #include "battle/CardPileDisplayer.h"
 #include "cards/Card.h"
 #include "cards/CardData.h"
@@ -56,15 +55,13 @@ TEST_F(PlayerStatusTest, TheCountersFollowThePlayerAndRollToItsChanges) {
   EXPECT_EQ(Shown(status->hpText), "80/80");
 }
 
-TEST_F(PlayerStatusTest, APileButtonShowsItsPilesCountAndFlashesWhenItChanges) {
+TEST_F(PlayerStatusTest, APileButtonShowsItsPilesCountAndRewritesItOnlyWhenItChanges) {
   engine::GameObject* pileObject = engine::GameObject::Create("DrawPile");
   auto* pile = pileObject->AddComponent<Game::Scene::Battle::CardPileDisplayer>();
   engine::GameObject* buttonObject = engine::GameObject::Create("DrawPileButton");
   buttonObject->AddComponent<engine::ui::Button>();
   auto* button = buttonObject->AddComponent<Game::UI::PileButton>();
   auto* count = engine::GameObject::Create("Count", &buttonObject->transform())->AddComponent<engine::ui::Text>();
-  auto* flash = count->gameObject()->AddComponent<Game::UI::AnimatedText>();
-  flash->text = count;
   button->target = pile;
   button->Text_CardsCount = count;
   StepSeconds(0.2f);
@@ -73,9 +70,13 @@ TEST_F(PlayerStatusTest, APileButtonShowsItsPilesCountAndFlashesWhenItChanges) {
   pile->PushCardFromBottom(std::make_shared<Game::Cards::Card>(std::make_shared<Game::Cards::CardData>()));
   Step();
   EXPECT_EQ(count->text(), "2");
-  EXPECT_EQ(flash->FlashCount(), 2);
-  StepFrames(5);
-  EXPECT_EQ(flash->FlashCount(), 2) << "nothing changed, nothing rewritten";
+  // Written over by someone else, the count stays until the pile changes again.
+  count->SetText("x");
+  StepFrames(3);
+  EXPECT_EQ(count->text(), "x") << "nothing changed, nothing rewritten";
+  pile->PopCard();
+  Step();
+  EXPECT_EQ(count->text(), "1");
 }
 
 }  // namespace
