@@ -7,6 +7,8 @@
 #include "engine/Random.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweener.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -35,7 +37,7 @@ glm::vec2 MoneyTweenAnimation::CoinFlyItem::CurvePoint(const Flight& f, float t)
 }
 
 void MoneyTweenAnimation::CoinFlyItem::Play(const Flight& flight, std::function<void(CoinFlyItem*)> onComplete) {
-  if (flying_) StopCoroutine(flyRoutine);
+  if (flyTween) flyTween->Kill(false);
   Flight f = flight;
   f.duration = std::max(f.duration, 0.01f);
   if (rectTransform) {
@@ -43,31 +45,32 @@ void MoneyTweenAnimation::CoinFlyItem::Play(const Flight& flight, std::function<
     rectTransform->transform().SetLocalScale(glm::vec3(f.startScale));
   }
   if (canvasGroup) canvasGroup->SetAlpha(1.0f);
-  flying_ = true;
-  flyRoutine = StartCoroutine(Fly(std::move(f), std::move(onComplete)));
-}
-
-engine::Routine MoneyTweenAnimation::CoinFlyItem::Fly(Flight f, std::function<void(CoinFlyItem*)> onComplete) {
-  float elapsed = 0.0f;
-  while (elapsed < f.duration) {
-    co_await engine::NextFrame{};
-    elapsed += engine::Time::unscaledDeltaTime;
-    const float t = std::clamp(elapsed / f.duration, 0.0f, 1.0f);
+  // One tween in real time over the whole flight: the coin moves every frame and
+  // the headless clock is woken only where the flight begins and ends.
+  engine::Ref<CoinFlyItem> live(this);
+  flyTween = engine::tween::Float(0.0f, 1.0f, f.duration, [live, f](float t) {
+    if (!live) return;
     const float move = f.moveEase ? f.moveEase(t) : t;
     const float scale = f.scaleEase ? f.scaleEase(t) : t;
-    if (rectTransform) {
-      rectTransform->SetAnchoredPosition(CurvePoint(f, move));
-      rectTransform->transform().SetLocalScale(glm::vec3(f.startScale + scale * (f.endScale - f.startScale)));
+    if (live->rectTransform) {
+      live->rectTransform->SetAnchoredPosition(CurvePoint(f, move));
+      live->rectTransform->transform().SetLocalScale(glm::vec3(f.startScale + scale * (f.endScale - f.startScale)));
     }
-    if (canvasGroup) canvasGroup->SetAlpha(f.fadeEase ? f.fadeEase(t) : 1.0f - t);
-  }
-  if (rectTransform) {
-    rectTransform->SetAnchoredPosition(f.end);
-    rectTransform->transform().SetLocalScale(glm::vec3(f.endScale));
-  }
-  if (canvasGroup) canvasGroup->SetAlpha(0.0f);
-  flying_ = false;
-  if (onComplete) onComplete(this);
+    if (live->canvasGroup) live->canvasGroup->SetAlpha(f.fadeEase ? f.fadeEase(t) : 1.0f - t);
+  });
+  flyTween->SetEase(engine::tween::Ease::Linear);
+  flyTween->SetUpdate(true);
+  flyTween->SetTarget(this);
+  flyTween->OnComplete([live, f, onComplete] {
+    if (!live) return;
+    if (live->rectTransform) {
+      live->rectTransform->SetAnchoredPosition(f.end);
+      live->rectTransform->transform().SetLocalScale(glm::vec3(f.endScale));
+    }
+    if (live->canvasGroup) live->canvasGroup->SetAlpha(0.0f);
+    live->flyTween.reset();
+    if (onComplete) onComplete(live.Get());
+  });
 }
 
 // ----- the shower -----

@@ -12,6 +12,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/tween/Tween.h"
 #include "framework/event/EventDefine_Game.h"
 
 namespace engine {
@@ -33,7 +34,8 @@ class MoneyTweenAnimation : public engine::Behaviour {
 
   class CoinFlyItem : public engine::Behaviour {
    public:
-    engine::Coroutine flyRoutine;
+    // The running flight.
+    engine::tween::TweenPtr flyTween;
     engine::ui::RectTransform* rectTransform = nullptr;
     engine::ui::CanvasGroup* canvasGroup = nullptr;
 
@@ -47,9 +49,6 @@ class MoneyTweenAnimation : public engine::Behaviour {
     // The point of the flight's curve at progress t (0 to 1, after moveEase).
     static glm::vec2 CurvePoint(const Flight& flight, float t);
 
-   private:
-    engine::Routine Fly(Flight flight, std::function<void(CoinFlyItem*)> onComplete);
-    bool flying_ = false;
   };
 
   // anchors

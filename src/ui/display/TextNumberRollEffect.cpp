@@ -8,7 +8,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweener.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 
@@ -43,8 +45,9 @@ void TextNumberRollEffect::Write(int value) {
 }
 
 void TextNumberRollEffect::StopRoll() {
-  if (rolling_) StopCoroutine(rollCoroutine_);
   rolling_ = false;
+  if (rollTween_) rollTween_->Kill(false);
+  rollTween_.reset();
 }
 
 void TextNumberRollEffect::Finish(int end) {
@@ -91,23 +94,30 @@ void TextNumberRollEffect::SetValue(int current, int max) {
 void TextNumberRollEffect::BeginRoll(int start, int end) {
   rolling_ = true;
   target_ = end;
-  rollCoroutine_ = StartCoroutine(Roll(start, end));
-}
-
-engine::Routine TextNumberRollEffect::Roll(int start, int end) {
   const float duration = rollDuration * static_cast<float>(std::abs(end - start)) / 50.0f;
   if (textComponent) textComponent->SetColor(end >= start ? RiseColor : FallColor);
   engine::tween::Tweens::Kill(&transform());
   engine::tween::ScaleTo(transform(), OriginScale * RollScale, ScaleSeconds);
-  float elapsed = 0.0f;
-  while (elapsed < duration) {
-    elapsed += engine::Time::deltaTime;
-    const float progress = std::clamp(rollCurve.Evaluate(std::min(elapsed / duration, 1.0f)), 0.0f, 1.0f);
-    Write(start + static_cast<int>(progress * static_cast<float>(end - start)));
-    co_await engine::NextFrame{};
+  if (duration <= 0.0f) {
+    Finish(end);
+    return;
   }
-  rolling_ = false;
-  Finish(end);
+  // One tween over the whole roll (scaled time): the number is written each
+  // frame, and the headless clock is woken only where the roll begins and ends.
+  engine::Ref<TextNumberRollEffect> live(this);
+  rollTween_ = engine::tween::Float(0.0f, 1.0f, duration, [live, start, end](float t) {
+    if (!live) return;
+    const float progress = std::clamp(live->rollCurve.Evaluate(t), 0.0f, 1.0f);
+    live->Write(start + static_cast<int>(progress * static_cast<float>(end - start)));
+  });
+  rollTween_->SetEase(engine::tween::Ease::Linear);
+  rollTween_->SetTarget(this);
+  rollTween_->OnComplete([live, end] {
+    if (!live) return;
+    live->rolling_ = false;
+    live->rollTween_.reset();
+    live->Finish(end);
+  });
 }
 
 }  // namespace Game::UI

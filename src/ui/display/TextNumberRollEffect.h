@@ -10,7 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/Behaviour.h"
-#include "engine/Routine.h"
+#include "engine/tween/Tween.h"
 #include "engine/anim/Curve.h"
 #include "engine/render/Color.h"
 
@@ -46,8 +46,7 @@ class TextNumberRollEffect : public engine::Behaviour {
   void StopRoll();
   void Finish(int end);
   void BeginRoll(int start, int end);
-  engine::Routine Roll(int start, int end);
-  engine::Coroutine rollCoroutine_;
+  engine::tween::TweenPtr rollTween_;
   bool rolling_ = false;
   int target_ = 0;
 };
