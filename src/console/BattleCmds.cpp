@@ -103,6 +103,13 @@ void BattleCmds::EventTest() {
   CloseConsole();
 }
 
+void BattleCmds::AddItem(Game::ITEM::ItemType type) {
+  auto* player = RunPlayerOrReport();
+  if (!player) return;
+  player->AddItem(type);
+  CloseConsole();
+}
+
 void BattleCmds::PlayerHpDown(int value) {
   auto* player = RunPlayerOrReport();
   if (!player) return;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cards/CardType.h"
+#include "cards/ItemType.h"
 #include "framework/config/EnumNames.h"
 
 namespace Game::ConsoleCmds {
@@ -47,6 +48,9 @@ class BattleCmds {
   // test battle of that name; a name with no configuration in either folder
   // changes nothing.
   static void Fight(FightTestName name);
+  // "item": the run's player gets the item (nothing when it is owned), then
+  // the console closes.
+  static void AddItem(Game::ITEM::ItemType type);
   // "player healthdown": the player's health minus the value, through its clamp.
   static void PlayerHpDown(int value);
 

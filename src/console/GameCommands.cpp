@@ -32,6 +32,7 @@ void RegisterGameCommands(Quillmoor::SimpleConsole::CommandCollection& commands)
       {"name"});
   commands.Add("events random", "BattleCmds", "EventTest", &BattleCmds::EventTest);
   commands.Add("events open", "BattleCmds", "OpenEventById", &BattleCmds::OpenEventById, {"eventId"});
+  commands.Add("item", "BattleCmds", "AddItem", &BattleCmds::AddItem, {"type"});
   commands.Add("player healthdown", "BattleCmds", "PlayerHpDown", &BattleCmds::PlayerHpDown, {"value"});
   commands.Add("pool stats", "PoolStatsCmds", "PoolStats", &PoolStatsCmds::PoolStats, {{"mode", "both"}});
 }

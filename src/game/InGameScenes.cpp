@@ -12,6 +12,7 @@
 #include "engine/render/TextRenderer.h"
 #include "framework/scene/TransitionAnimator.h"
 #include "game/BattleSceneBuilder.h"
+#include "game/OverWorldTemplates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/kit/UIKit.h"
@@ -20,7 +21,6 @@
 #include "run/scenes/SceneCopy.h"
 #include "run/scenes/SceneFire.h"
 #include "run/scenes/SceneMerge.h"
-#include "run/scenes/SceneOverWorld.h"
 #include "run/scenes/SceneStart.h"
 #include "run/scenes/SceneStore.h"
 #include "run/scenes/SceneSwitcher.h"
@@ -118,11 +118,8 @@ void RegisterInGameSceneTemplates() {
       {SceneType::Lake, LeastScene<SceneFire>("湖", engine::Color(0.15f, 0.30f, 0.50f, 1))},
       {SceneType::Start, LeastScene<SceneStart>("开始", engine::Color(0.35f, 0.35f, 0.30f, 1))},
   };
-  // The map's one way on, until it has nodes: the battle the game opened on.
-  engine::Templates::Register(InGameSceneTemplatePath(static_cast<int>(SceneType::OverWorld)), [](GameObject& root) {
-    LeastScene<SceneOverWorld>("地图", engine::Color(0.28f, 0.45f, 0.25f, 1), "前方还有敌人", "战斗")(root);
-    root.GetComponent<SceneOverWorld>()->nextBattleName = BattleSceneBuilder::BattleName();
-  });
+  OverWorldTemplates::Register();
+  engine::Templates::Register(InGameSceneTemplatePath(static_cast<int>(SceneType::OverWorld)), OverWorldTemplates::BuildScene);
   for (const LeastSceneRow& row : rows) engine::Templates::Register(InGameSceneTemplatePath(static_cast<int>(row.type)), row.build);
   engine::Templates::Register(BattleSceneBuilder::BattleTemplate, BattleSceneBuilder::BuildBattle);
 }

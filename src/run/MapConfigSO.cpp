@@ -29,6 +29,7 @@ std::shared_ptr<MapConfigSO> MapConfigSO::Read(const Quillmoor::AssetFile& asset
   config->name = asset.name;
   reader.ReadCount("rows", config->rows, 1, Game::Scene::OverWorld::MapSaveData::MaxRows);
   reader.ReadCount("columns", config->columns, 1, Game::Scene::OverWorld::MapSaveData::MaxColumns);
+  reader.Read("OverWorldViewPrefab", config->OverWorldViewPrefab);
   ReadPool(reader, "WeakEnemyPool", config->WeakEnemyPool);
   ReadPool(reader, "StrongEnemyPool", config->StrongEnemyPool);
   ReadPool(reader, "EliteEnemyPool", config->EliteEnemyPool);

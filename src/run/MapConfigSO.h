@@ -27,6 +27,8 @@ class MapConfigSO {
   BattlePool EliteEnemyPool;
   BattlePool BossEnemyPool;
   Game::Scene::OverWorld::MapNodeTypeMgr::RoomTable _roomConfigs;
+  // The template of the map's ground on the overworld (it carries an animator).
+  std::string OverWorldViewPrefab;
   // Generated rows (x) and columns (y).
   int rows = 15;
   int columns = 5;

@@ -137,8 +137,10 @@ void RogueManager::LeadOn(Game::Scene::Battle::BattleType type, const Game::Scen
     });
     return;
   }
-  // A boss's reward is not saved: the won boss already deleted the save.
+  // A boss's reward is not saved: the won boss already deleted the save. Its
+  // card choice ends in the next map or the end of the run.
   const bool save = type == Game::Scene::Battle::BattleType::Normal;
+  bossRewardPending_ = type == Game::Scene::Battle::BattleType::Boss;
   if (save) switcher->SetPendingSceneChain(std::nullopt, groups);
   switcher->Switch(SceneType::CardOption, [self, groups, rewards, save](Game::Scene::SceneBase* scene) {
     if (auto* cardOption = dynamic_cast<Game::Scene::SceneCardOption*>(scene)) cardOption->rewards = groups;
@@ -303,10 +305,13 @@ void RogueManager::OnPlayerDataChange() {
 }
 
 void RogueManager::FinishBossReward() {
+  bossRewardPending_ = false;
   const int next = currentMapIndex_ + 1;
   if (next < static_cast<int>(MapConfigs.size())) {
     LoadNewMap(next);
     if (currentMapIndex_ == next) {
+      // The won boss deleted the save; the new map is the run's checkpoint now.
+      SaveCurrent(Game::Scene::SceneType::OverWorld, nullptr);
       SceneSwitchHooks::Open(Game::Scene::SceneType::OverWorld);
       return;
     }

@@ -98,11 +98,14 @@ class RogueManager : public Quillmoor::BaseMonoManager<RogueManager>, public Gam
   // After a boss's card reward: the next map when one is configured, otherwise
   // the end of the run (save deleted, back to the menu).
   void FinishBossReward();
+  // A boss was won and its card choice is on: leaving it finishes the map.
+  bool IsBossRewardPending() const { return bossRewardPending_; }
 
   void DeleteSave() override { SaveManager::ClearCurrent(); }
   void LeadOn(Game::Scene::Battle::BattleType type, const Game::Scene::Battle::RewardGroups& rewards) override;
 
  private:
+  bool bossRewardPending_ = false;
   void OnPlayerDataChange();
   void LoadAuthoredConfigs();
 

@@ -117,7 +117,7 @@ TEST_F(ConsoleCommands, WithoutABattleOrARunTheyLogWhatIsMissing) {
       {"deck addall", "inventory is null"},       {"deck clear", "inventory is null"},
       {"lose", "run manager is null"},            {"player healthdown 1", "run manager is null"},
       {"money add 5", "run manager is null"},     {"Save Current", "run manager is null"},
-      {"events random", "run manager is null"},
+      {"events random", "run manager is null"},  {"item Scallion", "run manager is null"},
   };
   for (const auto& [line, message] : cases) {
     log.Clear();
@@ -275,7 +275,7 @@ TEST_F(ConsoleCommands, FightPlaysATestBattleByName) {
   EXPECT_EQ(fresh->battleConfig->name, "court_weak_1");
 }
 
-// In a run: money, the save written and deleted, and a map load, each closing
+// In a run: money, the save written and deleted, an item and a map load, each closing
 // the console where the command says so.
 TEST_F(ConsoleCommands, TheRunCommandsActOnTheRunAndItsSave) {
   engine::Paths::SetAssetRoot(THORNVALE_SOURCE_ASSETS);
@@ -292,6 +292,9 @@ TEST_F(ConsoleCommands, TheRunCommandsActOnTheRunAndItsSave) {
   Submit("Save Clear");
   EXPECT_FALSE(Game::Rogue::SaveManager::HasSave());
   EXPECT_TRUE(Console()->console->IsEnable());
+  Submit("item bottledsun");
+  EXPECT_TRUE(run->GetPlayer()->OwnsItem(Game::ITEM::ItemType::BottledSun)) << "item names in any case";
+  EXPECT_FALSE(Console()->console->IsEnable());
   log.Clear();
   Submit("LoadNewMap 0");
   EXPECT_TRUE(log.Contains("cant load current map"));

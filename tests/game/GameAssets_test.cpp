@@ -26,7 +26,9 @@
 #include "framework/config/GameSettingSO.h"
 #include "framework/config/StrColorSettingSO.h"
 #include "game/GameBootstrap.h"
+#include "engine/Templates.h"
 #include "run/MapConfigSO.h"
+#include "run/overworld/ManualMapGraph.h"
 #include "battle/grid/GridCoverSO.h"
 #include "support/LogCapture.h"
 
@@ -71,7 +73,16 @@ TEST_F(GameAssets, EveryFileLoadsWithoutAReport) {
     for (const auto* pool : {&map->WeakEnemyPool, &map->StrongEnemyPool, &map->EliteEnemyPool, &map->BossEnemyPool})
       EXPECT_FALSE(pool->empty()) << map->name << " has an empty battle pool";
     EXPECT_FALSE(map->_roomConfigs.empty()) << map->name;
+    EXPECT_TRUE(engine::Templates::TryLoad(map->OverWorldViewPrefab)) << map->name << " has no ground view";
   }
+  // The hand-made maps: both forms valid, and the graph the same map as its definition.
+  auto crossroads = Game::Scene::OverWorld::ManualMapDefinitionSO::Load("ManualMap/Crossroads");
+  ASSERT_TRUE(crossroads);
+  std::string manualError;
+  EXPECT_TRUE(crossroads->definition.Validate(manualError)) << manualError;
+  auto graph = Game::Scene::OverWorld::ManualMapGraph::Load("ManualMapGraph/CrossroadsGraph");
+  ASSERT_TRUE(graph);
+  EXPECT_EQ(*graph->ToManualDefinition().edges, *crossroads->definition.edges);
   for (auto& [level, line] : log.Lines()) ADD_FAILURE() << line;
 
   // Every JSON file belongs to a loader run above.
@@ -79,7 +90,8 @@ TEST_F(GameAssets, EveryFileLoadsWithoutAReport) {
                                          ConfigLoader::MergeConfigPath, ConfigLoader::BattleConfigPath,
                                          ConfigLoader::ItemConnfigLoadPath, ConfigLoader::UsageConfigPath,
                                          "RoguePool", Game::Scene::Battle::BattleEnvironmentSO::LoadPath,
-                                         soundFolder, "Console", "NPCDefine", Game::Rogue::MapConfigSO::LoadPath};
+                                         soundFolder, "Console", "NPCDefine", Game::Rogue::MapConfigSO::LoadPath,
+                                         Game::Scene::OverWorld::ManualMapDefinitionSO::LoadPath, "ManualMapGraph"};
   const std::set<std::string> singles = {"GameUserConfig", "StrColorSetting", "PlayerInitialData", "GridCover"};
   for (const auto& path : engine::Resources::ListFolder("")) {
     const std::string top = path.substr(0, path.find('/'));

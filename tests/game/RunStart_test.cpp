@@ -11,6 +11,7 @@
 #include "run/overworld/MapManager.h"
 #include "run/save/SaveManager.h"
 #include "run/save/SceneDataBridge.h"
+#include "run/scenes/SceneCardOption.h"
 #include "run/scenes/SceneSwitcher.h"
 #include "support/EngineFixture.h"
 
@@ -63,7 +64,8 @@ TEST_F(RunStart, ANewRunOpensOnTheStartSceneAndASavedOneWhereItWasSaved) {
 }
 
 // A won normal battle saves the card choice with its rewards; an elite's saves
-// the chest with the card choice queued after it.
+// the chest with the card choice queued after it, and the chained card choice
+// is saved when it is entered.
 TEST_F(RunStart, AWonBattleSavesTheSceneItLeadsTo) {
   OpenMain();
   auto* rogue = Game::Rogue::RogueManager::Instance();
@@ -90,6 +92,39 @@ TEST_F(RunStart, AWonBattleSavesTheSceneItLeadsTo) {
     EXPECT_EQ(save->pendingSceneChain, c.chain);
     EXPECT_EQ(Game::Rogue::SaveManager::LoadCardOptionRewards(save.get()).size(), 2u);
   }
+  // Leaving the chest enters the queued card choice, saved with the rest of the chain.
+  Game::Rogue::SaveManager::ClearCurrent();
+  SceneSwitcher::Instance()->SwitchToNextChainedSceneOr(SceneType::OverWorld);
+  StepSeconds(4.0f, 1.0f / 30.0f);
+  EXPECT_EQ(SceneSwitcher::Instance()->CurrentSceneType, SceneType::CardOption);
+  auto save = Game::Rogue::SaveManager::Load();
+  ASSERT_TRUE(save);
+  EXPECT_EQ(save->currentSceneType, SceneType::CardOption);
+  EXPECT_TRUE(save->pendingSceneChain.empty());
+  EXPECT_EQ(Game::Rogue::SaveManager::LoadCardOptionRewards(save.get()).size(), 2u);
+}
+
+// A won boss's card choice is not saved; leaving it opens the next map, which
+// becomes the run's save.
+TEST_F(RunStart, AfterTheBossesRewardTheRunGoesOnOnTheNextMap) {
+  OpenMain();
+  auto* rogue = Game::Rogue::RogueManager::Instance();
+  ASSERT_TRUE(rogue && rogue->MapConfigs.size() >= 2);
+  auto cards = rogue->GetRandomCardDatas(Game::Cards::CardAccess::Creature, 2);
+  ASSERT_TRUE(cards);
+  rogue->LeadOn(Game::Scene::Battle::BattleType::Boss, {*cards});
+  StepSeconds(4.0f, 1.0f / 30.0f);
+  auto* cardOption = dynamic_cast<Game::Scene::SceneCardOption*>(SceneSwitcher::Instance()->currentScene.Get());
+  ASSERT_TRUE(cardOption);
+  EXPECT_FALSE(Game::Rogue::SaveManager::HasSave());
+  cardOption->LeadOn();
+  StepSeconds(4.0f, 1.0f / 30.0f);
+  EXPECT_EQ(SceneSwitcher::Instance()->CurrentSceneType, SceneType::OverWorld);
+  EXPECT_EQ(rogue->CurrentMapIndex(), 1);
+  auto save = Game::Rogue::SaveManager::Load();
+  ASSERT_TRUE(save);
+  EXPECT_EQ(save->currentSceneType, SceneType::OverWorld);
+  EXPECT_EQ(save->mapSaveData.MapIndex, 1);
 }
 
 }  // namespace

@@ -221,5 +221,24 @@ def menu(rng):
     return track.buffer
 
 
+def map_theme(rng):
+    # On the road between fights: G major, a walking plucked line under a plain bell tune.
+    track = Track(bars=8, steps=8, step_seconds=60.0 / 104 / 2)
+    track.line(bell, parse(
+        "D5:2 B4:2 G4:2 B4:2 "
+        "C5:2 E5:2 D5:4 "
+        "B4:2 D5:2 G5:2 F#5:2 "
+        "E5:6 -:2 "
+        "D5:2 E5 F#5 G5:2 D5:2 "
+        "C5:2 A4:2 B4:2 G4:2 "
+        "A4:2 C5:2 E5:2 D5:2 "
+        "G4:6 -:2"), 0.18)
+    track.arpeggio(pluck, ["G3 B3 D4", "C4 E4 G4", "G3 B3 D4", "A3 C4 E4",
+                           "G3 B3 D4", "A3 C4 E4", "D3 F#3 A3", "G3 B3 D4"], 8, 0.06, [0, 1, 2, 1])
+    track.line(bass_soft, parse("G2:8 C3:8 G2:8 A2:8 G2:8 A2:8 D2:8 G2:8"), 0.32)
+    track.drums(rng, ["K.......K...K...", "....R.......R...", "h.h.h.h.h.h.h.h."], 4, 0.22)
+    return track.buffer
+
+
 # name: recipe; the file is written to assets/Music/<name>.wav
-MUSIC = {"Lawn": lawn, "Pool": pool, "Menu": menu}
+MUSIC = {"Lawn": lawn, "Pool": pool, "Menu": menu, "Map": map_theme}

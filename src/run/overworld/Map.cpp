@@ -1,6 +1,7 @@
 #include "run/overworld/Map.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/Random.h"
 
@@ -21,6 +22,41 @@ Map::Map(const MapSaveData& data, RoomTable roomConfigs) : roomConfigs_(std::mov
     if (state.isVisited) node->Visit();
     else node->SetIsSelectable(state.isSelectable);
   }
+}
+
+Map::Map(const ManualMapDefinition* manualDefinition, int seed) {
+  if (!manualDefinition) throw std::invalid_argument("manualDefinition");
+  GenerateMapFromManual(*manualDefinition, seed);
+}
+
+void Map::GenerateMapFromManual(const ManualMapDefinition& definition, int seed) {
+  std::string error;
+  if (!definition.Validate(error)) throw ManualMapError("手动地图配置无效: " + error);
+  seed_ = seed;
+  engine::Random::InitState(seed);
+  maxLayerCount_ = definition.maxLayerCount;
+  maxNodeCountPerLayer_ = definition.maxNodeCountPerLayer;
+  randomWalkStartCount_ = maxNodeCountPerLayer_ + 1;
+  Grid grid = BuildManualGrid(definition);
+  InitMapLayers(grid);
+  GetStartNode()->Visit();
+}
+
+Map::Grid Map::BuildManualGrid(const ManualMapDefinition& definition) const {
+  Grid grid(static_cast<size_t>(maxLayerCount_));
+  for (auto& row : grid) row.resize(static_cast<size_t>(maxNodeCountPerLayer_));
+  for (size_t i = 0; i < definition.layers->size(); ++i)
+    for (const ManualMapNodeEntry& entry : *(*definition.layers)[i].nodes) {
+      const MapNodeType type = entry.nodeType == MapNodeType::UnInit ? MapNodeType::Fight : entry.nodeType;
+      grid[i][static_cast<size_t>(entry.nodeIndex)] =
+          std::make_unique<MapNode>(type, static_cast<int>(i) + 1, entry.nodeIndex);
+    }
+  for (const ManualMapEdge& edge : *definition.edges) {
+    MapNode* from = grid[static_cast<size_t>(edge.fromLayerIndex)][static_cast<size_t>(edge.fromNodeIndex)].get();
+    MapNode* to = grid[static_cast<size_t>(edge.fromLayerIndex + 1)][static_cast<size_t>(edge.toNodeIndex)].get();
+    from->ConnectNextNode(to);
+  }
+  return grid;
 }
 
 void Map::GenerateMap(int maxLayerCount, int maxNodeCountPerLayer, int seed) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "run/overworld/ManualMapDefinition.h"
 #include "run/overworld/MapLayer.h"
 #include "run/overworld/MapNodeTypeMgr.h"
 #include "run/overworld/MapSaveData.h"
@@ -20,6 +21,9 @@ class Map {
   Map(int maxLayerCount, int maxNodeCountPerLayer, int seed, RoomTable roomConfigs);
   // Generates the saved size and seed again and applies the node states.
   Map(const MapSaveData& data, RoomTable roomConfigs);
+  // A hand-made map with the authored kinds. Throws std::invalid_argument
+  // without a definition and ManualMapError for an invalid one.
+  Map(const ManualMapDefinition* manualDefinition, int seed);
   Map(const Map&) = delete;
   Map& operator=(const Map&) = delete;
 
@@ -42,6 +46,8 @@ class Map {
   Grid GetRandomWalkNodes();
   int GetNextIndex(const Grid& grid, int column, int row) const;
   void InitMapLayers(Grid& grid);
+  void GenerateMapFromManual(const ManualMapDefinition& definition, int seed);
+  Grid BuildManualGrid(const ManualMapDefinition& definition) const;
 
   int seed_ = 0;
   std::vector<std::unique_ptr<MapLayer>> layerList_;

@@ -25,12 +25,20 @@ class MapManager : public Quillmoor::BaseMonoManager<MapManager> {
   void InitMap(int seed, const RoomTable& roomConfigs);
   // An existing room table is kept and the argument ignored.
   void InitMap(const Game::Scene::OverWorld::MapSaveData& data, const RoomTable& roomConfigs);
+  // A hand-made map; without a valid definition (logged) a generated one from
+  // the seed and the room table.
+  void InitMap(const Game::Scene::OverWorld::ManualMapDefinition* manualDefinition, int seed,
+               const RoomTable& roomConfigs);
 
   void SetMapRenderer(Game::Scene::OverWorld::IMapRenderer* renderer) { mapRenderer_ = renderer; }
+  Game::Scene::OverWorld::IMapRenderer* GetMapRenderer() const { return mapRenderer_; }
   Game::Scene::OverWorld::Map* GetMap() const { return map_.get(); }
   // The view draws the map; "cant find map" without one.
   void StartGenerateNode();
   void RemoveNodes();
+
+  // The view lets go of the nodes before the map goes.
+  void OnDestroy() override { RemoveNodes(); }
 
  private:
   Game::Scene::OverWorld::IMapRenderer* mapRenderer_ = nullptr;

@@ -1,10 +1,7 @@
 // Where the least scenes lead.
-#include "battle/SceneBattle.h"
-#include "cards/config/ConfigLoader.h"
-#include "engine/Log.h"
+#include "run/RogueManager.h"
 #include "run/scenes/SceneCardOption.h"
 #include "run/scenes/SceneChest.h"
-#include "run/scenes/SceneOverWorld.h"
 #include "run/scenes/SceneSwitcher.h"
 
 namespace Game::Scene {
@@ -14,19 +11,11 @@ void SceneChest::LeadOn() {
 }
 
 void SceneCardOption::LeadOn() {
-  if (auto* switcher = SceneSwitcher::Instance()) switcher->SwitchToNextChainedSceneOr(SceneType::OverWorld);
-}
-
-void SceneOverWorld::LeadOn() {
-  auto config = Game::Cards::ConfigLoader::FindBattleAsset(nextBattleName);
-  if (!config) {
-    engine::Log::Error("[SceneOverWorld] no battle named \"" + nextBattleName + "\"");
+  if (auto* run = Game::Rogue::RogueManager::Instance(); run && run->IsBossRewardPending()) {
+    run->FinishBossReward();
     return;
   }
-  if (auto* switcher = SceneSwitcher::Instance())
-    switcher->Switch(SceneType::Battle, [config](SceneBase* scene) {
-      if (auto* battle = dynamic_cast<Game::Scene::Battle::SceneBattle*>(scene)) battle->Init(config);
-    });
+  if (auto* switcher = SceneSwitcher::Instance()) switcher->SwitchToNextChainedSceneOr(SceneType::OverWorld);
 }
 
 }  // namespace Game::Scene

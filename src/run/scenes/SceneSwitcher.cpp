@@ -367,7 +367,14 @@ void SceneSwitcher::SwitchToNextChainedSceneOr(SceneType fallbackSceneType) {
   pendingSceneChain.pop_front();
   engine::Ref<SceneSwitcher> self(this);
   Switch(next, [self, next](SceneBase* scene) {
-    if (self) self->InitializeSceneWithPendingData(next, scene);
+    if (!self) return;
+    self->InitializeSceneWithPendingData(next, scene);
+    auto* run = Game::Rogue::RogueManager::Instance();
+    if (!run) return;
+    const std::vector<SceneType> rest = self->GetPendingSceneChainSnapshot();
+    Game::Scene::Battle::RewardGroups rewards;
+    if (const auto& pending = self->pendingCardOptionRewards) rewards.assign(pending->begin(), pending->end());
+    run->SaveCurrent(next, nullptr, &rewards, nullptr, &rest);
   });
 }
 
