@@ -141,6 +141,7 @@ void BattleSceneBuilder::Build() {
   // Camera shakes and the full-screen effects of the battle.
   GameObject::Create("MainCameraMgr")->AddComponent<Game::MainCameraMgr>()->AddWhiteOnly();
   auto* switcher = AddSceneSwitcher();
+  AddRunDisplay();
 
   if (!PlaysOneBattle()) {
     // A run: the map and the save writer first, then the run itself, new or

@@ -250,7 +250,8 @@ TEST_F(ConsoleCommands, LoseClosesTheConsoleAndLeadsToTheMenu) {
   Submit("lose");
   ASSERT_TRUE(console);
   EXPECT_FALSE(console->console->IsEnable());
-  StepSeconds(3.0f);
+  // The loss panel, where the scene has one, holds the screen 4 s before the cover falls.
+  StepSeconds(6.0f);
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Menu");
 }
 

@@ -73,7 +73,7 @@ void GatherScene(FrameData& frame, const Camera& camera) {
     return a.viewDepth > b.viewDepth;
   });
 
-  frame.ambient = Light::ambientLight;
+  frame.ambient = glm::vec4(glm::vec3(Light::ambientLight) * Light::ambientIntensity, Light::ambientLight.a);
   for (Light* light : Light::All()) {
     if (!light->isActiveAndEnabled() || light->IsDestroyRequested()) continue;
     if (static_cast<int>(frame.lights.size()) >= Light::kMaxLights) break;
