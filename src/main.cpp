@@ -7,15 +7,20 @@
 
 int main(int argc, char** argv) {
   if (!engine::App::Init(engine::AppConfig{.headless = false})) return 1;
-  // --battle <name>: the battle configuration to play, by its asset name.
+  // --battle <name>: straight into the game scene with that battle configuration,
+  // by its asset name, past the menu.
+  std::string firstScene = "Menu";
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--battle" && i + 1 < argc) game::BattleSceneBuilder::SetBattleName(argv[++i]);
-    else engine::Log::Warning("[main] unknown argument: " + arg);
+    if (arg == "--battle" && i + 1 < argc) {
+      game::BattleSceneBuilder::SetBattleName(argv[++i]);
+      firstScene = "Main";
+    } else {
+      engine::Log::Warning("[main] unknown argument: " + arg);
+    }
   }
   game::GameBootstrap::RegisterAll();
-  // The menu is not built yet: the game opens on the battle.
-  if (!game::GameBootstrap::Start("Main")) {
+  if (!game::GameBootstrap::Start(firstScene)) {
     engine::App::Shutdown();
     return 1;
   }

@@ -1,5 +1,6 @@
 #include "battle/BattleSubsystem.h"
 
+#include "battle/BattleCardRecordSources.h"
 #include "battle/BattleConfig.h"
 #include "battle/BattleTemplates.h"
 #include "battle/grid/GridTemplates.h"
@@ -10,6 +11,7 @@ void RegisterSubsystem() {
   BattleTemplates::Register();
   BattleConfig::RegisterLoader();
   GridTemplates::Register();
+  BattleCardRecordSources::RegisterService();
 }
 
 }  // namespace Game::Scene::Battle

@@ -5,6 +5,7 @@
 #include "cards/CardData.h"
 #include "cards/CardSkillBase.h"
 #include "cards/config/ConfigLoader.h"
+#include "cards/state/FriendlyPlantStatModifier.h"
 #include "engine/ClassRegistry.h"
 #include "engine/Log.h"
 
@@ -34,6 +35,7 @@ std::shared_ptr<CardData> MakeRecord(const CardConfig& config, bool isEnemy) {
     probe->Init(nullptr, std::make_shared<CardSkillSO>(*so));
     probe->OnRecordMade(*data);
   }
+  Game::ITEM::FriendlyPlantStatModifier::ApplyIfFriendlyCreature(data.get());
   return data;
 }
 

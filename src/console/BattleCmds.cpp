@@ -12,6 +12,7 @@
 #include "events/gameevent/GameEventMgr.h"
 #include "console/CommandCollection.h"
 #include "console/CommandParameterHintRegistry.h"
+#include "run/Player.h"
 #include "run/RogueManager.h"
 #include "run/scenes/SceneSwitcher.h"
 

@@ -24,6 +24,8 @@ struct InputState {
   std::array<bool, kKeyCount> held{}, down{}, up{};
   std::array<bool, kButtonCount> buttonHeld{}, buttonDown{}, buttonUp{};
   glm::vec2 mouse{0.0f};
+  // How far the mouse moved since the frame before, in pixels.
+  glm::vec2 mouseMoved{0.0f};
   glm::vec2 scroll{0.0f};
   std::string text;
   std::string composition;
@@ -140,6 +142,9 @@ glm::vec2 Input::mouseScrollDelta() { return State().scroll; }
 float Input::GetAxis(const std::string& axisName) {
   // Positive when the wheel turns away from the player, in notches of 0.1.
   if (axisName == "Mouse ScrollWheel") return State().scroll.y * 0.1f;
+  // The raw mouse axes: the pointer's movement this frame, a tenth per pixel.
+  if (axisName == "Mouse X") return State().mouseMoved.x * 0.1f;
+  if (axisName == "Mouse Y") return State().mouseMoved.y * 0.1f;
   return 0.0f;
 }
 const std::vector<Touch>& Input::touches() { return State().touches; }
@@ -179,9 +184,11 @@ void Input::BeginFrame() {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = glm::vec2(0.0f);
   }
+  const glm::vec2 before = s.mouse;
   auto queue = std::move(s.queue);
   s.queue.clear();
   for (auto& e : queue) Apply(e);
+  s.mouseMoved = s.mouse - before;
 }
 
 bool Input::HasQueued() { return !State().queue.empty(); }

@@ -41,7 +41,8 @@ class Input {
   static bool GetMouseButtonUp(int button);
   static glm::vec3 mousePosition();
   static glm::vec2 mouseScrollDelta();
-  // "Mouse ScrollWheel": the vertical scroll of this frame; unknown axes read 0.
+  // "Mouse ScrollWheel": the vertical scroll of this frame; "Mouse X" and
+  // "Mouse Y": the pointer's movement this frame, 0.1 per pixel; unknown axes read 0.
   static float GetAxis(const std::string& axisName);
   static const std::vector<Touch>& touches();
   static int touchCount() { return static_cast<int>(touches().size()); }

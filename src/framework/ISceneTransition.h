@@ -11,7 +11,7 @@ class ISceneTransition {
  public:
   virtual ~ISceneTransition() = default;
   virtual bool IsTransitioning() const = 0;
-  // Does nothing while a transition runs (its action never runs then).
+  // A request made while a transition runs waits its turn and runs after it.
   virtual void FadeTransition(std::function<void()> todo, float durationMultiplier) = 0;
 };
 

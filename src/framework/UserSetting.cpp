@@ -29,6 +29,8 @@ void UserSetting::ResetToDefaults() {
   isCameraFixed = false;
   bossScreenEffectEnabled = true;
   viewSwitchEnabled = true;
+  useMobileClickType = false;
+  needFlipCard = true;
 }
 
 void UserSetting::SetIsCameraFixed(bool value) {

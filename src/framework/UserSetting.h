@@ -48,10 +48,20 @@ class UserSetting {
   static bool ViewSwitchEnabled() { return viewSwitchEnabled; }
   static void SetViewSwitchEnabled(bool value) { viewSwitchEnabled = value; }
 
+  // The two-step click on offered cards and store offers (select, then confirm);
+  // off until the stored settings are applied.
+  static bool UseMobileClickType() { return useMobileClickType; }
+  static void SetUseMobileClickType(bool value) { useMobileClickType = value; }
+  // Whether offered reward cards appear face down; on until the stored settings are applied.
+  static bool NeedFlipCard() { return needFlipCard; }
+  static void SetNeedFlipCard(bool value) { needFlipCard = value; }
+
  private:
   static bool isCameraFixed;
   static inline bool bossScreenEffectEnabled = true;
   static inline bool viewSwitchEnabled = true;
+  static inline bool useMobileClickType = false;
+  static inline bool needFlipCard = true;
   static std::vector<std::pair<int, CameraFixedListener>> OnCameraFixedChange;
 };
 

@@ -35,6 +35,7 @@
 #include "framework/camera/MainCameraMgr.h"
 #include "game/InGameScenes.h"
 #include "game/SceneParts.h"
+#include "effects/sketch/DrawBroadPanel.h"
 #include "events/dialogue/OpponentAI.h"
 #include "events/gameevent/GameEventMgr.h"
 #include "run/RogueManager.h"
@@ -43,6 +44,7 @@
 #include "run/scenes/SceneSwitcher.h"
 #include "ui/BattleHud.h"
 #include "ui/DialogUI.h"
+#include "ui/GameEventPanel.h"
 #include "ui/ScreenPanels.h"
 
 namespace game {
@@ -139,6 +141,7 @@ void BattleSceneBuilder::Build() {
   // Camera shakes and the full-screen effects of the battle.
   GameObject::Create("MainCameraMgr")->AddComponent<Game::MainCameraMgr>()->AddWhiteOnly();
   auto* switcher = AddSceneSwitcher();
+  AddRunDisplay();
 
   if (!PlaysOneBattle()) {
     // A run: the map and the save writer first, then the run itself, new or
@@ -147,6 +150,8 @@ void BattleSceneBuilder::Build() {
     // The scene is built in one batch, so nothing has woken yet: the run is
     // handed its map and save writer rather than finding them.
     GameObject::Create("GameEventMgr")->AddComponent<Game::GameEvent::GameEventMgr>();
+    Game::UI::GameEventPanel::Build(*GameObject::Create("GameEventPanel"));
+    Game::UI::DrawBroadPanel::Build(*GameObject::Create("DrawBroadPanel"));
     auto* rogue = GameObject::Create("RogueManager")->AddComponent<Game::Rogue::RogueManager>();
     rogue->mapManager = GameObject::Create("MapManager")->AddComponent<Game::Rogue::MapManager>();
     rogue->saveManager = GameObject::Create("SaveManager")->AddComponent<Game::Rogue::SaveManager>();

@@ -1,4 +1,7 @@
-// The "Menu" scene, the first one: for now only what every scene holds.
+// The "Menu" scene, where the game opens: the desk in its lamp light with the
+// game's name and three sprite buttons standing before the camera (new game,
+// continue, quit), the confirm window, the user tips and the settings window,
+// which Escape opens.
 #pragma once
 
 namespace game {

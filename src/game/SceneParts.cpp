@@ -17,7 +17,12 @@
 #include "framework/audio/Audio3DManager.h"
 #include "framework/audio/MusicManager.h"
 #include "framework/cmd/CmdSequenceManager.h"
+#include "framework/camera/MainCameraMgr.h"
 #include "ui/TransitionUIMgr.h"
+#include "ui/display/DeathPanel.h"
+#include "ui/display/PlayerStatuUIRenderer.h"
+#include "ui/menu/ConfirmUI.h"
+#include "ui/settings/GameSettingBinder.h"
 
 namespace game {
 namespace {
@@ -94,6 +99,19 @@ void AddDesk() {
   auto* light = lamp->AddComponent<engine::Light>();
   light->color = engine::Color(1.0f, 0.95f, 0.85f, 1.0f);
   light->intensity = 0.9f;
+}
+
+void AddRunDisplay() {
+  // Once per scene.
+  if (engine::GameObject::Find("RunUI")) return;
+  engine::GameObject* root = engine::GameObject::Create("RunUI");
+  Game::UI::PlayerStatuUIRenderer::Build(*root);
+  Game::UI::DeathPanel::Build(*root);
+  Game::UI::ConfirmUI::Build(*root);
+  Game::UI::GameSettingBinder::AddToScene(*root);
+  // Found by its object: a scene built in one batch has not woken it yet.
+  engine::GameObject* cameraObject = engine::GameObject::Find("MainCameraMgr");
+  if (auto* camera = cameraObject ? cameraObject->GetComponent<Game::MainCameraMgr>() : nullptr) camera->AddEffects();
 }
 
 }  // namespace game

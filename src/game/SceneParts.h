@@ -9,5 +9,9 @@ namespace game {
 void AddFrameworkObjects();
 // The table, the camera that looks at it from the player's eye and its lamp.
 void AddDesk();
+// What the game scene shows over every in-game scene: the player's health, money
+// and deck with the coin shower, the loss panel, the confirm window and the
+// settings window (Escape), and the camera's three full-screen effects.
+void AddRunDisplay();
 
 }  // namespace game

@@ -13,7 +13,16 @@ std::shared_ptr<ItemSO> ItemSO::Read(const Quillmoor::AssetFile& asset) {
     Quillmoor::AssetReader child = reader.Child("item", *record);
     if (child.IsObject()) {
       PassiveItem item;
-      if (child.Require("type") && child.ReadEnum("type", item.type)) so->item = item;
+      if (child.Require("type") && child.ReadEnum("type", item.type)) {
+        child.ReadEnum("rarity", item.rarity);
+        child.Read("Name", item.Name);
+        child.Read("Description", item.Description);
+        child.Read("Icon", item.Icon);
+        child.Read("IsShowCounter", item.IsShowCounter);
+        int counter = 0;
+        if (child.Read("counter", counter)) item.SetCounter(counter);
+        so->item = std::move(item);
+      }
       child.ReportUnknownKeys();
     }
   }

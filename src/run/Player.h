@@ -12,6 +12,7 @@
 #include "cards/ItemType.h"
 #include "framework/Multicast.h"
 #include "framework/Service.h"
+#include "run/IPlayerItems.h"
 #include "run/PlayerData.h"
 #include "usages/merge/FormulaManager.h"
 
@@ -40,11 +41,17 @@ class Player : public Game::Scene::Battle::IBattlePlayer {
   Game::Scene::Battle::CardInventory* Inventory() const;
   const std::vector<std::shared_ptr<Game::Cards::CardData>>* GetCards() const;
 
-  // Nothing for an owned type. With syncToData the type is recorded in the
-  // record's item list.
+  // The owned items; none when no item subsystem made a list.
+  IPlayerItems* ItemManager() const { return itemManager_.get(); }
+  // Nothing without an item list or for an owned type. With syncToData (a new
+  // gain) the type is recorded in the record's item list and the item's
+  // one-time effect runs; an item that could not be made is not recorded.
   void AddItem(Game::ITEM::ItemType type, bool syncToData = true);
+  // The type leaves the record's item list only when an owned item was removed.
   void RemoveItem(Game::ITEM::ItemType type);
   bool OwnsItem(Game::ITEM::ItemType type) const;
+  // Every owned item's remove hook; the record keeps its list.
+  void Release();
 
   // The record's unlocked formulas = the formula manager's unlocked list.
   void SyncUnlockedFormulasToData();
@@ -56,7 +63,7 @@ class Player : public Game::Scene::Battle::IBattlePlayer {
   Game::Scene::Battle::CardInventory* GetPlayerCardInventory() override { return inventory.get(); }
 
  private:
-  std::vector<Game::ITEM::ItemType> ownedItems_;
+  std::unique_ptr<IPlayerItems> itemManager_;
   std::unique_ptr<Game::Cards::Usage::FormulaManager> formulaManager_ =
       std::make_unique<Game::Cards::Usage::FormulaManager>();
   Quillmoor::Multicast::Id formulaListener_ = 0;

@@ -68,6 +68,7 @@ void RogueManager::OnDisable() { Quillmoor::Service<Game::Scene::Battle::IBattle
 
 void RogueManager::OnDestroy() {
   MyInput::ReturnHandle(DeathHandle);
+  if (player) player->Release();
   player.reset();
 }
 

@@ -2,6 +2,8 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BattleUImanager.h"
+#include "battle/CardPileDisplayer.h"
+#include "battle/DeckManager.h"
 #include "battle/PlayerHurtReceiver.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "ui/AnimatedText.h"
 #include "ui/NextTurnEnemyIndicatorUI.h"
+#include "ui/display/PileButton.h"
 
 namespace Game::UI {
 namespace {
@@ -46,6 +49,27 @@ engine::ui::Text* Label(engine::Transform& parent, const std::string& name, cons
   text->alignment = engine::ui::TextAnchor::MiddleCenter;
   text->raycastTarget = false;
   return text;
+}
+
+// A pile's button in a bottom corner: its name and its card count, which
+// flashes as it changes; a click opens the pile in the card list.
+AnimatedText* AddPileButton(engine::Transform& parent, const std::string& name, const std::string& label,
+                            glm::vec2 anchor, glm::vec2 pos, Game::Scene::Battle::CardPileDisplayer* pile) {
+  auto* box = Panel(parent, name, anchor, pos, {180, 56});
+  auto* face = box->gameObject()->AddComponent<engine::ui::Image>();
+  face->SetColor(engine::Color(0.08f, 0.09f, 0.12f, 0.85f));
+  box->gameObject()->AddComponent<engine::ui::Button>()->targetGraphic = face;
+  auto* title = Label(box->transform(), "Label", label, 24);
+  title->rectTransform()->SetOffsetMax({-64, 0});
+  auto* count = Label(box->transform(), "Count", "0", 30);
+  count->rectTransform()->SetOffsetMin({116, 0});
+  count->SetColor(engine::Color(0.75f, 0.88f, 1.0f, 1.0f));
+  auto* button = box->gameObject()->AddComponent<PileButton>();
+  button->target = pile;
+  button->Text_CardsCount = count;
+  auto* animated = count->gameObject()->AddComponent<AnimatedText>();
+  animated->text = count;
+  return animated;
 }
 
 }  // namespace
@@ -105,6 +129,22 @@ Game::Scene::Battle::BattleUImanager* BattleHud::Build(Game::Scene::Battle::Batt
   hintText->alignment = engine::ui::TextAnchor::UpperRight;
 
   NextTurnEnemyIndicatorUI::CreateOnCanvas(root->transform());
+
+  // The two piles at the sides, above the hand's fan and beside the lawn.
+  if (auto* deck = manager ? manager->DeckMgr : nullptr) {
+    auto setter = [](AnimatedText* text) {
+      engine::Ref<AnimatedText> live(text);
+      return [live](const std::string& value) {
+        if (live) live->ChangeText(value);
+      };
+    };
+    if (deck->drawPile)
+      hud->DrawPileText = setter(AddPileButton(root->transform(), "DrawPileButton", "抽牌堆", {0, 0}, {16, 176},
+                                               deck->drawPile));
+    if (deck->discardPile)
+      hud->DiscardPileText = setter(AddPileButton(root->transform(), "DiscardPileButton", "弃牌堆", {1, 0},
+                                                  {-16, 176}, deck->discardPile));
+  }
   return hud;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/NextTurnEnemyIndicatorUI.h"
 
+#include "cards/CardFactory.h"
+
 #include "battle/grid/GridManager.h"
 #include "cards/Card.h"
 #include "cards/CardData.h"
@@ -86,6 +88,13 @@ void NextTurnEnemyIndicatorUI::SetNextTurnEnemyCards(const std::vector<std::pair
     }
     if (cell) cell->transform().SetLocalScale(glm::vec3(1.0f));
   }
+}
+
+void NextTurnEnemyIndicatorUI::SetNextTurnEnemyCards(const std::vector<Game::Scene::Battle::BattleConfig::CardSet>* cardSets) {
+  std::vector<std::pair<int, CardPtr>> datas;
+  if (cardSets)
+    for (const auto& set : *cardSets) datas.emplace_back(set.col, Game::Cards::CardFactory::CreateCard(set.type, true));
+  SetNextTurnEnemyCards(datas);
 }
 
 void NextTurnEnemyIndicatorUI::Clear() {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/BattleConfig.h"
 #include "battle/IBattleUIServices.h"
 #include "engine/Object.h"
 #include "framework/BaseMonoManager.h"
@@ -40,6 +41,11 @@ class NextTurnEnemyIndicatorUI : public Quillmoor::BaseMonoManager<NextTurnEnemy
   std::vector<CardPtr> slots;
 
   void SetNextTurnEnemyCards(const std::vector<std::pair<int, CardPtr>>& datas) override;
+  // A wave as the battle configuration lists it: a new enemy card of each set's
+  // type in its column; none shows only empty cells.
+  void SetNextTurnEnemyCards(const std::vector<Game::Scene::Battle::BattleConfig::CardSet>* cardSets);
+  // The preview shows no turn count.
+  void SetTurnCountText(int restCount, int MaxWave) {}
   void Clear() override;
 
   // A preview strip at the top middle of a screen canvas, its cells a fifth of a

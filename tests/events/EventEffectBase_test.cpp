@@ -3,7 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "cards/CardData.h"
+#include "engine/Templates.h"
 #include "events/EventsTestSupport.h"
+#include "events/gameevent/EventEffectBridge.h"
+#include "framework/GameManager.h"
+#include "framework/UserSetting.h"
+#include "framework/cmd/CmdSequenceManager.h"
+#include "run/scenes/PlainScene.h"
+#include "run/scenes/SceneSwitcher.h"
 #include "support/LogCapture.h"
 
 namespace eventtests {
@@ -74,6 +81,36 @@ TEST_F(EventsTest, ExitClosesItsWindowAndSwitchSceneSaysThereIsNoSwitcher) {
   EXPECT_TRUE(log.Lines().empty());
   scene.Execute(run, Value("Lake"));
   EXPECT_TRUE(log.Contains("[EF_SwitchScene] SceneSwitcher.Instance 为空，无法切换场景。"));
+  scene.Execute(run, Value("Lagoon"));
+  EXPECT_TRUE(log.Contains("[EF_SwitchScene] 无法解析场景类型: Lagoon"));
+}
+
+// The scene effect and the script's OpenScene both reach the game's switcher.
+TEST_F(EventsTest, SwitchSceneAndOpenSceneGoThroughTheSceneSwitcher) {
+  engine::GameObject::Create("GameManager")->AddComponent<Quillmoor::GameManager>();
+  engine::GameObject::Create("CmdSequenceManager")->AddComponent<Quillmoor::Cmd::CmdSequenceManager>();
+  for (const char* path : {"Test/Start", "Test/Lake", "Test/Store"})
+    engine::Templates::Register(path, [](engine::GameObject& root) {
+      root.AddComponent<Game::Scene::PlainScene>()->ground = engine::GameObject::Create("Ground", &root.transform());
+    });
+  Quillmoor::UserSetting::ShouldUseSwitchAnimation = false;
+  auto* switcher = engine::GameObject::Create("SceneSwitcher")->AddComponent<Game::Scene::SceneSwitcher>();
+  switcher->objects = {{Game::Scene::SceneType::Start, engine::Templates::Load("Test/Start")},
+                       {Game::Scene::SceneType::Lake, engine::Templates::Load("Test/Lake")},
+                       {Game::Scene::SceneType::Store, engine::Templates::Load("Test/Store")}};
+  StepFrames(2);
+  ASSERT_EQ(switcher->CurrentSceneType, Game::Scene::SceneType::Start);
+
+  SmallRun run;
+  EF_SwitchScene scene;
+  scene.Execute(run, Value(" Lake "));
+  StepSeconds(3.0f);
+  EXPECT_EQ(switcher->CurrentSceneType, Game::Scene::SceneType::Lake);
+
+  EXPECT_TRUE(Game::GameEvent::EventEffectBridge::OpenScene(Game::Scene::SceneType::Store));
+  StepSeconds(3.0f);
+  EXPECT_EQ(switcher->CurrentSceneType, Game::Scene::SceneType::Store);
+  EXPECT_TRUE(MyInput::IsEnabled());
 }
 
 }  // namespace

@@ -171,8 +171,8 @@ TEST_F(BridgeTest, OperationsWhosePartsAreMissingSaySoAndChangeNothing) {
     const char* message;
   };
   const Case cases[] = {
-      {"RequestPaintCardAndGainRandomMoney(20, 50, '')", "is not available yet"},
-      {"OpenScene('Lake')", "is not available yet"},
+      {"RequestPaintCardAndGainRandomMoney(20, 50, '')", "needs the run manager"},
+      {"OpenScene('Lake')", "[EventEffectBridge] OpenScene(Lake): there is no scene switcher; nothing opens."},
       {"RequestSelectCardsAndRemoveThenGainCards(1, 'Sunflower', 1, '')", "needs the run manager"},
       {"RequestSelectSkillAddTag('Exhaust', '')", "needs the run manager"},
       {"RequestLoseMaxHpThenSelectSkillAddTag(3, 'Loyalty', '')", "needs the run manager"},

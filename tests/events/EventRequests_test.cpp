@@ -9,6 +9,8 @@
 #include "events/EventsTestSupport.h"
 #include "engine/Random.h"
 #include "events/gameevent/IEventCardPicker.h"
+#include "events/gameevent/IEventDrawingPanel.h"
+#include "engine/render/Texture.h"
 #include "run/RogueManager.h"
 #include "skills/TAG_Exhaust.h"
 #include "skills/TAG_Loyalty.h"
@@ -277,6 +279,89 @@ TEST_F(RequestTest, ASecondRequestWaitsItsTurnAndAGoneRunEndsThemWithoutEffect) 
   Call("RequestSelectPlantForFragilePowerTrade('')");
   EXPECT_TRUE(log.Contains("needs the run manager"));
   EXPECT_TRUE(MyInput::IsEnabled());
+}
+
+// A drawing panel whose drawing the test finishes.
+class ScriptedDrawingPanel : public Game::GameEvent::IEventDrawingPanel {
+ public:
+  int openings = 0;
+  int originSet = 0;
+  std::function<void(std::shared_ptr<engine::Texture>)> confirm;
+  std::function<void()> cancel;
+  void SetOriginCardImage(std::shared_ptr<engine::Sprite>) override { ++originSet; }
+  void OpenForDrawing(std::function<void(std::shared_ptr<engine::Texture>)> onConfirmed,
+                      std::function<void()> onCancelled) override {
+    ++openings;
+    confirm = std::move(onConfirmed);
+    cancel = std::move(onCancelled);
+  }
+};
+
+TEST_F(RequestTest, PaintingStoresTheDrawnArtPaysARewardAndAlwaysGivesInputBack) {
+  ScriptedDrawingPanel drawing;
+  Quillmoor::ScopedService<Game::GameEvent::IEventDrawingPanel> registered{&drawing};
+  run.money = 0;
+  Call("RequestPaintCardAndGainRandomMoney(50, 20, nil)");
+  EXPECT_FALSE(panel.open);
+  Step();
+  ASSERT_EQ(picker.openings.size(), 1u);
+  EXPECT_EQ(picker.Last().cards.size(), 5u);
+  EXPECT_EQ(picker.Last().hint, "选择 1 张卡牌进行重绘");
+  EXPECT_EQ(picker.Last().maxSelect, 1);
+  EXPECT_EQ(MyInput::HandleList(), std::vector<std::string>{"PAINT"});
+  picker.Pick({1});
+  Step();
+  ASSERT_EQ(drawing.openings, 1);
+  EXPECT_EQ(drawing.originSet, 1) << "the card's present picture is shown beside the board";
+  auto picture = engine::Texture::FromPixels(4, 4, std::vector<uint8_t>(64, 200), "drawn");
+  std::exchange(drawing.confirm, nullptr)(picture);
+  Step();
+  const auto& painted = run.inventory.CardList[1];
+  EXPECT_TRUE(painted->HasCustomArt()) << "the drawing is the card's new art, kept with its record";
+  EXPECT_FALSE(run.inventory.CardList[0]->HasCustomArt());
+  EXPECT_GE(run.money, 20);
+  EXPECT_LE(run.money, 50) << "the reward lies between the two amounts, either order";
+  ASSERT_EQ(panel.simple.size(), 1u);
+  EXPECT_EQ(panel.simple[0].title, "绘画完成");
+  EXPECT_EQ(panel.simple[0].sprite, "Image/Imitator");
+  EXPECT_EQ(panel.simple[0].button, "继续");
+  EXPECT_EQ(panel.simple[0].description, EventRequests::BuildPaintRewardDescription(run.money));
+  EXPECT_TRUE(MyInput::IsEnabled());
+
+  // Cancelled: nothing is saved, the failure is told, the handle goes back.
+  Call("RequestPaintCardAndGainRandomMoney(10, 10, 'paint me')");
+  Step();
+  EXPECT_EQ(picker.Last().hint, "paint me");
+  picker.Pick({0});
+  Step();
+  std::exchange(drawing.cancel, nullptr)();
+  Step();
+  EXPECT_FALSE(run.inventory.CardList[0]->HasCustomArt());
+  ASSERT_EQ(panel.simple.size(), 2u);
+  EXPECT_EQ(panel.simple[1].title, "绘画中断");
+  EXPECT_EQ(panel.simple[1].description, "本次绘画未能保存，但输入状态已经恢复，你可以继续后续流程。");
+  EXPECT_TRUE(MyInput::IsEnabled());
+  EXPECT_FALSE(EventRequests::IsRequestRunning());
+}
+
+TEST_F(RequestTest, PaintingWithoutItsPanelEndsAtOnceAndTheRewardTextFollowsItsSize) {
+  Call("RequestPaintCardAndGainRandomMoney(20, 50, '')");
+  StepFrames(3);
+  EXPECT_TRUE(picker.openings.empty()) << "no drawing panel: no pick";
+  EXPECT_TRUE(MyInput::IsEnabled());
+
+  struct Row {
+    int reward;
+    const char* opening;
+  };
+  const Row rows[] = {{90, "围观的人当场看呆了"}, {89, "委托人原本只想要"}, {60, "委托人原本只想要"},
+                      {59, "这幅画乍一看有点抽象"}, {30, "这幅画乍一看有点抽象"}, {29, "委托人盯着这幅画看了很久"},
+                      {0, "委托人盯着这幅画看了很久"}};
+  for (const Row& row : rows) {
+    const std::string text = EventRequests::BuildPaintRewardDescription(row.reward);
+    EXPECT_EQ(text.rfind(row.opening, 0), 0u) << row.reward;
+    EXPECT_NE(text.find("<color=#FFD700>" + std::to_string(row.reward) + "</color>"), std::string::npos);
+  }
 }
 
 }  // namespace

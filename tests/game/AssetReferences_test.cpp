@@ -31,11 +31,14 @@
 #include "cards/config/CardPoolMgr.h"
 #include "cards/config/CardSkillSO.h"
 #include "cards/config/ConfigLoader.h"
+#include "cards/config/PlayerInitialDataSO.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "framework/audio/Audio3DManager.h"
 #include "framework/config/EnumNames.h"
 #include "game/GameBootstrap.h"
+#include "items/ItemSO.h"
+#include "run/RandomItemGetter.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -92,6 +95,45 @@ TEST_F(AssetReferences, CardsAndSkillsNameOnlyAssetsThatExist) {
   }
   for (const auto& recipe : *ConfigLoader::MergeSOList) EXPECT_TRUE(recipe);
   for (auto& [level, line] : log.Lines()) ADD_FAILURE() << line;
+}
+
+TEST_F(AssetReferences, EveryItemHasOneAssetWithItsLogicIconAndTexts) {
+  testsupport::LogCapture log;
+  ASSERT_TRUE(ConfigLoader::ItemConfigsDic);
+  static const std::regex reference(R"(\{([^{}]+)\})");
+  for (const auto& [type, name] : Quillmoor::EnumNames<Game::ITEM::ItemType>::Table().Entries()) {
+    const auto* filed = ConfigLoader::ItemConfigsDic->Find(type);
+    ASSERT_TRUE(filed && *filed && (*filed)->item) << name << " has no item asset";
+    const auto& asset = **filed;
+    EXPECT_EQ(asset.name, name);
+    EXPECT_EQ(asset.LogicScript, std::string("Item_") + name);
+    EXPECT_FALSE(asset.item->Name.empty()) << name;
+    EXPECT_FALSE(asset.item->Description.empty()) << name;
+    EXPECT_TRUE(engine::Resources::Exists(asset.item->Icon)) << name << " shows " << asset.item->Icon;
+    const std::string& text = asset.item->Description;
+    ExpectCardReferences(text, "ItemConfig " + std::string(name));
+    for (std::sregex_iterator it(text.begin(), text.end(), reference), end; it != end; ++it) {
+      const std::string token = (*it)[1].str();
+      if (token.rfind("CardType.", 0) == 0) continue;
+      EXPECT_TRUE(ConfigLoader::FindSkillAsset(token)) << name << " names the skill " << token;
+    }
+  }
+  EXPECT_EQ(ConfigLoader::ItemConfigsDic->size(), 50u);
+  const auto* pool = Game::Rogue::RandomItemGetter::GetItemPool();
+  ASSERT_TRUE(pool);
+  EXPECT_FALSE(pool->itemPool.empty());
+  for (auto& [level, line] : log.Lines()) ADD_FAILURE() << line;
+}
+
+TEST_F(AssetReferences, EveryStartingPlantHasAMergePartner) {
+  const auto initial = Game::Cards::PlayerInitialDataSO::Load();
+  ASSERT_TRUE(initial);
+  for (CardType type : initial->initialCardGroups) {
+    bool partnered = false;
+    for (const auto& recipe : *ConfigLoader::MergeSOList)
+      partnered = partnered || (recipe && (recipe->cardA == type || recipe->cardB == type));
+    EXPECT_TRUE(partnered) << Quillmoor::EnumToString(type) << " merges with nothing";
+  }
 }
 
 TEST_F(AssetReferences, BattlesNameEnemiesGroundsAndScriptsThatExist) {

@@ -250,7 +250,8 @@ TEST_F(ConsoleCommands, LoseClosesTheConsoleAndLeadsToTheMenu) {
   Submit("lose");
   ASSERT_TRUE(console);
   EXPECT_FALSE(console->console->IsEnable());
-  StepSeconds(3.0f);
+  // The loss panel, where the scene has one, holds the screen 4 s before the cover falls.
+  StepSeconds(6.0f);
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Menu");
 }
 
@@ -291,8 +292,9 @@ TEST_F(ConsoleCommands, TheRunCommandsActOnTheRunAndItsSave) {
   Submit("Save Clear");
   EXPECT_FALSE(Game::Rogue::SaveManager::HasSave());
   EXPECT_TRUE(Console()->console->IsEnable());
-  Submit("item bottledsun");
-  EXPECT_TRUE(run->GetPlayer()->OwnsItem(Game::ITEM::ItemType::BottledSun)) << "item names in any case";
+  // An item whose logic class exists; one without is refused (see the item tests).
+  Submit("item verdantBLESSING");
+  EXPECT_TRUE(run->GetPlayer()->OwnsItem(Game::ITEM::ItemType::VerdantBlessing)) << "item names in any case";
   EXPECT_FALSE(Console()->console->IsEnable());
   log.Clear();
   Submit("LoadNewMap 0");

@@ -26,6 +26,7 @@
 #include "framework/config/GameSettingSO.h"
 #include "framework/config/StrColorSettingSO.h"
 #include "game/GameBootstrap.h"
+#include "cards/config/ItemPoolSO.h"
 #include "engine/Templates.h"
 #include "run/MapConfigSO.h"
 #include "run/overworld/ManualMapGraph.h"
@@ -67,6 +68,8 @@ TEST_F(GameAssets, EveryFileLoadsWithoutAReport) {
     EXPECT_TRUE(sound && !sound->audios.empty()) << path;
   }
   EXPECT_FALSE(Quillmoor::SimpleConsole::LogIgnorance::LoadRules().empty());
+  const auto itemPool = Game::Cards::ItemPoolSO::Load();
+  EXPECT_TRUE(itemPool && !itemPool->itemPool.empty());
   const auto maps = Game::Rogue::MapConfigSO::LoadAll();
   EXPECT_EQ(maps.size(), 2u);
   for (const auto& map : maps) {
@@ -89,7 +92,7 @@ TEST_F(GameAssets, EveryFileLoadsWithoutAReport) {
   const std::set<std::string> folders = {ConfigLoader::SkillConfigPath, ConfigLoader::CardLoadPath,
                                          ConfigLoader::MergeConfigPath, ConfigLoader::BattleConfigPath,
                                          ConfigLoader::ItemConnfigLoadPath, ConfigLoader::UsageConfigPath,
-                                         "RoguePool", Game::Scene::Battle::BattleEnvironmentSO::LoadPath,
+                                         "RoguePool", "ItemPool", Game::Scene::Battle::BattleEnvironmentSO::LoadPath,
                                          soundFolder, "Console", "NPCDefine", Game::Rogue::MapConfigSO::LoadPath,
                                          Game::Scene::OverWorld::ManualMapDefinitionSO::LoadPath, "ManualMapGraph"};
   const std::set<std::string> singles = {"GameUserConfig", "StrColorSetting", "PlayerInitialData", "GridCover"};

@@ -4,7 +4,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/BattleSubsystem.h"
 #include "cards/CardsSubsystem.h"
@@ -16,7 +19,9 @@
 #include "engine/World.h"
 #include "framework/GameManager.h"
 #include "framework/GameSceneManager.h"
+#include "framework/Service.h"
 #include "framework/save/SaveUtils.h"
+#include "run/IPlayerItems.h"
 #include "run/RogueManager.h"
 #include "run/save/SceneDataBridge.h"
 #include "skills/SkillsSubsystem.h"
@@ -35,6 +40,30 @@ inline void LoadAuthoredContent() {
   Game::Cards::CardPoolMgr::Clear();
   Game::Cards::ConfigLoader::LoadResources();
 }
+
+// The owned items of a run tested without the items subsystem: a plain list of
+// types, each gain kept, with no effects.
+class ListedItems : public Game::Rogue::IPlayerItems {
+ public:
+  bool TryAddItem(Game::ITEM::ItemType type) override {
+    owned.push_back(type);
+    return true;
+  }
+  void OnAcquire(Game::ITEM::ItemType) override {}
+  bool RemoveItem(Game::ITEM::ItemType type) override { return std::erase(owned, type) > 0; }
+  bool IsContainsItem(Game::ITEM::ItemType type) const override {
+    return std::find(owned.begin(), owned.end(), type) != owned.end();
+  }
+  void Release() override { owned.clear(); }
+  std::vector<Game::ITEM::ItemType> GetTheRestItem() const override { return {}; }
+
+  std::vector<Game::ITEM::ItemType> owned;
+};
+
+class ListedItemsMaker : public Game::Rogue::IPlayerItemsMaker {
+ public:
+  std::unique_ptr<Game::Rogue::IPlayerItems> MakeItemManager() override { return std::make_unique<ListedItems>(); }
+};
 
 // "Main" builds the run's objects and starts the run, as the game scene does;
 // "Menu" only counts its loads.
@@ -77,6 +106,8 @@ class RunTest : public testsupport::EngineTest {
 
   Game::Rogue::RogueManager* rogue = nullptr;
   int menuLoads = 0;
+  ListedItemsMaker itemsMaker;
+  Quillmoor::ScopedService<Game::Rogue::IPlayerItemsMaker> itemsService{&itemsMaker};
 };
 
 }  // namespace runtests

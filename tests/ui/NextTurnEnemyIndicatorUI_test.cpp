@@ -19,6 +19,9 @@ TEST_F(BattleHudTest, ThePreviewHasOneSlotPerColumnWithTheFirstCardOfAColumn) {
   EXPECT_EQ(preview->slots[2], nullptr);
   preview->Clear();
   EXPECT_TRUE(preview->slots.empty());
+  // The configuration's form: no list, only empty columns.
+  preview->SetNextTurnEnemyCards(nullptr);
+  EXPECT_EQ(preview->slots, std::vector<CardPtr>(3, nullptr));
 }
 
 }  // namespace

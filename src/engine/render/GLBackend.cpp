@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/render/GpuRelease.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/ShaderLibrary.h"
 
 namespace engine {
@@ -56,6 +57,10 @@ class GLBackend : public RenderBackend {
       GLuint name = id;
       glDeleteTextures(1, &name);
     };
+    GpuFramebufferReleaser() = [](unsigned id) {
+      GLuint name = id;
+      glDeleteFramebuffers(1, &name);
+    };
     GpuMeshReleaser() = [](unsigned vao, unsigned vbo, unsigned ebo) {
       GLuint buffers[2] = {vbo, ebo};
       glDeleteBuffers(2, buffers);
@@ -64,6 +69,7 @@ class GLBackend : public RenderBackend {
   }
   ~GLBackend() override {
     GpuTextureReleaser() = nullptr;
+    GpuFramebufferReleaser() = nullptr;
     GpuMeshReleaser() = nullptr;
     ++GpuGeneration();
     for (auto& [name, program] : programs_) glDeleteProgram(program.id);
@@ -73,11 +79,7 @@ class GLBackend : public RenderBackend {
   const char* name() const override { return "gl"; }
 
   void Render(const FrameData& frame) override {
-    if (ShaderLibrary::Version() != shaderVersion_) {
-      for (auto& [name, program] : programs_) glDeleteProgram(program.id);
-      programs_.clear();
-      shaderVersion_ = ShaderLibrary::Version();
-    }
+    RefreshPrograms();
     // On high-density displays the drawable has more pixels than the window's
     // logical size, which cameras and the canvas work in; the viewport maps one onto the other.
     width_ = frame.width;
@@ -136,6 +138,49 @@ class GLBackend : public RenderBackend {
 
   void Finish() override { glFinish(); }
 
+  void Blit(const RenderTexture* source, RenderTexture& target, const Material* material, int pass) override {
+    RefreshPrograms();
+    const GLuint framebuffer = Framebuffer(target);
+    if (!framebuffer) return;
+    const GLuint sourceId = source ? TextureId(*source->texture()) : TextureId(*Texture::White());
+    auto passMaterial = std::make_shared<Material>(material ? *material : Material(ShaderLibrary::BlitCopy));
+    passMaterial->SetShader(ShaderLibrary::PassName(passMaterial->shader(), material ? pass : 0));
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, target.width(), target.height());
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    DrawItem item;
+    item.mesh = Mesh::Quad();
+    item.model = glm::scale(glm::mat4(1.0f), glm::vec3(2.0f, 2.0f, 1.0f));
+    item.material = passMaterial;
+    FrameData none;
+    const GreyLook kept = sceneGrey_;
+    sceneGrey_ = GreyLook{};
+    Draw(item, glm::mat4(1.0f), glm::mat4(1.0f), none, sourceId);
+    sceneGrey_ = kept;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+  }
+
+  std::shared_ptr<Texture> ReadRenderTexture(const RenderTexture& source) override {
+    const Texture& texture = *source.texture();
+    if (!texture.gpuHoldsPicture || texture.gpuGeneration != GpuGeneration() || !source.gpuFramebuffer ||
+        source.gpuGeneration != GpuGeneration())
+      return RenderBackend::ReadRenderTexture(source);
+    const int w = source.width(), h = source.height();
+    std::vector<uint8_t> flipped(static_cast<size_t>(w) * h * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, source.gpuFramebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    std::vector<uint8_t> rows(flipped.size());
+    const size_t stride = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y)
+      std::copy_n(&flipped[static_cast<size_t>(h - 1 - y) * stride], stride, &rows[static_cast<size_t>(y) * stride]);
+    return Texture::FromPixels(w, h, std::move(rows), texture.name());
+  }
+
   std::shared_ptr<Texture> ReadPixels() override {
     if (width_ <= 0 || height_ <= 0) return nullptr;
     std::vector<uint8_t> flipped(static_cast<size_t>(width_) * height_ * 4);
@@ -178,10 +223,44 @@ class GLBackend : public RenderBackend {
     return programs_[shader] = program;
   }
 
+  void RefreshPrograms() {
+    if (ShaderLibrary::Version() == shaderVersion_) return;
+    for (auto& [name, program] : programs_) glDeleteProgram(program.id);
+    programs_.clear();
+    shaderVersion_ = ShaderLibrary::Version();
+  }
+
+  // The render texture's framebuffer, made on first use over its texture (whose
+  // pixels so far are uploaded first, so nothing drawn before is lost).
+  GLuint Framebuffer(RenderTexture& target) {
+    Texture& texture = *target.texture();
+    if (target.gpuGeneration != GpuGeneration()) target.gpuFramebuffer = 0;
+    if (texture.gpuGeneration != GpuGeneration()) texture.gpuHoldsPicture = false;
+    if (target.gpuFramebuffer && texture.gpuHoldsPicture) return target.gpuFramebuffer;
+    texture.gpuHoldsPicture = false;
+    const GLuint colour = TextureId(texture);
+    if (!target.gpuFramebuffer) {
+      GLuint framebuffer = 0;
+      glGenFramebuffers(1, &framebuffer);
+      target.gpuFramebuffer = framebuffer;
+      target.gpuGeneration = GpuGeneration();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target.gpuFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+      Log::Error("[Render] Render texture " + texture.name() + " cannot be drawn into.");
+      return 0;
+    }
+    texture.gpuHoldsPicture = true;
+    return target.gpuFramebuffer;
+  }
+
   GLuint TextureId(const Texture& texture) {
     auto& t = const_cast<Texture&>(texture);
-    if (t.gpuGeneration != GpuGeneration()) t.gpuId = 0;
-    if (t.gpuId && t.gpuVersion == t.version()) return t.gpuId;
+    if (t.gpuGeneration != GpuGeneration()) t.gpuId = 0, t.gpuHoldsPicture = false;
+    if (t.gpuId && (t.gpuHoldsPicture || t.gpuVersion == t.version())) return t.gpuId;
     if (!t.gpuId) {
       t.gpuGeneration = GpuGeneration();
       GLuint id = 0;

@@ -13,6 +13,13 @@ inline std::function<void(unsigned)>& GpuTextureReleaser() {
 inline void ReleaseGpuTexture(unsigned id) {
   if (GpuTextureReleaser()) GpuTextureReleaser()(id);
 }
+inline std::function<void(unsigned)>& GpuFramebufferReleaser() {
+  static std::function<void(unsigned)> releaser;
+  return releaser;
+}
+inline void ReleaseGpuFramebuffer(unsigned id) {
+  if (GpuFramebufferReleaser()) GpuFramebufferReleaser()(id);
+}
 inline std::function<void(unsigned, unsigned, unsigned)>& GpuMeshReleaser() {
   static std::function<void(unsigned, unsigned, unsigned)> releaser;
   return releaser;

@@ -24,6 +24,8 @@ class Light : public Behaviour {
   static const std::vector<Light*>& All();
   // The light every lit surface gets regardless of lights.
   static inline Color ambientLight{0.25f, 0.25f, 0.28f, 1.0f};
+  // Scales the ambient colour (the sky's light); 1 leaves it as it is.
+  static inline float ambientIntensity = 1.0f;
   static constexpr int kMaxLights = 4;
 };
 

@@ -73,7 +73,7 @@ void GatherScene(FrameData& frame, const Camera& camera) {
     return a.viewDepth > b.viewDepth;
   });
 
-  frame.ambient = Light::ambientLight;
+  frame.ambient = glm::vec4(glm::vec3(Light::ambientLight) * Light::ambientIntensity, Light::ambientLight.a);
   for (Light* light : Light::All()) {
     if (!light->isActiveAndEnabled() || light->IsDestroyRequested()) continue;
     if (static_cast<int>(frame.lights.size()) >= Light::kMaxLights) break;
@@ -109,6 +109,8 @@ void FoldGreyLook(FrameData& frame) {
 }
 
 }  // namespace
+
+RenderBackend& RenderPipeline::Backend() { return *State().backend; }
 
 void ScreenDrawList::Quad(const glm::mat4& pixelModel, std::shared_ptr<Texture> texture, const glm::vec4& uvRect,
                           const Color& color, std::shared_ptr<Material> material) {

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class RenderTexture;
+
 struct LightData {
   bool directional = true;
   glm::vec3 position{0.0f};
@@ -82,6 +84,10 @@ class RenderBackend {
   virtual std::shared_ptr<Texture> ReadPixels() { return nullptr; }
   // Waits until the GPU has drawn everything handed to it (benchmarks).
   virtual void Finish() {}
+  // Graphics::Blit and Graphics::ReadPixels. These defaults are the null
+  // backend's: the pass's software counterpart on the texture's own pixels.
+  virtual void Blit(const RenderTexture* source, RenderTexture& target, const Material* material, int pass);
+  virtual std::shared_ptr<Texture> ReadRenderTexture(const RenderTexture& source);
 };
 
 class RenderPipeline {
@@ -99,6 +105,8 @@ class RenderPipeline {
   static void Shutdown();
   static std::shared_ptr<Texture> ReadPixels();
   static void Finish();
+  // The backend in use (the null one by default).
+  static RenderBackend& Backend();
 
   // Adds or replaces the pass of that name.
   static void SetFullScreenPass(const FullScreenPass& pass);

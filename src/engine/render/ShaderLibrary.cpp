@@ -100,8 +100,14 @@ void main() {
 }
 )";
 
+// Colour and alpha as they are, for copies between render targets.
+const char* kBlitCopy = R"(
+void main() { fragColor = texture(_MainTex, vUv); }
+)";
+
 struct Library {
-  std::map<std::string, std::string> sources{{"Unlit", kUnlit}, {"Lit", kLit}};
+  std::map<std::string, std::string> sources{{"Unlit", kUnlit}, {"Lit", kLit}, {ShaderLibrary::BlitCopy, kBlitCopy}};
+  std::map<std::string, ShaderLibrary::SoftwarePass> software;
   unsigned version = 1;
   std::map<std::string, bool> appliesSceneGrey;
 };
@@ -117,6 +123,23 @@ void ShaderLibrary::Register(const std::string& name, const std::string& fragmen
   Lib().sources[name] = fragmentSource;
   Lib().appliesSceneGrey.clear();
   ++Lib().version;
+}
+
+std::string ShaderLibrary::PassName(const std::string& shader, int pass) {
+  return pass == 0 ? shader : shader + "#pass" + std::to_string(pass);
+}
+
+void ShaderLibrary::RegisterPass(const std::string& shader, int pass, const std::string& fragmentSource) {
+  Register(PassName(shader, pass), fragmentSource);
+}
+
+void ShaderLibrary::RegisterSoftwarePass(const std::string& shader, int pass, SoftwarePass kernel) {
+  Lib().software[PassName(shader, pass)] = std::move(kernel);
+}
+
+const ShaderLibrary::SoftwarePass* ShaderLibrary::FindSoftwarePass(const std::string& shader, int pass) {
+  auto it = Lib().software.find(PassName(shader, pass));
+  return it == Lib().software.end() || !it->second ? nullptr : &it->second;
 }
 
 bool ShaderLibrary::Has(const std::string& name) { return Lib().sources.count(name) > 0; }

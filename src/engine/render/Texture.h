@@ -74,6 +74,9 @@ class Texture {
   unsigned gpuId = 0;
   uint64_t gpuVersion = 0;
   unsigned gpuGeneration = 0;
+  // Set by the GL backend once a render texture is drawn on the GPU: the GPU
+  // copy is the picture and the pixels here are not uploaded over it.
+  bool gpuHoldsPicture = false;
 
  private:
   friend struct TextureDecoding;

@@ -8,6 +8,8 @@
 #include "cards/ItemType.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "framework/scene/SceneType.h"
+#include "run/scenes/SceneSwitcher.h"
 
 namespace Game::Events::Effects {
 
@@ -97,9 +99,22 @@ void EF_Exit::Execute(Game::GameEvent::IEventRun&, const Game::Cards::CustomAttr
 }
 
 void EF_SwitchScene::Execute(Game::GameEvent::IEventRun&, const Game::Cards::CustomAttribute& attribute) {
-  if (!ValueText(attribute)) return;
-  // The game has no scene switcher yet.
-  engine::Log::Warning("[EF_SwitchScene] SceneSwitcher.Instance 为空，无法切换场景。");
+  auto text = ValueText(attribute);
+  if (!text) return;
+  const std::string name = *text;
+  const auto first = name.find_first_not_of(" \t\r\n");
+  const auto last = name.find_last_not_of(" \t\r\n");
+  auto type = Quillmoor::EnumNames<Game::Scene::SceneType>::Table().FromName(name.substr(first, last - first + 1));
+  if (!type) {
+    engine::Log::Warning("[EF_SwitchScene] 无法解析场景类型: " + *text);
+    return;
+  }
+  auto* switcher = Game::Scene::SceneSwitcher::Instance();
+  if (!switcher) {
+    engine::Log::Warning("[EF_SwitchScene] SceneSwitcher.Instance 为空，无法切换场景。");
+    return;
+  }
+  switcher->Switch(*type);
 }
 
 }  // namespace Game::Events::Effects

@@ -13,6 +13,7 @@
 #include "events/gameevent/EventRequests.h"
 #include "events/gameevent/IEventRun.h"
 #include "framework/Service.h"
+#include "run/scenes/SceneSwitcher.h"
 
 namespace Game::GameEvent {
 
@@ -31,10 +32,6 @@ constexpr int kMaxCardsPerCall = 100;
 IEventRun* RunWithPlayer() {
   IEventRun* run = Quillmoor::Service<IEventRun>::Get();
   return run && run->HasPlayer() ? run : nullptr;
-}
-
-void NotAvailable(const std::string& operation, const std::string& what) {
-  engine::Log::Warning(std::string(kTag) + operation + " is not available yet: " + what + "; nothing changed.");
 }
 
 // A value of the enumeration given by its number or its name; defined values only.
@@ -115,8 +112,7 @@ const std::vector<std::pair<std::string, Operation>>& Operations() {
     list.emplace_back("LoseMaxHp", loseMaxHp);
     list.emplace_back("LoseHp", loseHp);
     list.emplace_back("OpenScene", [](LuaState&, const LuaArgs& a) {
-      if (!a.At(0).IsInteger() && !a.At(0).IsString()) a.Fail(0, "SceneType");
-      return Bool(EventEffectBridge::OpenScene(a.At(0).IsInteger() ? IntArg(a, 0) : -1));
+      return Bool(EventEffectBridge::OpenScene(EnumArg<Game::Scene::SceneType>(a, 0, "SceneType")));
     });
     list.emplace_back("GainMoney", [](LuaState&, const LuaArgs& a) {
       EventEffectBridge::GainMoney(IntArg(a, 0));
@@ -149,9 +145,7 @@ const std::vector<std::pair<std::string, Operation>>& Operations() {
       return None();
     });
     list.emplace_back("RequestPaintCardAndGainRandomMoney", [](LuaState&, const LuaArgs& a) {
-      IntArg(a, 0);
-      IntArg(a, 1);
-      NotAvailable("RequestPaintCardAndGainRandomMoney", "the drawing panel it opens is not part of the game yet");
+      EventRequests::PaintCardAndGainRandomMoney(IntArg(a, 0), IntArg(a, 1), a.OptionalString(2));
       return None();
     });
     list.emplace_back("RequestSelectPlantForFragilePowerTrade", [](LuaState&, const LuaArgs& a) {
@@ -222,9 +216,15 @@ bool EventEffectBridge::LoseHp(int amount) {
   return true;
 }
 
-bool EventEffectBridge::OpenScene(int sceneType) {
-  NotAvailable("OpenScene(" + std::to_string(sceneType) + ")", "there is no scene switcher in the game yet");
-  return false;
+bool EventEffectBridge::OpenScene(Game::Scene::SceneType sceneType) {
+  auto* switcher = Game::Scene::SceneSwitcher::Instance();
+  if (!switcher) {
+    engine::Log::Warning(std::string(kTag) + "OpenScene(" + Quillmoor::EnumToString(sceneType) +
+                         "): there is no scene switcher; nothing opens.");
+    return false;
+  }
+  switcher->Switch(sceneType);
+  return true;
 }
 
 void EventEffectBridge::GainMoney(int amount) {

@@ -5,16 +5,15 @@
 // given by number or by name (CardType.PeaShooter as 6 or "PeaShooter"), and a
 // wrong argument fails the script's call with Lua's usual message.
 //
-// The run is reached through IEventRun at each call. Operations whose part of
-// the game is not there yet (scene switching, the drawing panel of the painting
-// request) log that they are not available yet and change nothing. The
-// card-picking requests are in EventRequests.
+// The run is reached through IEventRun at each call, the scenes through the
+// scene switcher. The card-picking requests are in EventRequests.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "cards/CardType.h"
 #include "cards/ItemType.h"
+#include "framework/scene/SceneType.h"
 
 namespace engine::script {
 class LuaState;
@@ -30,7 +29,9 @@ class EventEffectBridge {
   // the amount.
   static bool LoseMaxHp(int amount);
   static bool LoseHp(int amount);
-  static bool OpenScene(int sceneType);
+  // False without a scene switcher; true once the switch is asked for, also when
+  // the switcher then ignores it (a switch already running).
+  static bool OpenScene(Game::Scene::SceneType sceneType);
   static void GainMoney(int amount);
   static void GainRandomItem(const std::vector<Game::ITEM::ItemType>& itemTypes);
   static void GainItem(Game::ITEM::ItemType itemType);

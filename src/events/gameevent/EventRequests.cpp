@@ -17,16 +17,20 @@
 #include "cards/CardSkillManager.h"
 #include "cards/config/CardSkillSO.h"
 #include "cards/config/ConfigLoader.h"
+#include "cards/view/CardViewUtils.h"
+#include "engine/render/Texture.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/ResetList.h"
 #include "engine/Routine.h"
 #include "events/gameevent/EventEffectBridge.h"
 #include "events/gameevent/IEventCardPicker.h"
+#include "events/gameevent/IEventDrawingPanel.h"
 #include "events/gameevent/IEventRun.h"
 #include "events/gameevent/IGameEventPanel.h"
 #include "framework/SceneResetOrder.h"
 #include "framework/Service.h"
+#include "framework/input/MyInput.h"
 #include "run/RogueManager.h"
 
 namespace Game::GameEvent {
@@ -361,7 +365,94 @@ engine::Routine CoTransformAndGainWither(int transformCount, int witherCount, st
   co_await pick;
 }
 
+// Holds "PAINT" from its making to its end, whichever way the routine ends.
+class PaintHandleGuard {
+ public:
+  PaintHandleGuard() { MyInput::Handle(EventRequests::PaintHandle); }
+  ~PaintHandleGuard() { MyInput::ReturnHandle(EventRequests::PaintHandle); }
+  PaintHandleGuard(const PaintHandleGuard&) = delete;
+  PaintHandleGuard& operator=(const PaintHandleGuard&) = delete;
+};
+
+void ShowPaintResult(const std::string& title, const std::string& description) {
+  if (auto* window = Quillmoor::Service<IGameEventPanel>::Get())
+    window->DisplaySimple(title, description, "Image/Imitator", "继续", nullptr);
+}
+
+engine::Routine CoPaintCardAndGainRandomMoney(int minMoney, int maxMoney, std::string customHint) {
+  Turn turn;
+  engine::Routine begin = TakeTurnAndCloseWindow(turn);
+  co_await begin;
+  PaintHandleGuard paint;
+  auto* deck = Deck();
+  auto* picker = Picker();
+  auto* panel = Quillmoor::Service<IEventDrawingPanel>::Get();
+  if (!deck || !picker || !panel) co_return;
+  CardList cards;
+  for (const auto& data : deck->CardList) {
+    if (!data || data->IsEnemy) continue;
+    if (auto card = Game::Cards::CardFactory::CreateCard(data)) cards.push_back(card);
+  }
+  if (cards.empty()) co_return;
+
+  auto chosen = std::make_shared<CardPtr>();
+  std::function<void(const CardList&)> keep = [chosen](const CardList& picked) { *chosen = picked.front(); };
+  engine::Routine pick = Pick(picker, cards, SortType::ByType, 1, 1, HintOr(customHint, "选择 1 张卡牌进行重绘"), keep);
+  co_await pick;
+  const CardPtr card = *chosen;
+  if (!card || !card->cardData) co_return;
+
+  std::shared_ptr<engine::Sprite> present;
+  if (card->cardData->HasCustomArt()) {
+    present = card->cardData->GetCustomArtSprite();
+  } else if (auto config = card->Config(); config && !config->CardArt.empty()) {
+    present = Game::Cards::CardViewUtils::LoadSprite(config->CardArt, 100.0f);
+  }
+  // The panel may go while the player draws (the scene is left): the callbacks
+  // then only mark the drawing finished.
+  struct Drawing {
+    bool finished = false;
+    std::shared_ptr<engine::Texture> picture;
+  };
+  auto drawing = std::make_shared<Drawing>();
+  panel->SetOriginCardImage(present);
+  panel->OpenForDrawing(
+      [drawing](std::shared_ptr<engine::Texture> picture) {
+        drawing->picture = std::move(picture);
+        drawing->finished = true;
+      },
+      [drawing] { drawing->finished = true; });
+  engine::WaitUntil drawn{[drawing] { return drawing->finished; }};
+  if (!drawing->finished) co_await drawn;
+
+  if (!drawing->picture || !card->cardData->SetCustomArt(drawing->picture.get())) {
+    ShowPaintResult("绘画中断", "本次绘画未能保存，但输入状态已经恢复，你可以继续后续流程。");
+    co_return;
+  }
+  NotifyDeck();
+  const int low = std::min(minMoney, maxMoney), high = std::max(minMoney, maxMoney);
+  const int reward = engine::Random::Range(low, high + 1);
+  EventEffectBridge::GainMoney(reward);
+  ShowPaintResult("绘画完成", EventRequests::BuildPaintRewardDescription(reward));
+}
+
 }  // namespace
+
+std::string EventRequests::BuildPaintRewardDescription(int rewardMoney) {
+  const char* text =
+      rewardMoney >= 90
+          ? "围观的人当场看呆了，甚至有人开始怀疑你是不是偷偷请了代笔。这已经不是普通涂鸦了，而是能挂上墙的作品。你获得了 <color=#FFD700>{0}</color> 金币。"
+      : rewardMoney >= 60
+          ? "委托人原本只想要一张能看的画，结果你硬是画出了点艺术感。他一边点头一边掏钱，你获得了 <color=#FFD700>{0}</color> 金币。"
+      : rewardMoney >= 30
+          ? "这幅画乍一看有点抽象，细看更抽象，但整体居然还挺顺眼。委托人沉默片刻后决定照常结账。你获得了 <color=#FFD700>{0}</color> 金币。"
+          : "委托人盯着这幅画看了很久，最后只说了一句“至少颜色挺丰富”。虽然场面有点尴尬，但你还是拿到了 <color=#FFD700>{0}</color> 金币。";
+  return Format(text, std::to_string(rewardMoney));
+}
+
+void EventRequests::PaintCardAndGainRandomMoney(int minMoney, int maxMoney, std::string customHint) {
+  Start(CoPaintCardAndGainRandomMoney(minMoney, maxMoney, std::move(customHint)));
+}
 
 void EventRequests::RemoveThenGainCards(int removeCount, CardType rewardCardType, int rewardCount,
                                         std::string customHint) {

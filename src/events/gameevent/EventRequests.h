@@ -25,6 +25,13 @@ class EventRequests {
   static void LoseMaxHpThenSelectSkillAddTag(int maxHpLoss, std::string skillName, std::string customHint);
   static void LoseMaxHpThenSelectSkillAddTagAndCost(int maxHpLoss, std::string skillName, int costDelta,
                                                     std::string customHint);
+  // Holds the input handle "PAINT" from the pick to its end: the player picks a
+  // card, paints its new art on the drawing panel and is paid a reward between
+  // the two amounts (either order, both included); a cancelled drawing saves
+  // nothing and says so.
+  static void PaintCardAndGainRandomMoney(int minMoney, int maxMoney, std::string customHint);
+  static constexpr const char* PaintHandle = "PAINT";
+  static std::string BuildPaintRewardDescription(int rewardMoney);
   static void SelectPlantForFragilePowerTrade(std::string customHint);
   static void SelectPlantsForMaxHealthBonus(int maxSelectCount, int maxHealthBonus, std::string customHint);
   static void SelectRandomPlantsToGain(int candidateCount, int selectCount, std::string customHint);

@@ -16,8 +16,8 @@ class IGameEventPanel {
   virtual void Display(const LuaGameEventData& data) = 0;
   // Closes the window and returns every "event" input handle.
   virtual void ClosePanel() = 0;
-  // The one-button form: a result text with a button that closes the window
-  // and then runs the action (which may be empty).
+  // The one-button form: a result text with a button that runs the action
+  // (which may be empty) and then closes the window.
   virtual void DisplaySimple(const std::string& title, const std::string& description, const std::string& spritePath,
                              const std::string& buttonText, std::function<void()> action) = 0;
 };

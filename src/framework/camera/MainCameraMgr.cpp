@@ -27,6 +27,42 @@ void main() {
 )";
 constexpr float kWhiteOnlyLift = 0.2f;
 
+// A broken signal: bands of the picture slip sideways and its colours split,
+// flickering with time; the stronger the effect, the wider the slips.
+const char* kGlitch = R"(
+uniform float _Strength;
+float hash(float n) { return fract(sin(n) * 43758.5453); }
+void main() {
+  float s = clamp(_Strength, 0.0, 1.0);
+  float t = floor(_Time * 24.0);
+  float band = floor(vUv.y * 36.0);
+  float slip = (hash(band * 1.7 + t) - 0.5) * step(0.72, hash(band + t * 3.1)) * 0.12 * s;
+  vec2 uv = vec2(fract(vUv.x + slip), vUv.y);
+  float split = 0.012 * s;
+  float r = texture(_MainTex, uv + vec2(split, 0.0)).r;
+  float g = texture(_MainTex, uv).g;
+  float b = texture(_MainTex, uv - vec2(split, 0.0)).b;
+  float line = 1.0 - 0.18 * s * step(0.5, fract(vUv.y * 240.0));
+  fragColor = vec4(vec3(r, g, b) * line, 1.0);
+}
+)";
+
+// The run is lost: colour drains away, the picture darkens towards the edges
+// and is washed in dark red.
+const char* kLose = R"(
+uniform float _Strength;
+void main() {
+  float s = clamp(_Strength, 0.0, 1.0);
+  vec4 c = texture(_MainTex, vUv);
+  float lum = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+  vec3 drained = mix(vec3(lum), vec3(lum * 0.9 + 0.12, lum * 0.25, lum * 0.22), 0.6);
+  vec2 d = vUv - 0.5;
+  float vignette = 1.0 - smoothstep(0.25, 0.8, length(d));
+  vec3 lost = drained * mix(0.35, 1.0, vignette) * 0.8;
+  fragColor = vec4(mix(c.rgb, lost, s), 1.0);
+}
+)";
+
 }  // namespace
 
 void MainCameraMgr::GenerateImpulse(float strength) { engine::CameraImpulse::Generate(strength); }
@@ -51,6 +87,10 @@ void MainCameraMgr::PostProcess(PostProcessType type, float distance, float dura
 
 PostProcessVolume* MainCameraMgr::AddPostProcess(PostProcessType type, const std::string& passName,
                                                  const std::string& shader, int order) {
+  // One carrier per kind: two would fight over the same pass.
+  if (auto it = PostProcessMap.find(type); it != PostProcessMap.end())
+    if (engine::GameObject* existing = it->second.Get())
+      if (auto* volume = existing->GetComponent<PostProcessVolume>()) return volume;
   engine::GameObject* child = engine::GameObject::Create(passName, &transform());
   child->transform().SetLocalPosition(glm::vec3(0.0f, 1.0f, 0.0f));
   auto* volume = child->AddComponent<PostProcessVolume>();
@@ -61,6 +101,22 @@ PostProcessVolume* MainCameraMgr::AddPostProcess(PostProcessType type, const std
   volume->Apply();
   PostProcessMap[type] = child;
   return volume;
+}
+
+PostProcessVolume* MainCameraMgr::AddGlitch() {
+  if (!engine::ShaderLibrary::Has(GlitchShader)) engine::ShaderLibrary::Register(GlitchShader, kGlitch);
+  return AddPostProcess(PostProcessType::Glitch, GlitchPass, GlitchShader, 1);
+}
+
+PostProcessVolume* MainCameraMgr::AddLose() {
+  if (!engine::ShaderLibrary::Has(LoseShader)) engine::ShaderLibrary::Register(LoseShader, kLose);
+  return AddPostProcess(PostProcessType::Lose, LosePass, LoseShader, 2);
+}
+
+void MainCameraMgr::AddEffects() {
+  AddWhiteOnly();
+  AddGlitch();
+  AddLose();
 }
 
 PostProcessVolume* MainCameraMgr::AddWhiteOnly() {

@@ -49,6 +49,7 @@ void FormulaManager::InitMergeSO() {
   mergeRegister.clear();
   lockedMergeRegister.clear();
   allFormulas.clear();
+  formulas_.clear();
   // Copies, so locking here never reaches the assets or another registry.
   for (const auto& asset : *list) RegisterFormula(asset ? std::make_shared<MergeSO>(*asset) : nullptr);
   engine::Log::Info("[FormulaManager] 配方管理器初始化完成，共加载 " + std::to_string(list->size()) + " 个配方");
@@ -59,8 +60,9 @@ void FormulaManager::RegisterFormula(const FormulaPtr& formula) {
     engine::Log::Warning("[FormulaManager] 尝试注册空的配方");
     return;
   }
-  allFormulas.emplace(Key(formula->cardA, formula->cardB), formula);
-  allFormulas.emplace(Key(formula->cardB, formula->cardA), formula);
+  allFormulas.TryAdd(Key(formula->cardA, formula->cardB), formula);
+  allFormulas.TryAdd(Key(formula->cardB, formula->cardA), formula);
+  if (std::find(formulas_.begin(), formulas_.end(), formula) == formulas_.end()) formulas_.push_back(formula);
   Register& reg = formula->IsLocked ? lockedMergeRegister : mergeRegister;
   RegisterForCardType(reg, formula->cardA, formula);
   RegisterForCardType(reg, formula->cardB, formula);
@@ -91,15 +93,23 @@ void FormulaManager::UpdateFormulaRegistration(const FormulaPtr& formula) {
 }
 
 bool FormulaManager::TryGetMergeFormula(CardType typeA, CardType typeB, FormulaPtr& result) const {
+  result.reset();
   for (const std::string& key : {Key(typeA, typeB), Key(typeB, typeA)}) {
-    auto found = allFormulas.find(key);
-    if (found != allFormulas.end()) {
-      result = found->second;
-      return true;
+    if (const FormulaPtr* found = allFormulas.Find(key)) {
+      result = *found;
+      break;
     }
   }
-  result.reset();
-  return false;
+  // A later formula for the same pair that is unlocked is the one that merges,
+  // so unlocking it never leaves the pair stuck behind a locked first one.
+  if (result && result->IsLocked)
+    for (const auto& formula : formulas_)
+      if (!formula->IsLocked && ((formula->cardA == typeA && formula->cardB == typeB) ||
+                                 (formula->cardA == typeB && formula->cardB == typeA))) {
+        result = formula;
+        break;
+      }
+  return result != nullptr;
 }
 
 bool FormulaManager::IsMergeable(CardType typeA, CardType typeB) const {
@@ -122,6 +132,11 @@ bool FormulaManager::TryGetMergedCard(Card* cardA, Card* cardB, std::shared_ptr<
   FormulaPtr formula;
   if (!TryGetMergeFormula(cardA->cardData->CardType, cardB->cardData->CardType, formula) || formula->IsLocked)
     return false;
+  if (!CardFactory::GetCardConfig(formula->cardOutput)) {
+    engine::Log::Error("[FormulaManager] 配方 " + formula->name + " 的产物 " +
+                       Quillmoor::EnumToString(formula->cardOutput) + " 没有卡牌配置，无法合成");
+    return false;
+  }
   auto result = CardFactory::CreateCard(formula->cardOutput);
   if (!result) return false;
   TransferMergeableSkills(cardA, result.get());
@@ -187,7 +202,7 @@ void FormulaManager::CollectFormulasWithOutput(const Register& reg, CardType out
 }
 
 FormulaManager::FormulaPtr FormulaManager::FindFormula(CardType typeA, CardType typeB, CardType output) const {
-  for (const auto& [key, formula] : allFormulas)
+  for (const auto& formula : formulas_)
     if (formula->cardOutput == output && ((formula->cardA == typeA && formula->cardB == typeB) ||
                                           (formula->cardA == typeB && formula->cardB == typeA)))
       return formula;
@@ -195,7 +210,7 @@ FormulaManager::FormulaPtr FormulaManager::FindFormula(CardType typeA, CardType 
 }
 
 FormulaManager::FormulaPtr FormulaManager::GetFormulaByName(const std::string& formulaName) const {
-  for (const auto& [key, formula] : allFormulas)
+  for (const auto& formula : formulas_)
     if (formula->name == formulaName) return formula;
   return nullptr;
 }
@@ -233,13 +248,11 @@ bool FormulaManager::UnlockFormulaByTypes(CardType typeA, CardType typeB) {
 }
 
 std::vector<FormulaUnlockSaveData> FormulaManager::GetUnlockedFormulaSaveData() const {
-  std::vector<FormulaPtr> unlocked;
-  for (const auto& [type, list] : mergeRegister)
-    for (const auto& formula : list)
-      if (formula && !formula->IsLocked && std::find(unlocked.begin(), unlocked.end(), formula) == unlocked.end())
-        unlocked.push_back(formula);
+  // In registration order, each formula once though it is listed up to three times.
   std::vector<FormulaUnlockSaveData> records;
-  for (const auto& formula : unlocked) records.push_back({formula->cardA, formula->cardB, formula->cardOutput});
+  for (const auto& formula : formulas_)
+    if (!formula->IsLocked)
+      records.push_back({formula->cardA, formula->cardB, formula->cardOutput});
   return records;
 }
 

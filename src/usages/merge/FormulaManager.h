@@ -18,6 +18,7 @@
 #include "cards/IMergeFormulaBook.h"
 #include "cards/MergeSO.h"
 #include "framework/Multicast.h"
+#include "framework/config/OrderedDictionary.h"
 #include "usages/merge/FormulaUnlockSaveData.h"
 
 namespace Game::Cards {
@@ -36,8 +37,9 @@ class FormulaManager : public IMergeFormulaBook {
   Register lockedMergeRegister;
   // After a formula is locked or unlocked through LockFormula or UnlockFormula.
   Quillmoor::Multicast OnFormulaStateChanged;
-  // Each formula under "A_B" and "B_A"; a key keeps the first formula given it.
-  std::map<std::string, FormulaPtr> allFormulas;
+  // Each formula under "A_B" and "B_A", in registration order; a key keeps the
+  // first formula given it.
+  Quillmoor::OrderedDictionary<std::string, FormulaPtr> allFormulas;
 
   // The run's player's registry, which the usages in battle use: the formula
   // book service when that is a registry. None without a player.
@@ -54,7 +56,8 @@ class FormulaManager : public IMergeFormulaBook {
   static void RegisterForCardType(Register& reg, CardType cardType, const FormulaPtr& formula);
   static void RemoveFormulaFromRegister(Register& reg, const FormulaPtr& formula);
 
-  // Locked or not.
+  // Locked or not; of the formulas for the pair, the first unlocked one, else
+  // the first registered.
   bool TryGetMergeFormula(CardType typeA, CardType typeB, FormulaPtr& result) const;
   bool IsMergeable(CardType typeA, CardType typeB) const;
   // Builds the merged card and drops it.
@@ -62,7 +65,8 @@ class FormulaManager : public IMergeFormulaBook {
   bool HasFormula(CardType type) const override { return HasAnyAvailableFormula(type) || HasAnyLockedFormula(type); }
   static bool CanMerge(Card* cardA, Card* cardB);
   // cardA is the card on the board (or the first ingredient), cardB the one played
-  // onto it; the merged card is a new friendly card of the formula's output.
+  // onto it; the merged card is a new friendly card of the formula's output. A
+  // formula whose output has no card configuration fails with an error.
   bool TryGetMergedCard(Card* cardA, Card* cardB, std::shared_ptr<Card>& merged) const;
 
   std::vector<FormulaPtr> GetAvailableFormulas(CardType type) const;
@@ -91,6 +95,10 @@ class FormulaManager : public IMergeFormulaBook {
 
  private:
   static std::string Key(CardType a, CardType b);
+
+  // Every registered formula once, in registration order: the formulas that
+  // share a key with an earlier one are found here too.
+  std::vector<FormulaPtr> formulas_;
 };
 
 }  // namespace Game::Cards::Usage

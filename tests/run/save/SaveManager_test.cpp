@@ -103,6 +103,24 @@ TEST_F(SaveManagerTest, AResumedRunContinuesTheSavedRunExactly) {
   EXPECT_EQ(resumedBattle->battleType, BattleType::Elite) << "the type it was drawn as";
 }
 
+TEST_F(SaveManagerTest, AFormulaUnlockedInTheRunStaysUnlockedInTheResumedRun) {
+  StartRun();
+  auto* formulas = rogue->player->FormulaManager();
+  auto locked = formulas->GetLockedFormulas();
+  ASSERT_FALSE(locked.empty()) << "the authored formulas include a locked one";
+  const auto target = locked.front();
+  ASSERT_TRUE(formulas->UnlockFormula(target));
+  const auto unlocked = rogue->player->data.unlockedFormulaData;
+  ASSERT_TRUE(rogue->SaveCurrent());
+
+  ResumeFromSave();
+  auto restored = rogue->player->FormulaManager()->FindFormula(target->cardA, target->cardB, target->cardOutput);
+  ASSERT_TRUE(restored);
+  EXPECT_FALSE(restored->IsLocked);
+  EXPECT_EQ(rogue->player->data.unlockedFormulaData, unlocked);
+  EXPECT_EQ(rogue->player->FormulaManager()->GetLockedFormulas().size(), locked.size() - 1);
+}
+
 TEST_F(SaveManagerTest, TheCheckpointRecordsOnlyWhatItsSceneNeeds) {
   StartRun();
   auto battle = rogue->GetNextBattleConfig(BattleType::Normal);

@@ -149,6 +149,97 @@ TEST_F(FormulaManagerTest, OnlyHelpfulBuffsArePassedOnAndTheSourceKeepsItsOwn) {
   FormulaManager::TransferPositiveBuffs(source.get(), nullptr);
 }
 
+
+// Small recipe lists built in place of the loaded ones. Threepeater has no card
+// configuration in this content set.
+struct Recipe {
+  const char* name;
+  bool locked;
+  CardType a, b, output;
+};
+struct RecipeCase {
+  const char* what;
+  std::vector<Recipe> recipes;
+  CardType first, second;
+  CardType merged;  // NULL_: no merge
+  std::vector<std::string> logged;
+};
+
+TEST_F(FormulaManagerTest, RecipeListsDecideWhichFormulaMergesAPair) {
+  const CardType Pea = CardType::PeaShooter, Flower = CardType::Sunflower, Rep = CardType::Repeater,
+                 None = CardType::NULL_;
+  const std::vector<RecipeCase> cases{
+      {"either ingredient order", {{"FlowerPea", false, Flower, Pea, Rep}}, Pea, Flower, Rep, {}},
+      {"a locked formula does not merge", {{"FlowerPea", true, Flower, Pea, Rep}}, Flower, Pea, None, {}},
+      {"two open formulas for a pair: the first decides",
+       {{"First", false, Pea, Flower, Rep}, {"Second", false, Flower, Pea, Flower}}, Pea, Flower, Rep, {}},
+      {"a locked first formula gives way to an open second one",
+       {{"First", true, Pea, Flower, Rep}, {"Second", false, Flower, Pea, Flower}}, Pea, Flower, Flower, {}},
+      {"an output without a card configuration fails with an error",
+       {{"Ghost", false, Pea, Pea, CardType::Threepeater}, {"Pea", false, Flower, Flower, Rep}}, Pea, Pea, None,
+       {"Ghost"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Game::Cards::ConfigLoader::MergeSOList.emplace();
+    for (const auto& r : c.recipes) {
+      auto so = std::make_shared<Game::Cards::MergeSO>();
+      so->name = r.name;
+      so->IsLocked = r.locked;
+      so->cardA = r.a;
+      so->cardB = r.b;
+      so->cardOutput = r.output;
+      Game::Cards::ConfigLoader::MergeSOList->push_back(so);
+    }
+    FormulaManager registry;
+    auto first = Make(c.first);
+    auto second = Make(c.second);
+    testsupport::LogCapture log;
+    std::shared_ptr<Card> merged;
+    const bool ok = first && second && registry.TryGetMergedCard(first.get(), second.get(), merged);
+    EXPECT_EQ(ok, c.merged != None);
+    if (ok) {
+      EXPECT_EQ(merged->cardData->CardType, c.merged);
+    }
+    for (const auto& text : c.logged) EXPECT_TRUE(log.Contains(text)) << text;
+    if (!c.logged.empty()) {
+      EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    }
+  }
+}
+
+TEST_F(FormulaManagerTest, LookupsFollowRegistrationOrderAndReachEveryFormulaOfASharedPair) {
+  const CardType Pea = CardType::PeaShooter, Flower = CardType::Sunflower, Rep = CardType::Repeater;
+  Game::Cards::ConfigLoader::MergeSOList.emplace();
+  auto add = [](const char* name, bool locked, CardType a, CardType b, CardType output) {
+    auto so = std::make_shared<Game::Cards::MergeSO>();
+    so->name = name;
+    so->IsLocked = locked;
+    so->cardA = a;
+    so->cardB = b;
+    so->cardOutput = output;
+    Game::Cards::ConfigLoader::MergeSOList->push_back(so);
+  };
+  // By key, "PeaShooter_PeaShooter" sorts before "Sunflower_PeaShooter".
+  add("Dup", false, Flower, Pea, Rep);
+  add("Dup", false, Pea, Pea, Rep);
+  add("Late", true, Pea, Flower, Flower);  // shares the first one's pair and key
+
+  FormulaManager registry;
+  ASSERT_TRUE(registry.GetFormulaByName("Dup"));
+  EXPECT_EQ(registry.GetFormulaByName("Dup")->cardA, Flower);
+  EXPECT_EQ(registry.allFormulas.begin()->second->cardA, Flower) << "the first formula among the values";
+  EXPECT_EQ(registry.GetFormulaByName("Late")->cardOutput, Flower) << "found though its key was taken";
+
+  // Its unlock is saved and comes back, so the pair then merges into it.
+  FormulaManager saved;
+  ASSERT_TRUE(saved.UnlockFormula(saved.FindFormula(Flower, Pea, Flower)));
+  const auto records = saved.GetUnlockedFormulaSaveData();
+  registry.RestoreUnlockedFormulaSaveData(&records);
+  EXPECT_FALSE(registry.FindFormula(Pea, Flower, Flower)->IsLocked);
+  EXPECT_EQ(registry.GetUnlockedFormulaSaveData(), saved.GetUnlockedFormulaSaveData());
+}
+
 TEST_F(FormulaManagerTest, WithNoFormulasTheRegistryStaysEmptyAndSaysSo) {
   Game::Cards::ConfigLoader::MergeSOList.reset();
   testsupport::LogCapture log;
