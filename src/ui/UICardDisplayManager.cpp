@@ -173,7 +173,12 @@ void UICardDisplayManager::Setup() {
   if (!scrollRect && contentParent)
     scrollRect = contentParent->gameObject()->GetComponentInParent<engine::ui::ScrollRect>();
   if (selectionChrome) selectionChrome->SetActive(false);
-  if (canvasGroup && !IsOpen()) canvasGroup->gameObject()->SetActive(false);
+  if (canvasGroup && !IsOpen()) {
+    // Closed, it neither shows nor takes the pointer, whoever switches its object on.
+    canvasGroup->SetAlpha(0.0f);
+    canvasGroup->blocksRaycasts = false;
+    canvasGroup->gameObject()->SetActive(false);
+  }
 }
 
 void UICardDisplayManager::OnEnable() {
@@ -247,6 +252,7 @@ void UICardDisplayManager::ShowPanel() {
   }
   if (!canvasGroup) return;
   canvasGroup->gameObject()->SetActive(true);
+  canvasGroup->blocksRaycasts = true;
   engine::tween::Tweens::Kill(canvasGroup);
   canvasGroup->SetAlpha(0.0f);
   engine::Ref<engine::ui::CanvasGroup> group(canvasGroup);
@@ -289,6 +295,7 @@ void UICardDisplayManager::ExitInternal(bool force) {
   Clear();
   if (canvasGroup) {
     engine::tween::Tweens::Kill(canvasGroup);
+    canvasGroup->blocksRaycasts = false;
     canvasGroup->gameObject()->SetActive(false);
   }
   // Returning a handle not held is harmless, but this one is returned once.

@@ -29,7 +29,9 @@ inline void ClickThroughSpeech(const std::function<void(float)>& stepSeconds, in
   if (!SpeechWaits()) return;
   const glm::vec2 before(engine::Input::mousePosition());
   const glm::ivec2 screen = engine::Input::ScreenSize();
-  engine::Input::MoveMouse(glm::vec2(screen.x * 0.03f, screen.y * 0.5f));
+  // Over the middle of the lawn, where no button lies (the left edge holds the draw pile's button,
+  // which opens the card list); the lawn itself reads no click while the opponent speaks.
+  engine::Input::MoveMouse(glm::vec2(screen.x * 0.5f, screen.y * 0.6f));
   for (int i = 0; i < maxClicks && SpeechWaits(); ++i) {
     stepSeconds(Game::Dialog::OpponentAI::SentenceMinimumTime + 0.05f);
     engine::Input::PressMouseButton(0);
