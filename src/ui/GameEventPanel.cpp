@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cards/describe/CardInfo.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
@@ -54,6 +55,8 @@ void RegisterOptionButton() {
     GameObject& made = *button->gameObject();
     made.GetComponent<RectTransform>()->SetSizeDelta(kOptionSize);
     auto* uni = made.AddComponent<UniButton>();
+    // The hover target that shows what the option's text refers to.
+    made.AddComponent<CardInfo>();
     uni->button = button;
     uni->text = ChildText(made, "Label");
     if (uni->text) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cards/describe/CardInfo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GlyphCache.h"
 #include "engine/ui/Text.h"
@@ -128,6 +129,9 @@ TEST_F(EventWindowTest, HoveringDescribesOnlyWhatTheOptionTextRefersTo) {
   auto referring = button->GetMessage();
   ASSERT_TRUE(referring);
   EXPECT_FALSE(referring->empty()) << "the referenced card is described";
+  auto* hover = button->GetComponent<Game::UI::CardInfo>();
+  ASSERT_TRUE(hover) << "the option is a hover target of the description windows";
+  EXPECT_EQ(hover->imessage, static_cast<Game::UI::IDescriberMessage*>(button));
 }
 
 TEST_F(EventWindowTest, WithoutTheManagerClicksDoNothingAndAGoneWindowGivesInputBack) {
