@@ -31,6 +31,9 @@ class ICardTweenPanel {
   static inline const glm::vec2 OverDrawCardStartPos{650.0f, 150.0f};
   static inline const glm::vec2 InventoryPilePos{44.0f, 350.0f};
 
+  // How long one card's flight into a pile takes in all, from its start.
+  static float GetCardEnterPileTweenTotalDuration(float startDelay) { return startDelay + 0.25f + 1.0f; }
+
   virtual void CardEnterPileTween(const CardPtr& card, glm::vec2 startAnchoredPos, glm::vec2 targetPos,
                                   float startDelay) = 0;
   virtual void CardEnterPileTween(const CardPtr& card, glm::vec3 startWorldPos, glm::vec2 targetPos,
@@ -79,6 +82,9 @@ class ICardPicker {
   virtual void OpenForSelection(const std::vector<CardPtr>& cards, Confirm onConfirm, SortType sortType, int minSelect,
                                 int maxSelect, const std::string& hint, bool allowManualCancel,
                                 std::function<void()> onCancel) = 0;
+  // Shown now; a caller that waits for a pick stops waiting once it is not. A
+  // picker that cannot tell counts as shown, and its callbacks end the wait.
+  virtual bool IsOpen() const { return true; }
 };
 
 }  // namespace Game::Scene::Battle

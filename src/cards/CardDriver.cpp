@@ -125,6 +125,14 @@ void CardDriver::SwitchForce() {
 
 bool CardDriver::IsAbleToDisplay() const {
   if (!card_ || cardStateType != CardStateType::InHand) return false;
+  // A card without a usage (an enemy that joined the piles without one) has no
+  // way to be played.
+  if (!card_->Usage()) {
+    if (!toldNoUsage_)
+      engine::Log::Warning("[CardDriver] " + card_->cardData->CardName + " has no usage and cannot be played");
+    toldNoUsage_ = true;
+    return false;
+  }
   ICardBattle* battle = Quillmoor::Service<ICardBattle>::Get();
   return battle && battle->IsSunCountEnough(card_->cardData->SunCost);
 }

@@ -126,6 +126,8 @@ class CardDriver : public engine::Behaviour,
 
   std::shared_ptr<Card> card_;
   bool isDead_ = false;
+  // Told once that the card has no usage and so cannot be played.
+  mutable bool toldNoUsage_ = false;
   std::optional<Quillmoor::Multicast> onDriverDestry_;
   int resolvingHurtCount_ = 0;
   engine::tween::SequencePtr hurtMoveTween_;

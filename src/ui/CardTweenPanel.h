@@ -84,7 +84,6 @@ class CardTweenPanel : public Quillmoor::BaseMonoManager<CardTweenPanel>, public
                                              float minAlpha) override;
   void CardShuffleFlyTween(const std::vector<CardPtr>& cards, glm::vec2 startPos, glm::vec2 endPos, float flyDuration,
                            float cardSize, float maxAlpha, float minAlpha);
-  static float GetCardEnterPileTweenTotalDuration(float startDelay) { return startDelay + 0.25f + 1.0f; }
 
   // Card copies in flight now; each goes when it lands.
   int ActiveFlightCount() const;

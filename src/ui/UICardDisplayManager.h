@@ -90,7 +90,7 @@ class UICardDisplayManager : public Quillmoor::BaseMonoManager<UICardDisplayMana
   void TryCompleteSelection();
   void Resort(SortType sortType);
 
-  bool IsOpen() const;
+  bool IsOpen() const override;
   bool IsPicked(const CardPtr& card) const { return card && selectedSet.count(card.get()) > 0; }
   bool CanConfirm() const;
   // The active card objects, in slot order, and the card each shows.

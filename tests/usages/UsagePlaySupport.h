@@ -177,6 +177,8 @@ inline void BuildPlayCard(engine::GameObject& root) {
 
 class UsagePlayTest : public BattleStatesTest {
  protected:
+  // The content set the battle loads its cards from.
+  virtual const char* ContentSet() const { return "usage_play"; }
   void SetUp() override {
     BattleStatesTest::SetUp();
     RegisterSkill<ShownSkill>("CS_Shown");
@@ -191,7 +193,7 @@ class UsagePlayTest : public BattleStatesTest {
     engine::ClassRegistry::Register<U_TestTwoCards, usage::CardUsage>("Game.Cards.Usage.U_TestTwoCards", root);
     engine::ClassRegistry::Register<U_TestAll, usage::CardUsage>("Game.Cards.Usage.U_TestAll", root);
     Indicator::RegisterTemplate();
-    cardtests::UseContentSet("usage_play");
+    cardtests::UseContentSet(ContentSet());
     Game::Cards::ConfigLoader::LoadMergeConfig();
     engine::Templates::Register("Card", BuildPlayCard);
     ASSERT_TRUE(Game::Cards::CardFactory::LoadResources());
