@@ -66,7 +66,7 @@ TEST_F(SkillCardLooks, ATwoStepCardShowsItsArrowFromTheFirstPick) {
   if (!StartBattle()) GTEST_SKIP() << "no OpenGL 3.3 context on the offscreen video driver";
   auto* manager = battle::BattleManager::Instance();
   auto* grid = battle::GridManager::Instance();
-  auto* pea = CardFactory::CreateCardAtGrid(CardType::PeaShooter, 0, 1, false, Placement::Normal);
+  auto* pea = CardFactory::CreateCardAtGrid(CardType::PeaShooter, 1, 0, false, Placement::Normal);
   ASSERT_TRUE(pea);
   StepSeconds(1.0f);
   gametests::ClickThroughSpeech([this](float seconds) { StepSeconds(seconds); });
@@ -79,13 +79,13 @@ TEST_F(SkillCardLooks, ATwoStepCardShowsItsArrowFromTheFirstPick) {
   StepSeconds(0.6f);
   auto* display = dynamic_cast<battle::StateDisplay*>(manager->GetFSM().GetCurrentState());
   ASSERT_TRUE(display && display->target.Get() == glove);
-  PointAt(grid->GetGrid(0, 1)->transform().position());
+  PointAt(grid->GetGrid(1, 0)->transform().position());
   Input::PressMouseButton(0);
   Step();
   Input::ReleaseMouseButton(0);
   Step();
   ASSERT_EQ(display->target.Get(), glove) << "kept for the second pick";
-  for (int i = 0; i < 10; ++i) PointAt(grid->GetGrid(2, 3)->transform().position());
+  for (int i = 0; i < 10; ++i) PointAt(grid->GetGrid(1, 4)->transform().position());
   auto* usage = dynamic_cast<Game::Cards::Usage::UBase_HandleOneCardAndOneGrid*>(glove->GetCard()->Usage());
   ASSERT_TRUE(usage && usage->indicator);
   Shoot("look-skill-arrow");

@@ -224,8 +224,11 @@ void CardTemplates::BuildCard(GameObject& root) {
   view->DefenceText = TextPart(c, "DefenceText", {40, 60}, {30, 24}, 14, kLightText);
   view->AttackText = TextPart(c, "AttackText", {-40, -60}, {34, 24}, 14, kLightText);
   view->HealthText = TextPart(c, "HealthText", {40, -60}, {34, 24}, 14, kLightText);
-  view->DescriptionText = TextPart(c, "DescriptionText", {0, -43.6f}, {78, 16}, 8, kLightText);
+  view->DescriptionText = TextPart(c, "DescriptionText", {0, -43.6f}, {78, 18}, 7, kLightText);
   view->DescriptionText->bold = false;
+  // Two lines within the card's strip; a longer text is read in the card's window.
+  view->DescriptionText->wrap = true;
+  view->DescriptionText->overflow = ui::TextOverflow::Truncate;
 
   GameObject* strip = GameObject::Create("BuffIcons", &v);
   view->cardBuffRenderer = strip->AddComponent<Buff::CardIconRenderer>();
