@@ -4,6 +4,7 @@
 
 #include "support/LogCapture.h"
 #include "usages/skill/SkillPlaySupport.h"
+#include "cards/buffs/Buff_Freeze.h"
 #include "usages/skill/U_LiWuHe.h"
 
 namespace skilltests {
@@ -67,12 +68,26 @@ const SkillCase kBoardCases[] = {
                {T::Boss1, 2, 3, true}},
      .clicks = {{0, 0}},
      .boardOut = {"2,3 首领 敌", "3,1 僵尸 敌", "4,1 僵尸 敌", "4,2 僵尸 敌"}},
+    // Hurt and frozen on the board, it arrives whole, friendly and without buffs.
     {.name = "HypnoTakesAnEnemyIntoTheHand",
      .played = T::Hypno,
      .board = {{T::NormalZombie, 3, 1, true}},
      .clicks = {{3, 1}},
+     .prepare =
+         [](SkillPlayTest& t) {
+           Card* zombie = t.Cell(3, 1)->GetCardDriver()->GetCard();
+           zombie->SkillManager()->AddCardBuff("Freeze", 2);
+           zombie->cardData->SetHealth(2);
+         },
      .boardOut = {},
-     .handOut = {"僵尸"}},
+     .handOut = {"僵尸"},
+     .verify =
+         [](SkillPlayTest& t) {
+           Card* captured = t.hand->GetCardDrivers().front()->GetCard();
+           EXPECT_FALSE(captured->cardData->IsEnemy);
+           EXPECT_EQ(captured->cardData->Health(), captured->cardData->MaxHealth);
+           EXPECT_EQ(captured->SkillManager()->GetbuffLayer<Game::Cards::Buff::Buff_Freeze>(), 0);
+         }},
     {.name = "HypnoCannotTakeTheBoss",
      .played = T::Hypno,
      .board = {{T::Boss1, 3, 1, true}},
@@ -93,7 +108,8 @@ const SkillCase kBoardCases[] = {
      .clicks = {{2, 2}},
      .kinds = {{2, 2, GridType::UnPlantable}, {2, 3, GridType::water}},
      .boardOut = {},
-     .kindsOut = {"2,3 water"}},
+     .kindsOut = {"2,3 water"},
+     .verify = [](SkillPlayTest& t) { EXPECT_TRUE(t.PlantableFor(T::PeaShooter, 2, 2)); }},
     {.name = "LawnOnWaterIsNotPlayed",
      .played = T::Lawn,
      .board = {},
@@ -109,7 +125,8 @@ const SkillCase kBoardCases[] = {
      .clicks = {{2, 3}},
      .kinds = {{2, 2, GridType::UnPlantable}, {2, 3, GridType::water}},
      .boardOut = {},
-     .kindsOut = {"2,2 UnPlantable"}},
+     .kindsOut = {"2,2 UnPlantable"},
+     .verify = [](SkillPlayTest& t) { EXPECT_TRUE(t.PlantableFor(T::PeaShooter, 2, 3)); }},
     // The sunflower's one formula takes a pea shooter.
     {.name = "LiWuHeMergesWithTheOtherIngredient",
      .played = T::LiWuHe,

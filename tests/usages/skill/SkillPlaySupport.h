@@ -188,6 +188,13 @@ class SkillPlayTest : public usagetests::UsagePlayTest {
     return kinds;
   }
 
+  // Whether a card of the type may be planted on the cell now.
+  bool PlantableFor(CardType type, int row, int col) {
+    auto card = Make(type);
+    auto* placement = dynamic_cast<usage::Usage_Display*>(card->Usage());
+    return placement && placement->IsPlantable(Cell(row, col), card.get());
+  }
+
   void SetDrawPile(const std::vector<CardType>& types) {
     deck->drawPile->Clear();
     for (CardType type : types) deck->drawPile->PushCardFromBottom(Make(type));
