@@ -2,9 +2,9 @@
 // its targeting base: the board, the piles and the sun they leave.
 #include <gmock/gmock.h>
 
+#include "cards/buffs/Buff_Freeze.h"
 #include "support/LogCapture.h"
 #include "usages/skill/SkillPlaySupport.h"
-#include "cards/buffs/Buff_Freeze.h"
 #include "usages/skill/U_LiWuHe.h"
 
 namespace skilltests {
@@ -197,8 +197,7 @@ TEST_F(SkillPlayTest, LiWuHeMergesByTheDrawnFormulaOnly) {
     }
   }
   ASSERT_EQ(merges.size(), 10u);
-  for (const std::string& merge : merges)
-    EXPECT_THAT(merge, testing::AnyOf("豌豆+豌豆=双发", "豌豆+向日葵=双子"));
+  for (const std::string& merge : merges) EXPECT_THAT(merge, testing::AnyOf("豌豆+豌豆=双发", "豌豆+向日葵=双子"));
   EXPECT_THAT(merges, testing::Contains("豌豆+向日葵=双子")) << "both formulas are drawn in ten plays";
   EXPECT_THAT(merges, testing::Contains("豌豆+豌豆=双发"));
 }

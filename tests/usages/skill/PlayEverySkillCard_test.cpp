@@ -28,9 +28,9 @@ class PlayEverySkillCardTest : public SkillPlayTest {
         if (cardGrid->selectStep == 1 ? target && cardGrid->IsTargetCard(target) : cardGrid->IsTargetGrid(cell))
           return cell;
       } else if (auto* two = dynamic_cast<usage::UBase_HandleTwoCards*>(u)) {
-        const bool wanted = two->selectStep == 1 ? target && two->IsTargetTypeFirst(target)
-                                                 : target && on != two->firstCardDriver.Get() &&
-                                                       two->IsTargetTypeSecond(target);
+        const bool wanted = two->selectStep == 1
+                                ? target && two->IsTargetTypeFirst(target)
+                                : target && on != two->firstCardDriver.Get() && two->IsTargetTypeSecond(target);
         if (wanted) return cell;
       } else if (auto* placed = dynamic_cast<usage::Usage_Display*>(u)) {
         if (placed->IsPlantable(cell, played->GetCard())) return cell;
@@ -87,10 +87,28 @@ TEST_F(PlayEverySkillCardTest, LeavesNoErrorNoHeldInputNoMarkAndNoListener) {
   const size_t listeners = EventMgr::ListenerCount();
 
   // Both turn enders last, one in each of two turns.
-  for (T type : {T::Advance, T::BattlelineReconstruction, T::SanYeCao, T::Hypno, T::Lawn, T::Lotus, T::LiWuHe,
-                 T::MagicTrick, T::TransferHandGlove, T::Imitator, T::Dissolve, T::Harvest, T::HeLieBian,
-                 T::JuNengHuDun, T::LuoyeGuiGen, T::JunSi, T::RecycleProtocol, T::SunShovel, T::UpRoot,
-                 T::YuZhiBiLei, T::PotentialAccumulation, T::YangGuangTuYa}) {
+  for (T type : {T::Advance,
+                 T::BattlelineReconstruction,
+                 T::SanYeCao,
+                 T::Hypno,
+                 T::Lawn,
+                 T::Lotus,
+                 T::LiWuHe,
+                 T::MagicTrick,
+                 T::TransferHandGlove,
+                 T::Imitator,
+                 T::Dissolve,
+                 T::Harvest,
+                 T::HeLieBian,
+                 T::JuNengHuDun,
+                 T::LuoyeGuiGen,
+                 T::JunSi,
+                 T::RecycleProtocol,
+                 T::SunShovel,
+                 T::UpRoot,
+                 T::YuZhiBiLei,
+                 T::PotentialAccumulation,
+                 T::YangGuangTuYa}) {
     SCOPED_TRACE(Quillmoor::EnumToString(type));
     ASSERT_TRUE(PlayOnFirstTargets(type));
     EXPECT_TRUE(MyInput::HandleList().empty());

@@ -130,14 +130,14 @@ class SkillPlayTest : public usagetests::UsagePlayTest {
 
   // What the cases' own set-up and checks reach.
  public:
+  using battletests::BattleEconomyTest::deck;
+  using battletests::BattleEconomyTest::grid;
+  using battletests::BattleEconomyTest::hand;
+  using battletests::BattleStatesTest::manager;
   using usagetests::UsagePlayTest::Cell;
   using usagetests::UsagePlayTest::Plant;
-  using usagetests::UsagePlayTest::ToHand;
   using usagetests::UsagePlayTest::Sun;
-  using battletests::BattleStatesTest::manager;
-  using battletests::BattleEconomyTest::deck;
-  using battletests::BattleEconomyTest::hand;
-  using battletests::BattleEconomyTest::grid;
+  using usagetests::UsagePlayTest::ToHand;
 
   static std::string NameOf(const Card& card) { return card.cardData->CardName; }
   static std::string Names(const std::vector<std::shared_ptr<Card>>& cards) {
@@ -156,8 +156,7 @@ class SkillPlayTest : public usagetests::UsagePlayTest {
       if (data.IsEnemy) line += " 敌";
       if (data.Defence() > 0) line += " 甲" + std::to_string(data.Defence());
       const auto config = driver->GetCard()->Config();
-      if (config && data.ActualDamage > config->StartAttackDamage)
-        line += " 攻" + std::to_string(data.ActualDamage);
+      if (config && data.ActualDamage > config->StartAttackDamage) line += " 攻" + std::to_string(data.ActualDamage);
       for (const auto& skill : driver->GetCard()->SkillManager()->GetSkillList()) {
         auto* buff = dynamic_cast<Game::Cards::Buff::CardBuff*>(skill.get());
         if (!buff || buff->Layer() <= 0) continue;
