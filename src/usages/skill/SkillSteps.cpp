@@ -40,7 +40,8 @@ CardGrid* NextRow(const CardGrid* cell) {
 engine::Routine Kill(CardDriver* driver) {
   engine::Ref<CardDriver> dying(driver);
   if (!dying || dying->IsDead()) co_return;
-  co_await dying->OnDeadCoroutine(CardDriverRef{});
+  engine::Routine death = dying->OnDeadCoroutine(CardDriverRef{});
+  co_await death;
 }
 
 }  // namespace Game::Cards::Usage::Steps

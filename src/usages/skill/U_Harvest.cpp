@@ -23,7 +23,8 @@ engine::Routine U_Harvest::HandleExecute() {
   DeckManager* deck = DeckManager::Instance();
   if (count <= 0 || !deck) co_return;
   std::shared_ptr<Card> played = driver ? driver->CardPtr() : nullptr;
-  co_await deck->DrawCards(count, played);
+  engine::Routine draw = deck->DrawCards(count, played);
+  co_await draw;
 }
 
 }  // namespace Game::Cards::Usage

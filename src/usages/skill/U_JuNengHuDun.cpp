@@ -18,7 +18,9 @@ engine::Routine U_JuNengHuDun::HandleExecute() {
   auto* deck = Game::Scene::Battle::DeckManager::Instance();
   const int count = DrawCount();
   if (!deck || count <= 0) co_return;
-  co_await deck->DrawCards(count, driver ? driver->CardPtr() : nullptr);
+  std::shared_ptr<Card> played = driver ? driver->CardPtr() : nullptr;
+  engine::Routine draw = deck->DrawCards(count, played);
+  co_await draw;
 }
 
 }  // namespace Game::Cards::Usage

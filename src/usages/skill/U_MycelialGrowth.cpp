@@ -12,7 +12,8 @@ engine::Routine U_MycelialGrowth::HandleExecute() {
     auto* hand = Game::Scene::Battle::HandManager::Instance();
     std::shared_ptr<Card> shroom = CardFactory::CreateCard(CardType::SmallShroom);
     if (!hand || !shroom) co_return;
-    co_await hand->JoinCardCoroutine(shroom);
+    engine::Routine join = hand->JoinCardCoroutine(shroom);
+    co_await join;
   }
 }
 

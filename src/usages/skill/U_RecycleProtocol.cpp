@@ -39,7 +39,10 @@ engine::Routine U_RecycleProtocol::HandleExecute() {
     const glm::vec3 at = recycled->transform().position();
     co_await Steps::Kill(recycled);
     if (auto* battle = Game::Scene::Battle::BattleManager::Instance()) battle->AddSunCount(1, at);
-    if (auto* deck = Game::Scene::Battle::DeckManager::Instance()) co_await deck->DrawCards(1, played);
+    if (auto* deck = Game::Scene::Battle::DeckManager::Instance()) {
+      engine::Routine draw = deck->DrawCards(1, played);
+      co_await draw;
+    }
   }
 }
 

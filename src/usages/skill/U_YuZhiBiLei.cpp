@@ -24,7 +24,9 @@ engine::Routine U_YuZhiBiLei::HandleExecute() {
   auto* deck = Game::Scene::Battle::DeckManager::Instance();
   if (!deck || !deck->drawPile || !Quillmoor::Service<ICardPicker>::Get() || deck->drawPile->IsEmpty()) co_return;
   auto outcome = std::make_shared<PickOutcome>();
-  co_await PickFromList(deck->drawPile->GetCards(), ICardPicker::SortType::ByType, 1, 1, PickHint, outcome);
+  engine::Routine pick =
+      PickFromList(deck->drawPile->GetCards(), ICardPicker::SortType::ByType, 1, 1, PickHint, outcome);
+  co_await pick;
   if (!outcome->confirmed || outcome->picks.size() != 1) co_return;
   // The pile may have gone while the player chose.
   if (auto* still = Game::Scene::Battle::DeckManager::Instance(); still && still->drawPile)
