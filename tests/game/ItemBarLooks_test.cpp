@@ -2,8 +2,11 @@
 // people to look at: look-item-fly-in.png (a new item in the middle of the
 // screen on its way to the bar) and look-item-bar.png (five items, the
 // scallion's counter at 3, the pointer on the solar panel showing its
-// tooltip). Skipped where no GL 3.3 context can be made.
+// tooltip), and look-item-bar-map.png (the same bar over the map). Skipped
+// where no GL 3.3 context can be made.
 #include <gtest/gtest.h>
+
+#include "OverWorldSupport.h"
 
 #include "battle/BattleManager.h"
 #include "engine/Input.h"
@@ -83,6 +86,28 @@ TEST_F(ItemBarLooks, TheBarWithACounterAndATooltip) {
   items->Find(ItemType::Cola)->TriggerEffectFeedback();
   StepSeconds(0.1f);
   Shoot("look-item-bar");
+}
+
+class ItemBarOnTheMap : public overworldtests::OverWorldTest {
+ protected:
+  ItemBarOnTheMap() {
+    windowed = true;
+    assetRoot = THORNVALE_SOURCE_ASSETS;
+  }
+};
+
+TEST_F(ItemBarOnTheMap, TheBarIsThereBetweenBattles) {
+  for (ItemType type : {ItemType::Scallion, ItemType::MemoryStick, ItemType::PeaceFlag}) {
+    rogue->player->AddItem(type, false);
+    StepSeconds(1.0f);
+  }
+  auto* bar = engine::FindObjectOfType<Game::UI::ItemRenderer>();
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->buttonDic.size(), 3u);
+  engine::Input::MoveMouse(glm::vec2(640.0f, 700.0f));
+  StepSeconds(0.5f);
+  engine::RenderPipeline::Render();
+  EXPECT_FALSE(engine::Screenshot::Save("look-item-bar-map").empty());
 }
 
 }  // namespace
