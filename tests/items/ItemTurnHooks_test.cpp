@@ -97,5 +97,19 @@ TEST_F(TurnHooks, ThePillArmoursOnePlantAtTheEndOfEachPhase) {
   EXPECT_EQ(flashes, 6);
 }
 
+TEST_F(TurnHooks, TheWitherContractShufflesTwoWithersIntoTheNextBattlesDrawPile) {
+  Own(ItemType::WitherContract);  // built as a restored run builds it: no card to remove asked for
+  const auto before = deck->drawPile->GetCards().size();
+  EventDefine_Game::OnBattleInit init;
+  EventMgr::Trigger<EventDefine_Game::OnBattleInit>(&init);
+  StepSeconds(1.0f);
+  const auto cards = deck->drawPile->GetCards();
+  ASSERT_EQ(cards.size(), before + 2);
+  const auto withers = std::count_if(cards.begin(), cards.end(),
+                                     [](const auto& card) { return card->cardData->CardType == CardType::Wither; });
+  EXPECT_EQ(withers, 2);
+  EXPECT_EQ(flashes, 1);
+}
+
 }  // namespace
 }  // namespace itemtests

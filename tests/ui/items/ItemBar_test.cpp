@@ -154,4 +154,27 @@ TEST_F(ItemBarTest, TheTooltipIsTheColouredNameThenTheDescription) {
   EXPECT_NE((*lines)[1].Content.find("每放置 5 张卡牌"), std::string::npos);
 }
 
+TEST_F(ItemBarTest, ABatchFillsTheBarFiveAFrameThenEveryButtonAppears) {
+  std::vector<std::shared_ptr<PassiveItem>> items;
+  for (int type = 0; type < 7; ++type) items.push_back(Item(static_cast<ItemType>(type)));
+  bar->AddItem(*Item(ItemType::Scissor));
+  auto filling = bar->StartCoroutine(bar->Render(items));
+  EXPECT_TRUE(bar->isLoadingComplete);
+  EXPECT_EQ(bar->buttonDic.size(), 5u) << "five in the first frame; the old button cleared";
+  EXPECT_FALSE(bar->ButtonOf(ItemType::Scissor));
+  StepFrames(1);
+  EXPECT_EQ(bar->buttonDic.size(), 7u);
+  StepFrames(3);
+  EXPECT_FALSE(filling.IsRunning());
+  EXPECT_FALSE(bar->isLoadingComplete);
+  ItemButton* first = bar->ButtonOf(ItemType::Scallion);
+  ASSERT_TRUE(first);
+  EXPECT_LT(first->transform().localScale().x, 1.0f) << "growing in";
+  StepSeconds(0.6f);
+  for (auto& [type, button] : bar->buttonDic) {
+    EXPECT_FLOAT_EQ(button->transform().localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(Alpha(button.Get()), 1.0f);
+  }
+}
+
 }  // namespace
