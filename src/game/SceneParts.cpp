@@ -21,6 +21,7 @@
 #include "ui/TransitionUIMgr.h"
 #include "ui/display/DeathPanel.h"
 #include "ui/display/PlayerStatuUIRenderer.h"
+#include "ui/items/ItemRenderer.h"
 #include "ui/menu/ConfirmUI.h"
 #include "ui/settings/GameSettingBinder.h"
 
@@ -106,6 +107,7 @@ void AddRunDisplay() {
   if (engine::GameObject::Find("RunUI")) return;
   engine::GameObject* root = engine::GameObject::Create("RunUI");
   Game::UI::PlayerStatuUIRenderer::Build(*root);
+  Game::UI::ItemRenderer::Build(*root);
   Game::UI::DeathPanel::Build(*root);
   Game::UI::ConfirmUI::Build(*root);
   Game::UI::GameSettingBinder::AddToScene(*root);

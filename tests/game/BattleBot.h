@@ -93,6 +93,7 @@ struct BotBattle {
   int turnLimit = 40;
   Clock clock = Clock::SkipIdle;
   std::function<void()> afterFrame;  // called after every frame that passes, run or idle
+  std::function<void()> beforeBattle;  // called once "Main" is built, before the battle starts
 };
 
 struct BotOutcome {
@@ -189,6 +190,7 @@ class BattleBot {
       return outcome_;
     }
     outcome_.startMs = ThreadCpuMs() - startUp;
+    if (setup.beforeBattle) setup.beforeBattle();
     // The win is recorded instead of leading on to the next battle.
     run_.randomCards = [](Game::Cards::CardAccess access, int count) -> std::optional<battle::CardConfigList> {
       auto* rogue = Game::Rogue::RogueManager::Instance();
