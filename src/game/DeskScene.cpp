@@ -277,22 +277,29 @@ void AddProps() {
   if (engine::Resources::Exists(kMusic)) music->musicClip = engine::AudioClip::Load(kMusic);
 }
 
-// A title card that fades in and out over the desk as it opens, and the hint
-// of what to do, which stays.
+// The game's name printed on the desk before the keyboard, fading in and out
+// as the desk opens (out of sight once the view is on the screen), and the
+// hint of what to do, which stays.
 void AddOverlay(GameObject& root) {
-  engine::ui::Canvas* canvas = Game::UI::Kit::AddSceneCanvas(root, 10);
-  GameObject* panel = GameObject::Create("SplashTitle", &canvas->transform());
+  GameObject* board = GameObject::Create("SplashBoard", &root.transform());
+  Place(board, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1600, 240});
+  auto* world = board->AddComponent<engine::ui::Canvas>();
+  world->renderMode = engine::ui::RenderMode::WorldSpace;
+  board->transform().SetPosition({0.0f, 0.02f, -1.1f});
+  board->transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+  board->transform().SetLocalScale(glm::vec3(0.0045f));
+  GameObject* panel = GameObject::Create("SplashTitle", &board->transform());
   Place(panel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
   auto* group = panel->AddComponent<engine::ui::CanvasGroup>();
   group->SetAlpha(0.0f);
   group->blocksRaycasts = false;
-  // Over the desk below the monitor, so the computer stays in sight.
-  engine::ui::Text* title = AddLabel(panel->transform(), "荆棘谷 Thornvale", 110.0f, {0, -150}, 1400.0f);
+  engine::ui::Text* title = AddLabel(panel->transform(), "荆棘谷 Thornvale", 150.0f, {0, 0}, 1600.0f);
   title->alignment = engine::ui::TextAnchor::MiddleCenter;
   title->SetColor(engine::Color(1.0f, 0.88f, 0.55f, 1.0f));
-  auto* splash = canvas->gameObject()->AddComponent<Game::Desk::GameSplashScreen>();
+  auto* splash = board->AddComponent<Game::Desk::GameSplashScreen>();
   splash->canvasGroups.emplace_back(group);
 
+  engine::ui::Canvas* canvas = Game::UI::Kit::AddSceneCanvas(root, 10);
   engine::ui::Text* hint = AddLabel(canvas->transform(), "点击电脑 · Esc 或右键返回", 30.0f, {0, 0}, 700.0f);
   Place(hint->gameObject(), {1, 0}, {1, 0}, {-380, 36}, {700, 44});
   hint->alignment = engine::ui::TextAnchor::MiddleRight;
