@@ -48,6 +48,8 @@ void UIClickForwarder::OnUpdate() {
     ForgetHovered();
     return;
   }
+  // The pointer settles the layouts it casts against, as the event system does.
+  engine::ui::Canvas::UpdateCanvasesIfChanged();
   const std::vector<engine::ui::RaycastResult> results = EventSystem::RaycastCanvas(*canvas, *point);
   engine::GameObject* target = results.empty() ? nullptr : results.front().gameObject;
   engine::ui::PointerEventData data;
