@@ -34,16 +34,23 @@ void main() {
 }
 )";
 
-std::vector<TVSnow_Volume*>& EnabledVolumes() {
-  static std::vector<TVSnow_Volume*> volumes;
+// Held weakly: a volume torn down with its world leaves no dangling entry.
+std::vector<engine::Ref<TVSnow_Volume>>& EnabledVolumes() {
+  static std::vector<engine::Ref<TVSnow_Volume>> volumes;
   return volumes;
 }
 
 }  // namespace
 
-TVSnow_Volume* TVSnow_Volume::Current() { return EnabledVolumes().empty() ? nullptr : EnabledVolumes().back(); }
-void TVSnow_Volume::OnEnable() { EnabledVolumes().push_back(this); }
-void TVSnow_Volume::OnDisable() { std::erase(EnabledVolumes(), this); }
+TVSnow_Volume* TVSnow_Volume::Current() {
+  auto& volumes = EnabledVolumes();
+  std::erase_if(volumes, [](const engine::Ref<TVSnow_Volume>& v) { return !v; });
+  return volumes.empty() ? nullptr : volumes.back().Get();
+}
+void TVSnow_Volume::OnEnable() { EnabledVolumes().emplace_back(this); }
+void TVSnow_Volume::OnDisable() {
+  std::erase_if(EnabledVolumes(), [this](const engine::Ref<TVSnow_Volume>& v) { return !v || v.Get() == this; });
+}
 
 bool TVSnowPass::Execute(const TVSnow_Volume* volume) {
   if (!material || !volume || !volume->IsActive()) return false;
