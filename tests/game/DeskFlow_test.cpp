@@ -147,6 +147,9 @@ TEST_F(DeskFlow, TheComputerOpensTheGameWindowWhichLeadsToTheMenuTwoSecondsLater
   StepSeconds(0.2f);
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Menu") << "2 s after opening";
   EXPECT_TRUE(Game::UI::UIRtGrayscaleOverlay::IsEnabled());
+  StepSeconds(0.5f);
+  EXPECT_NE(engine::GameObject::Find("ContinueButton"), nullptr) << "the menu, with Continue, not a new run";
+  EXPECT_EQ(engine::GameObject::Find("Computer"), nullptr);
 }
 
 TEST_F(DeskFlow, LeavingTheComputerLetsGoOfTheHoveredIcon) {

@@ -29,8 +29,9 @@ class Camera : public Behaviour {
   float orthographicSize = 5.0f;  // half the view's height in world units
   Color backgroundColor{0.08f, 0.10f, 0.08f, 1.0f};
   uint32_t cullingMask = 0xFFFFFFFFu;
-  // A camera with a target texture draws only into it, when
-  // RenderPipeline::RenderCamera asks, and is never the output camera.
+  // A camera with a target texture draws only into it (each frame while it is
+  // enabled, else when RenderPipeline::RenderCamera asks) and is never the
+  // output camera.
   std::shared_ptr<RenderTexture> targetTexture;
   // Cameras tagged "MainCamera" are preferred as the output camera.
   static constexpr const char* kMainTag = "MainCamera";
