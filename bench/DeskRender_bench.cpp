@@ -1,8 +1,10 @@
 // Cost of a 1280x720 frame drawn through the GL backend on SDL's offscreen
 // driver (Mesa's software rasteriser on machines without a GPU): a logic step
-// plus the draw, waited on until the pixels are done. Three pictures of one
-// window in one run: an empty frame, a battle with its lawn full of plants and
-// a full hand, and the first boss's battle with its screen effect on. Reports
+// plus the draw, waited on until the pixels are done. Four pictures of one
+// window in one run: an empty frame, the desk the program opens on (its
+// computer's screen drawn into a texture every frame), a battle with its lawn
+// full of plants and a full hand, and the first boss's battle with its screen
+// effect and the grey interface overlay on. Reports
 // the CPU time of the whole process per frame (the rasteriser's threads too),
 // the wall time per frame, and each picture's CPU time over the empty frame's.
 // Skipped when no GL context can be made.
@@ -27,13 +29,15 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screenshot.h"
 #include "framework/UserSetting.h"
+#include "effects/UIRtGrayscaleOverlay.h"
 #include "game/BattleSceneBuilder.h"
+#include "game/DeskScene.h"
 #include "game/GameBootstrap.h"
 #include "support/EngineReset.h"
 
 namespace {
 
-enum class Picture { Empty, Battle, Boss };
+enum class Picture { Empty, Battle, Boss, Desk };
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kHandSize = 8;
 
@@ -85,11 +89,16 @@ void BuildPicture(Picture picture) {
   if (picture == Picture::Empty) return;
   game::GameBootstrap::RegisterAll();
   Quillmoor::UserSetting::SetBossScreenEffectEnabled(true);
+  if (picture == Picture::Desk) {
+    if (game::GameBootstrap::Start(game::DeskScene::Name)) StepSeconds(2.0f);
+    return;
+  }
   game::BattleSceneBuilder::SetBattleName(picture == Picture::Boss ? "boss_1" : "court_strong_3");
   if (!game::GameBootstrap::Start("Main")) return;
   StepSeconds(3.0f);
   FillBoardAndHand();
   StepSeconds(2.0f);
+  if (picture == Picture::Boss) Game::UI::UIRtGrayscaleOverlay::SetEnabled(true);
 }
 
 double& EmptyCpuMs() {
@@ -122,7 +131,7 @@ void BM_Frame(benchmark::State& state) {
   const double cpuMs = (ProcessCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(frames);
   const double wallMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count() / frames;
-  const char* names[] = {"bench-frame-empty", "bench-frame-battle", "bench-frame-boss"};
+  const char* names[] = {"bench-frame-empty", "bench-frame-battle", "bench-frame-boss", "bench-frame-desk"};
   engine::Screenshot::Save(names[static_cast<int>(picture)]);
   if (picture == Picture::Empty) EmptyCpuMs() = cpuMs;
   state.counters["cpu_ms"] = cpuMs;
@@ -137,6 +146,7 @@ void BM_Frame(benchmark::State& state) {
 BENCHMARK(BM_Frame)
     ->ArgName("picture")
     ->Arg(static_cast<int>(Picture::Empty))
+    ->Arg(static_cast<int>(Picture::Desk))
     ->Arg(static_cast<int>(Picture::Battle))
     ->Arg(static_cast<int>(Picture::Boss))
     ->Unit(benchmark::kMillisecond)

@@ -8,8 +8,8 @@
 int main(int argc, char** argv) {
   if (!engine::App::Init(engine::AppConfig{.headless = false})) return 1;
   // --battle <name>: straight into the game scene with that battle configuration,
-  // by its asset name, past the menu.
-  std::string firstScene = "Menu";
+  // by its asset name, past the desk and the menu.
+  std::string firstScene = "Desk";
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--battle" && i + 1 < argc) {

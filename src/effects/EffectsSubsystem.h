@@ -1,5 +1,5 @@
 // Everything the effects register at start-up: the grey interface overlay as
-// the service the first boss switches.
+// the service the first boss switches, and the shaders of the screen effects.
 #pragma once
 
 namespace Game::UI::Effects {

@@ -8,7 +8,7 @@
 #include "console/BattleCmds.h"
 #include "console/ConsoleSubsystem.h"
 #include "effects/EffectsSubsystem.h"
-#include "effects/MonitorController.h"
+#include "effects/desk/MonitorController.h"
 #include "engine/Scenes.h"
 #include "events/EventsSubsystem.h"
 #include "events/dialogue/DialogDataBase.h"

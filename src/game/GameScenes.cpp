@@ -2,6 +2,7 @@
 
 #include "engine/Scenes.h"
 #include "game/BattleSceneBuilder.h"
+#include "game/DeskScene.h"
 #include "game/InGameScenes.h"
 #include "game/MenuScene.h"
 
@@ -10,6 +11,7 @@ namespace game {
 void GameScenes::Register() {
   engine::SceneManager::RegisterScene(MenuScene::Name, MenuScene::Build);
   engine::SceneManager::RegisterScene(BattleSceneBuilder::SceneName, BattleSceneBuilder::Build);
+  engine::SceneManager::RegisterScene(DeskScene::Name, DeskScene::Build);
   RegisterInGameSceneTemplates();
 }
 

@@ -1,4 +1,4 @@
-// The engine scenes of the game: "Menu" (the first one) and "Main".
+// The engine scenes of the game: "Desk" (where the program opens), "Menu" and "Main".
 #pragma once
 
 namespace game {

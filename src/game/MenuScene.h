@@ -1,4 +1,4 @@
-// The "Menu" scene, where the game opens: the desk in its lamp light with the
+// The "Menu" scene, which the desk's game window leads to: the desk in its lamp light with the
 // game's name and three sprite buttons standing before the camera (new game,
 // continue, quit), the confirm window, the user tips and the settings window,
 // which Escape opens.

@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Texture.h"
 #include "framework/UserSetting.h"
@@ -89,18 +90,20 @@ TEST_F(BossBattle, TheSettingDecidesTheScreenEffectWhileTheBossStands) {
   StepSeconds(0.25f);
   EXPECT_TRUE(WhiteOnlyOn());
   EXPECT_TRUE(UIRtGrayscaleOverlay::IsEnabled());
-  // Every unlit canvas draw of the frame is greyed.
+  // The battle's canvases were captured this frame, and the capture is drawn
+  // in greys above every one of them.
+  const int captures = engine::RenderPipeline::CameraRenderCount();
+  Step();
+  EXPECT_EQ(engine::RenderPipeline::CameraRenderCount(), captures + 1);
+  EXPECT_FALSE(engine::RenderPipeline::LastCameraFrame().screen.empty()) << "the interface is in the capture";
   engine::RenderPipeline::Render();
-  int grey = 0;
-  for (const auto& item : engine::RenderPipeline::LastFrame().screen) {
-    ASSERT_TRUE(item.material);
-    if (item.material->shader() == "Unlit") {
-      EXPECT_EQ(item.material->GetFloat(UIRtGrayscaleOverlay::GrayscaleProperty), 1.0f);
-    }
-    grey += item.material->GetFloat(UIRtGrayscaleOverlay::GrayscaleProperty) == 1.0f;
-    EXPECT_NEAR(item.tint.r, item.tint.g, 1e-4f);
-  }
-  EXPECT_GT(grey, 0);
+  const auto& screen = engine::RenderPipeline::LastFrame().screen;
+  ASSERT_EQ(screen.size(), 1u) << "the grey copy stands in for the coloured canvases";
+  const auto& top = screen.back();
+  ASSERT_TRUE(top.material);
+  EXPECT_EQ(top.material->shader(), UIRtGrayscaleOverlay::DefaultShader);
+  EXPECT_EQ(top.texture, UIRtGrayscaleOverlay::Instance()->CaptureTexture()->texture());
+  EXPECT_EQ(top.sortingOrder, UIRtGrayscaleOverlay::DrawOrder);
 
   UserSetting::SetBossScreenEffectEnabled(false);
   StepSeconds(0.25f);

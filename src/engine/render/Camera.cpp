@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 namespace {
@@ -27,14 +28,17 @@ const std::vector<Camera*>& Camera::allCameras() { return Registry(); }
 Camera* Camera::main() {
   Camera* first = nullptr;
   for (Camera* camera : Registry()) {
-    if (!camera->isActiveAndEnabled() || camera->IsDestroyRequested()) continue;
+    if (!camera->isActiveAndEnabled() || camera->IsDestroyRequested() || camera->targetTexture) continue;
     if (camera->gameObject()->tag() == kMainTag) return camera;
     if (!first) first = camera;
   }
   return first;
 }
 
-glm::ivec2 Camera::pixelSize() const { return glm::max(Input::ScreenSize(), glm::ivec2(1)); }
+glm::ivec2 Camera::pixelSize() const {
+  if (targetTexture) return glm::ivec2(targetTexture->width(), targetTexture->height());
+  return glm::max(Input::ScreenSize(), glm::ivec2(1));
+}
 
 float Camera::aspect() const {
   glm::vec2 size = pixelSize();

@@ -4,6 +4,7 @@
 // through screen points. Camera::main() is the output camera that virtual cameras drive.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -13,6 +14,8 @@
 #include "engine/render/Ray.h"
 
 namespace engine {
+
+class RenderTexture;
 
 class Camera : public Behaviour {
  public:
@@ -26,15 +29,19 @@ class Camera : public Behaviour {
   float orthographicSize = 5.0f;  // half the view's height in world units
   Color backgroundColor{0.08f, 0.10f, 0.08f, 1.0f};
   uint32_t cullingMask = 0xFFFFFFFFu;
+  // A camera with a target texture draws only into it (each frame while it is
+  // enabled, else when RenderPipeline::RenderCamera asks) and is never the
+  // output camera.
+  std::shared_ptr<RenderTexture> targetTexture;
   // Cameras tagged "MainCamera" are preferred as the output camera.
   static constexpr const char* kMainTag = "MainCamera";
 
   // The output camera: the first live camera tagged "MainCamera", else the first
-  // live camera; none when there is none.
+  // live camera, never one with a target texture; none when there is none.
   static Camera* main();
   static const std::vector<Camera*>& allCameras();
 
-  // Pixel size of the view: the screen's.
+  // Pixel size of the view: the target texture's, else the screen's.
   glm::ivec2 pixelSize() const;
   float aspect() const;
   glm::mat4 viewMatrix() const;

@@ -138,6 +138,36 @@ class GLBackend : public RenderBackend {
 
   void Finish() override { glFinish(); }
 
+  // The texture has no depth attachment: the 3D draws go in their sorted order.
+  void RenderToTexture(const FrameData& frame, RenderTexture& target) override {
+    RefreshPrograms();
+    const GLuint framebuffer = Framebuffer(target);
+    if (!framebuffer) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, target.width(), target.height());
+    glClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, frame.clearColor.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    const GreyLook kept = sceneGrey_;
+    sceneGrey_ = GreyLook{};
+    if (frame.hasCamera) {
+      glDisable(GL_BLEND);
+      for (const DrawItem& item : frame.opaque) Draw(item, frame.view, frame.projection, frame);
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      for (const DrawItem& item : frame.transparent) Draw(item, frame.view, frame.projection, frame);
+    }
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const glm::mat4 ortho =
+        glm::ortho(0.0f, static_cast<float>(frame.width), 0.0f, static_cast<float>(frame.height), -1000.0f, 1000.0f);
+    for (const DrawItem& item : frame.screen) Draw(item, glm::mat4(1.0f), ortho, frame);
+    sceneGrey_ = kept;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+  }
+
   void Blit(const RenderTexture* source, RenderTexture& target, const Material* material, int pass) override {
     RefreshPrograms();
     const GLuint framebuffer = Framebuffer(target);

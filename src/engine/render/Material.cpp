@@ -1,8 +1,39 @@
 #include "engine/render/Material.h"
 
+#include <algorithm>
+
 namespace engine {
+namespace {
+
+std::vector<Material*>& Registry() {
+  static std::vector<Material*> all;
+  return all;
+}
+
+}  // namespace
+
+const std::vector<Material*>& Material::Loaded() { return Registry(); }
+
+Material::Material(const Material& other)
+    : name(other.name),
+      transparent(other.transparent),
+      renderQueue(other.renderQueue),
+      shader_(other.shader_),
+      floats_(other.floats_),
+      colors_(other.colors_),
+      textures_(other.textures_) {
+  Registry().push_back(this);
+}
+
+Material::~Material() { std::erase(Registry(), this); }
+
+glm::vec4 Material::GetVector(const std::string& property) const {
+  const Color c = GetColor(property);
+  return glm::vec4(c.r, c.g, c.b, c.a);
+}
 
 Material::Material(std::string shader) : shader_(std::move(shader)) {
+  Registry().push_back(this);
   // Every built-in shader reads these; starting them at neutral values means an
   // untouched material draws its texture as it is, without glow.
   colors_["_BaseColor"] = Colors::white;

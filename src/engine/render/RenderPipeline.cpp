@@ -13,7 +13,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/TextCache.h"
+#include "engine/Log.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -33,6 +36,8 @@ struct Drawer {
 struct PipelineState {
   std::unique_ptr<RenderBackend> backend = std::make_unique<NullBackend>();
   FrameData last;
+  FrameData lastCamera;
+  int cameraRenders = 0;
   std::vector<FullScreenPass> passes;
   std::vector<Drawer> drawers;
   int nextDrawerId = 1;
@@ -140,6 +145,11 @@ void ScreenDrawList::Text(const std::string& text, int pixelSize, const glm::vec
 
 void RenderPipeline::Render() {
   auto& s = State();
+  // Enabled cameras with a target texture draw into it first, so the frame
+  // shows this frame's pictures (the computer's screen); disabled ones draw
+  // only when asked.
+  for (Camera* camera : std::vector<Camera*>(Camera::allCameras()))
+    if (camera->targetTexture && camera->isActiveAndEnabled() && !camera->IsDestroyRequested()) RenderCamera(*camera);
   FrameData frame;
   glm::ivec2 screen = glm::max(Input::ScreenSize(), glm::ivec2(1));
   frame.width = screen.x;
@@ -160,6 +170,38 @@ void RenderPipeline::Render() {
 }
 
 const FrameData& RenderPipeline::LastFrame() { return State().last; }
+
+bool RenderPipeline::RenderCamera(Camera& camera) {
+  if (!camera.targetTexture) {
+    Log::Warning("[RenderPipeline] A camera without a target texture cannot be drawn into one.");
+    return false;
+  }
+  auto& s = State();
+  RenderTexture& target = *camera.targetTexture;
+  FrameData frame;
+  frame.width = target.width();
+  frame.height = target.height();
+  frame.time = static_cast<float>(Time::time);
+  GatherScene(frame, camera);
+  std::vector<ui::Canvas*> canvases;
+  for (ui::Canvas* canvas : ui::Canvas::All()) {
+    if (canvas->renderMode != ui::RenderMode::ScreenSpaceCamera || canvas->worldCamera != &camera) continue;
+    if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas() || canvas->IsDestroyRequested()) continue;
+    const int layer = canvas->gameObject()->layer();
+    if (layer >= 0 && layer < 32 && !(camera.cullingMask & (1u << layer))) continue;
+    canvases.push_back(canvas);
+  }
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const ui::Canvas* a, const ui::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  for (ui::Canvas* canvas : canvases) canvas->CollectScreen(frame.screen);
+  s.backend->RenderToTexture(frame, target);
+  s.lastCamera = std::move(frame);
+  ++s.cameraRenders;
+  return true;
+}
+
+const FrameData& RenderPipeline::LastCameraFrame() { return State().lastCamera; }
+int RenderPipeline::CameraRenderCount() { return State().cameraRenders; }
 
 bool RenderPipeline::UseGL() {
   auto backend = CreateGLBackend();
@@ -212,6 +254,8 @@ void RenderPipeline::Reset() {
   State().passes.clear();
   State().drawers.clear();
   State().last = FrameData{};
+  State().lastCamera = FrameData{};
+  State().cameraRenders = 0;
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class Camera;
 class RenderTexture;
 
 struct LightData {
@@ -88,13 +89,26 @@ class RenderBackend {
   // backend's: the pass's software counterpart on the texture's own pixels.
   virtual void Blit(const RenderTexture* source, RenderTexture& target, const Material* material, int pass);
   virtual std::shared_ptr<Texture> ReadRenderTexture(const RenderTexture& source);
+  // A camera's frame into a render texture (RenderPipeline::RenderCamera); the
+  // null backend keeps only the record.
+  virtual void RenderToTexture(const FrameData&, RenderTexture&) {}
 };
 
 class RenderPipeline {
  public:
-  // Builds this frame's record from the scene and hands it to the backend.
+  // Builds this frame's record from the scene and hands it to the backend, after
+  // drawing every enabled camera with a target texture into it.
   static void Render();
   static const FrameData& LastFrame();
+
+  // Draws the camera's view into its target texture, cleared to its background
+  // colour: the renderers its culling mask sees, then the screen-camera canvases
+  // on it (their layer in the mask too) by sorting order; no full-screen passes.
+  // False, after a warning, without a target texture.
+  static bool RenderCamera(Camera& camera);
+  // The record of the last camera drawn into a texture, and how many were drawn.
+  static const FrameData& LastCameraFrame();
+  static int CameraRenderCount();
 
   // The GL backend on the current GL context; false (and the null backend kept)
   // when it cannot start. The null backend is the default.

@@ -16,6 +16,8 @@ namespace engine {
 
 class Material;
 
+enum class RenderTextureFormat { ARGB32 };
+
 class RenderTexture {
  public:
   // 32-bit RGBA colour, no depth; starts transparent black. Sides are clamped to 1..Texture::MaxSide.
@@ -29,6 +31,13 @@ class RenderTexture {
   int width() const { return texture_->width(); }
   int height() const { return texture_->height(); }
   const std::shared_ptr<Texture>& texture() const { return texture_; }
+
+  // Bits of the depth buffer a camera drawing into it gets (0: none) and its
+  // colour format; filtering and wrapping are the texture's.
+  int depth = 0;
+  RenderTextureFormat format = RenderTextureFormat::ARGB32;
+  void SetFilterMode(FilterMode mode) { texture_->filterMode = mode; }
+  void SetWrapMode(WrapMode mode) { texture_->wrapMode = mode; }
 
   // Backend bookkeeping: the GL framebuffer drawing into the texture.
   unsigned gpuFramebuffer = 0;

@@ -81,11 +81,15 @@ Camera* Canvas::eventCamera() const {
   return worldCamera ? worldCamera : Camera::main();
 }
 
+bool Canvas::rendersToTexture() const {
+  return renderMode == RenderMode::ScreenSpaceCamera && worldCamera && worldCamera->targetTexture;
+}
+
 void Canvas::Register() {
   if (drawerId_) return;
   drawerOrder_ = sortingOrder;
   drawerId_ = RenderPipeline::AddScreenDrawer(drawerOrder_, [this](ScreenDrawList& list) {
-    if (renderMode == RenderMode::WorldSpace || !isRootCanvas() || !isActiveAndEnabled()) return;
+    if (renderMode == RenderMode::WorldSpace || rendersToTexture() || !isRootCanvas() || !isActiveAndEnabled()) return;
     DrawScreen(list.items);
   });
 }
@@ -112,7 +116,7 @@ void Canvas::LateUpdate() {
 
 void Canvas::DriveRootRect() {
   if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
-  glm::vec2 screen(glm::max(Input::ScreenSize(), glm::ivec2(1)));
+  glm::vec2 screen(rendersToTexture() ? worldCamera->pixelSize() : glm::max(Input::ScreenSize(), glm::ivec2(1)));
   RectTransform* rect = rectTransform();
   rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect->SetPivot({0.5f, 0.5f});

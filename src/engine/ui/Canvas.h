@@ -3,7 +3,9 @@
 // by its scale factor (a CanvasScaler sets it), so world positions of its elements
 // are pixels; a world-space canvas is an ordinary object placed in the 3D scene,
 // drawn among the transparent renderers (text on cards). Screen canvases draw in
-// ascending sortingOrder on top of the 3D picture through the pipeline's screen list.
+// ascending sortingOrder on top of the 3D picture through the pipeline's screen list,
+// except a screen-camera canvas whose camera has a target texture: that one is laid
+// out over the texture and drawn only into it (RenderPipeline::RenderCamera).
 #pragma once
 #include <vector>
 
@@ -28,6 +30,8 @@ class Canvas : public Renderer {
   // Screen-camera and world canvases convert pointer positions through this
   // camera (the main camera when none).
   Camera* worldCamera = nullptr;
+  // Distance of a screen-camera canvas in front of its camera.
+  float planeDistance = 100.0f;
   // Raster pixels per canvas unit for the text of a world canvas.
   float dynamicPixelsPerUnit = 1.0f;
 
@@ -40,6 +44,10 @@ class Canvas : public Renderer {
   RectTransform* rectTransform();
   // The camera used to turn screen points into this canvas; none for an overlay.
   Camera* eventCamera() const;
+  // A screen-camera canvas on a camera with a target texture.
+  bool rendersToTexture() const;
+  // What this root canvas draws, in pixels of its screen or texture.
+  void CollectScreen(std::vector<DrawItem>& out) { DrawScreen(out); }
 
   // Places the root canvases on the screen and rebuilds every layout now.
   static void ForceUpdateCanvases();

@@ -35,37 +35,57 @@ void EventSystem::OnDestroy() {
   if (Current() == this) Current() = nullptr;
 }
 
+namespace {
+
+// The raycast-target graphics of one root canvas under the point, in drawing order reversed.
+void RaycastInto(Canvas* canvas, const glm::vec2& screenPoint, Camera* camera, std::vector<RaycastResult>& results) {
+  auto entries = WalkCanvas(*canvas);
+  for (int i = static_cast<int>(entries.size()) - 1; i >= 0; --i) {
+    const WalkedGraphic& entry = entries[i];
+    Graphic* graphic = entry.graphic;
+    if (!graphic->raycastTarget || !entry.group.blocksRaycasts || graphic->IsDestroyRequested()) continue;
+    glm::vec3 world;
+    RectTransform* rect = graphic->rectTransform();
+    if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) continue;
+    if (!graphic->HitLocal(glm::vec2(rect->transform().InverseTransformPoint(world)))) continue;
+    bool clipped = false;
+    for (RectMask2D* mask : entry.masks)
+      if (!RectTransformUtility::RectangleContainsScreenPoint(EnsureRect(mask->gameObject()), screenPoint, camera))
+        clipped = true;
+    if (clipped) continue;
+    RaycastResult r;
+    r.gameObject = graphic->gameObject();
+    r.graphic = graphic;
+    r.canvas = canvas;
+    r.sortingOrder = canvas->sortingOrder;
+    r.depth = i;
+    r.distance = camera ? glm::length(world - camera->transform().position()) : 0.0f;
+    r.screenPosition = screenPoint;
+    r.worldPosition = world;
+    results.push_back(r);
+  }
+}
+
+}  // namespace
+
+std::vector<RaycastResult> EventSystem::RaycastCanvas(Canvas& canvas, const glm::vec2& point) {
+  std::vector<RaycastResult> results;
+  if (!canvas.isActiveAndEnabled() || canvas.IsDestroyRequested()) return results;
+  // A screen canvas lies in its pixels; a world canvas is met by its camera's ray.
+  Camera* camera = canvas.renderMode == RenderMode::WorldSpace ? canvas.eventCamera() : nullptr;
+  if (canvas.renderMode == RenderMode::WorldSpace && !camera) return results;
+  RaycastInto(&canvas, point, camera, results);
+  return results;
+}
+
 std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& screenPoint) {
   std::vector<RaycastResult> results;
   for (Canvas* canvas : Canvas::All()) {
     if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas() || canvas->IsDestroyRequested()) continue;
+    if (canvas->rendersToTexture()) continue;
     Camera* camera = canvas->eventCamera();
     if (canvas->renderMode != RenderMode::ScreenSpaceOverlay && !camera) continue;
-    auto entries = WalkCanvas(*canvas);
-    for (int i = static_cast<int>(entries.size()) - 1; i >= 0; --i) {
-      const WalkedGraphic& entry = entries[i];
-      Graphic* graphic = entry.graphic;
-      if (!graphic->raycastTarget || !entry.group.blocksRaycasts || graphic->IsDestroyRequested()) continue;
-      glm::vec3 world;
-      RectTransform* rect = graphic->rectTransform();
-      if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) continue;
-      if (!graphic->HitLocal(glm::vec2(rect->transform().InverseTransformPoint(world)))) continue;
-      bool clipped = false;
-      for (RectMask2D* mask : entry.masks)
-        if (!RectTransformUtility::RectangleContainsScreenPoint(EnsureRect(mask->gameObject()), screenPoint, camera))
-          clipped = true;
-      if (clipped) continue;
-      RaycastResult r;
-      r.gameObject = graphic->gameObject();
-      r.graphic = graphic;
-      r.canvas = canvas;
-      r.sortingOrder = canvas->sortingOrder;
-      r.depth = i;
-      r.distance = camera ? glm::length(world - camera->transform().position()) : 0.0f;
-      r.screenPosition = screenPoint;
-      r.worldPosition = world;
-      results.push_back(r);
-    }
+    RaycastInto(canvas, screenPoint, camera, results);
   }
   std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
     bool ao = a.canvas->renderMode == RenderMode::ScreenSpaceOverlay;

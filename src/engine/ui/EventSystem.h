@@ -16,6 +16,8 @@
 
 namespace engine::ui {
 
+class Canvas;
+
 class EventSystem : public Behaviour {
  public:
   int ExecutionOrder() const override { return -1000; }
@@ -25,8 +27,11 @@ class EventSystem : public Behaviour {
   // Pixels the pointer must move while pressed before a drag begins.
   float dragThreshold = 10.0f;
 
-  // Every graphic under the point, topmost first.
+  // Every graphic under the point, topmost first; canvases drawn into a texture
+  // are left out (their pointer arrives through RaycastCanvas).
   static std::vector<RaycastResult> RaycastAll(const glm::vec2& screenPoint);
+  // The graphics of one root canvas under a point in its own pixels, topmost first.
+  static std::vector<RaycastResult> RaycastCanvas(Canvas& canvas, const glm::vec2& point);
   // Whether the pointer is over any raycast-target graphic now.
   bool IsPointerOverGameObject() const;
   // The topmost object under the pointer at this frame's update.
