@@ -112,7 +112,7 @@ TEST_F(GameAssets, EveryFileLoadsWithoutAReport) {
     ASSERT_TRUE(pool);
     EXPECT_FALSE(pool->cards.empty());
   }
-  EXPECT_EQ(ConfigLoader::SkillSODic->size(), 116u);
+  EXPECT_EQ(ConfigLoader::SkillSODic->size(), 120u);
   EXPECT_FALSE(player->initialCardGroups.empty());
 }
 

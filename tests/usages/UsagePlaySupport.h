@@ -162,11 +162,12 @@ class OutlineView : public boardtests::RecordingView {
   void SetDottedOutlineColor(const engine::Color& color) override { dottedColor = color; }
 };
 
-inline void BuildPlayCard(engine::GameObject& root) {
+template <class View = OutlineView>
+void BuildPlayCard(engine::GameObject& root) {
   root.SetLayer(engine::LayerMask::Define("Card"));
   auto* driver = root.AddComponent<CardDriver>();
   engine::GameObject* viewObject = engine::GameObject::Create("View", &root.transform());
-  driver->CardView = viewObject->AddComponent<OutlineView>();
+  driver->CardView = viewObject->AddComponent<View>();
   auto* animator = viewObject->AddComponent<engine::anim::Animator>();
   animator->AddState("Idle", engine::anim::AnimationClip(1.0f, true));
   animator->AddState("Float", engine::anim::AnimationClip(1.0f, true));
@@ -191,9 +192,10 @@ class UsagePlayTest : public BattleStatesTest {
     engine::ClassRegistry::Register<U_TestTwoCards, usage::CardUsage>("Game.Cards.Usage.U_TestTwoCards", root);
     engine::ClassRegistry::Register<U_TestAll, usage::CardUsage>("Game.Cards.Usage.U_TestAll", root);
     Indicator::RegisterTemplate();
-    cardtests::UseContentSet("usage_play");
+    RegisterContentClasses();
+    cardtests::UseContentSet(ContentSet());
     Game::Cards::ConfigLoader::LoadMergeConfig();
-    engine::Templates::Register("Card", BuildPlayCard);
+    engine::Templates::Register("Card", &BuildPlayCard<OutlineView>);
     ASSERT_TRUE(Game::Cards::CardFactory::LoadResources());
     ReloadSoundKeys();
     formulas = std::make_unique<usage::FormulaManager>();
@@ -231,6 +233,11 @@ class UsagePlayTest : public BattleStatesTest {
     StepSeconds(1.0f);
     happened.clear();
   }
+
+  // The content set the battle is built from; a superset of this one for the tests of real skill cards.
+  virtual std::string ContentSet() const { return "usage_play"; }
+  // The classes that set's assets name beyond the ones registered here, registered before it loads.
+  virtual void RegisterContentClasses() {}
 
   void TearDown() override {
     formulaBook_.reset();
