@@ -178,11 +178,14 @@ void BuildPlayCard(engine::GameObject& root) {
 
 class UsagePlayTest : public BattleStatesTest {
  protected:
+  // The content set the battle loads its cards from.
+  virtual const char* ContentSet() const { return "usage_play"; }
   void SetUp() override {
     BattleStatesTest::SetUp();
     RegisterSkill<ShownSkill>("CS_Shown");
     RegisterSkill<AheadAttack>("CS_Attack");
     RegisterSkill<Game::Cards::Skill::CS_Moveable>("CS_Moveable");
+    RegisterContentClasses();
     usage::RegisterUsageClasses();
     const std::string root = usage::CardUsage::ClassFullName;
     engine::ClassRegistry::Register<U_WatchedDisplay, usage::CardUsage>("Game.Cards.Usage.U_WatchedDisplay", root);
@@ -192,7 +195,6 @@ class UsagePlayTest : public BattleStatesTest {
     engine::ClassRegistry::Register<U_TestTwoCards, usage::CardUsage>("Game.Cards.Usage.U_TestTwoCards", root);
     engine::ClassRegistry::Register<U_TestAll, usage::CardUsage>("Game.Cards.Usage.U_TestAll", root);
     Indicator::RegisterTemplate();
-    RegisterContentClasses();
     cardtests::UseContentSet(ContentSet());
     Game::Cards::ConfigLoader::LoadMergeConfig();
     engine::Templates::Register("Card", &BuildPlayCard<OutlineView>);
@@ -234,8 +236,6 @@ class UsagePlayTest : public BattleStatesTest {
     happened.clear();
   }
 
-  // The content set the battle is built from; a superset of this one for the tests of real skill cards.
-  virtual std::string ContentSet() const { return "usage_play"; }
   // The classes that set's assets name beyond the ones registered here, registered before it loads.
   virtual void RegisterContentClasses() {}
 

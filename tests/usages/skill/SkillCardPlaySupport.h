@@ -40,7 +40,7 @@ class ColourView : public OutlineView {
 
 class SkillCardTest : public UsagePlayTest {
  protected:
-  std::string ContentSet() const override { return "skill_usages"; }
+  const char* ContentSet() const override { return "skill_usages"; }
 
   void RegisterContentClasses() override {
     RegisterSkill<GrantedSkill<1>>("CS_BloodDrink");
