@@ -68,10 +68,6 @@ std::vector<CardDriver*> Living(std::vector<CardDriver*> drivers, bool creatures
 }
 }  // namespace
 
-std::vector<CardDriver*> LivingFriends() {
-  auto* grid = GridManager::Instance();
-  return grid ? Living(grid->GetAllFriendCardDriver(), false) : std::vector<CardDriver*>{};
-}
 std::vector<CardDriver*> LivingEnemies() {
   auto* grid = GridManager::Instance();
   return grid ? Living(grid->GetAllEnemyCardDriver(), false) : std::vector<CardDriver*>{};

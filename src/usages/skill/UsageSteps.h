@@ -10,11 +10,12 @@
 
 #include <glm/glm.hpp>
 
+#include "cards/Card.h"
+#include "cards/CardDriver.h"
+#include "cards/CardSkillManager.h"
 #include "engine/render/Color.h"
 
 namespace Game::Cards {
-class Card;
-class CardDriver;
 class CardDriverRef;
 namespace Buff {
 class CardBuff;
@@ -59,7 +60,10 @@ void ElectricitySoundAtOrigin();
 std::shared_ptr<Buff::CardBuff> AddLayers(CardDriver* driver, const std::string& buffName, int layers);
 // The layers of the buff class the card holds; 0 without it.
 template <class T>
-int LayersOf(const CardDriver* driver);
+int LayersOf(const CardDriver* driver) {
+  if (!Holds(driver) || !driver->GetCard()->SkillManager()) return 0;
+  return driver->GetCard()->SkillManager()->GetbuffLayer<T>();
+}
 
 // A skill hit from the played card's object, taken weakly at the start of the
 // effect: that object goes at the end of the effect's first frame.
@@ -67,18 +71,7 @@ void Hit(const CardDriverRef& attacker, CardDriver* target, int damage, std::fun
          bool ignoreArmor = false);
 
 // The living cards of a side on the board, in cell order.
-std::vector<CardDriver*> LivingFriends();
 std::vector<CardDriver*> LivingEnemies();
 std::vector<CardDriver*> LivingFriendCreatures();
 
 }  // namespace Game::Cards::Usage::Steps
-
-#include "cards/Card.h"
-#include "cards/CardDriver.h"
-#include "cards/CardSkillManager.h"
-
-template <class T>
-int Game::Cards::Usage::Steps::LayersOf(const CardDriver* driver) {
-  if (!Holds(driver) || !driver->GetCard()->SkillManager()) return 0;
-  return driver->GetCard()->SkillManager()->GetbuffLayer<T>();
-}

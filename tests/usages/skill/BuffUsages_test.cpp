@@ -133,6 +133,7 @@ TEST_F(BuffUsagesTest, EachCardGivesTheCardAimedAtItsBuffOrSkill) {
     nut->GetCard()->SkillManager()->RemoveAllBuff();
     ClearEffects({pea, nut, cover, zombie});
     ASSERT_TRUE(PlayOn(row.card, 0, 1));
+    EXPECT_TRUE(PlayedInDiscard());
     row.check(*this);
     ExpectClosingWait(row.wait);
     StepSeconds(0.5f);

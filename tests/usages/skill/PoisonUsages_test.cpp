@@ -135,6 +135,7 @@ TEST_F(PoisonUsagesTest, EachCardAddsItsLayers) {
     if (row.before) row.before(*this);
     ClearEffects({pea, zombie, other, third});
     ASSERT_TRUE(PlayOn(row.card, row.row, row.col));
+    EXPECT_TRUE(PlayedInDiscard());
     row.check(*this);
     ExpectClosingWait(row.wait);
     StepSeconds(0.3f);

@@ -106,6 +106,10 @@ class SkillCardTest : public UsagePlayTest {
     const auto cards = hand->GetAllHandsCard();
     return std::find(cards.begin(), cards.end(), played) != cards.end();
   }
+  bool PlayedInDiscard() const {
+    const auto cards = deck->discardPile->GetCards();
+    return std::find(cards.begin(), cards.end(), played) != cards.end();
+  }
   // The effect holds the input gate for `seconds` after the click (none: released at once).
   void ExpectClosingWait(float seconds) {
     if (seconds <= 0.0f) {

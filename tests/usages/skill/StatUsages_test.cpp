@@ -210,6 +210,7 @@ TEST_F(StatUsagesTest, EachCardChangesTheNumbersOfTheCardAimedAt) {
     const int sun = Sun();
     ASSERT_TRUE(PlayOn(row.card, 0, 1));
     EXPECT_EQ(Sun(), sun - 1);
+    EXPECT_TRUE(PlayedInDiscard());
     row.check(*this);
     EXPECT_EQ(Count(pea, "shake"), row.shakes);
     ExpectClosingWait(row.wait);
