@@ -168,10 +168,15 @@ TEST_F(BuffUsagesTest, FusionMovesTheFirstEntryTheReceiverCanTake) {
   StepSeconds(0.1f);
   EXPECT_FALSE(Has(pea, "HardSkin")) << "emptied, gone the next frame";
 
-  // A skill moves whole; its entry goes with it.
-  ASSERT_TRUE(PlayOn(CardType::Fusion, {1, 2}, {0, 1}));
+  // A skill moves whole, its entry with it: the pea's display skill to a card without one.
+  CardDriver* repeater = Plant(CardType::Repeater, 2, 0);
+  ASSERT_TRUE(PlayOn(CardType::Fusion, {0, 1}, {2, 0}));
   StepSeconds(0.5f);
-  EXPECT_TRUE(Has(pea, "HardSkin")) << "the buff came first in the nut's entries";
+  EXPECT_TRUE(Has(repeater, "Shown"));
+  EXPECT_FALSE(Has(pea, "Shown"));
+  EXPECT_EQ(Entry(pea, "Shown"), nullptr);
+  ASSERT_NE(Entry(repeater, "Shown"), nullptr);
+  EXPECT_FALSE(Entry(repeater, "Shown")->isMergeable) << "a moved skill stays with this card";
 }
 
 TEST_F(BuffUsagesTest, FusionOfABuffStoredAtLayer0MovesOneLayer) {
