@@ -10,6 +10,7 @@
 #include "cards/CardDescriber.h"
 #include "cards/CardFactory.h"
 #include "usages/skill/ExhaustPick.h"
+#include "support/LogCapture.h"
 #include "usages/skill/SkillCardPlaySupport.h"
 #include "usages/skill/U_Rake.h"
 #include "usages/skill/U_SunSlash.h"
@@ -273,6 +274,32 @@ TEST_F(DamageUsagesTest, APowerBuffThatTheLayersBringTo0Goes) {
   Step();
   EXPECT_FALSE(Has(zombie, "Power"));
   EXPECT_EQ(Data(zombie).AttackDamage(), 1);
+}
+
+// Cards whose usage asset lacks its keys: each key reads 0 with an error, and
+// the card does its steps with 0.
+TEST_F(DamageUsagesTest, AUsageAssetWithoutItsKeysPlaysWithZeros) {
+  for (int i = 0; i < 2; ++i) deck->PutCardOnDrawPileTop(Make(CardType::FirstAid));
+  const size_t cards = hand->GetAllHandsCard().size();
+  testsupport::LogCapture log;
+  // Sun armour: no armour and no "DF:" text.
+  floatText.texts.clear();
+  ASSERT_TRUE(PlayOn(CardType::Advance, 0, 1));
+  EXPECT_TRUE(log.Contains("Attribute value not found"));
+  EXPECT_EQ(Data(pea).Defence(), 0);
+  for (const auto& text : floatText.texts) EXPECT_EQ(text.content.find("DF:"), std::string::npos);
+  ExpectClosingWait(0.3f);
+  // Rake: hits for 0 and never grows, the key staying absent.
+  ASSERT_TRUE(PlayOn(CardType::Harvest, 4, 3));
+  EXPECT_TRUE(log.Contains("Attribute Damage not found"));
+  StepSeconds(0.5f);
+  EXPECT_EQ(Health(zombie), 20);
+  EXPECT_EQ(static_cast<usage::U_Rake*>(played->Usage())->Damage(), 0);
+  // Thunder: no layers and no card drawn, but it still sounds and waits.
+  ASSERT_TRUE(PlayOn(CardType::Dissolve, 4, 3));
+  EXPECT_FALSE(Has(zombie, "Electricity"));
+  ExpectClosingWait(0.2f);
+  EXPECT_EQ(hand->GetAllHandsCard().size(), cards);
 }
 
 TEST_F(DamageUsagesTest, APickWithoutCandidatesOpensNothingAndEndsAtOnce) {
