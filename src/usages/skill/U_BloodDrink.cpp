@@ -4,15 +4,15 @@
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
 #include "cards/CardSkillManager.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_BloodDrink::IsTargetType(Card* target) { return Steps::IsFriend(target) && target->SkillManager() && !target->SkillManager()->IsContainsSkillClass(BloodDrinkClass); }
+bool U_BloodDrink::IsTargetType(Card* target) { return TargetSteps::IsFriend(target) && target->SkillManager() && !target->SkillManager()->IsContainsSkillClass(BloodDrinkClass); }
 
 engine::Routine U_BloodDrink::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
+  if (!TargetSteps::Holds(target)) co_return;
   target->GetCard()->SkillManager()->AddCardSkill(BloodDrinkSkillName, true);
   co_return;
 }

@@ -4,15 +4,15 @@
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
 #include "cards/CardSkillManager.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_BloodFactor::IsTargetType(Card* target) { return Steps::IsFriendCreature(target); }
+bool U_BloodFactor::IsTargetType(Card* target) { return TargetSteps::IsFriendCreature(target); }
 
 engine::Routine U_BloodFactor::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
+  if (!TargetSteps::Holds(target)) co_return;
   target->GetCard()->SkillManager()->AddCardSkill("BurnBlood", false);
   co_return;
 }

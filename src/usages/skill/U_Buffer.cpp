@@ -3,18 +3,18 @@
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_Buffer::IsTargetType(Card* target) { return Steps::IsFriend(target); }
+bool U_Buffer::IsTargetType(Card* target) { return TargetSteps::IsFriend(target); }
 
 engine::Routine U_Buffer::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
-  Steps::AddLayers(target, "Buffer", 1);
-  Steps::Flash(target, Steps::White);
-  Steps::Shake(target);
+  if (!TargetSteps::Holds(target)) co_return;
+  TargetSteps::AddLayers(target, "Buffer", 1);
+  TargetSteps::Flash(target, TargetSteps::White);
+  TargetSteps::Shake(target);
   co_await engine::WaitSeconds{0.3f};
 }
 

@@ -3,17 +3,17 @@
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_Burn::IsTargetType(Card* target) { return Steps::IsFriend(target); }
+bool U_Burn::IsTargetType(Card* target) { return TargetSteps::IsFriend(target); }
 
 engine::Routine U_Burn::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
-  Steps::AddLayers(target, Steps::PowerBuff, GetVal<int>("value"));
-  Steps::Flash(target, Steps::Red);
+  if (!TargetSteps::Holds(target)) co_return;
+  TargetSteps::AddLayers(target, TargetSteps::PowerBuff, GetVal<int>("value"));
+  TargetSteps::Flash(target, TargetSteps::Red);
   co_await engine::WaitSeconds{0.5f};
 }
 

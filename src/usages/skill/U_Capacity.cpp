@@ -3,17 +3,17 @@
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_Capacity::IsTargetType(Card* target) { return Steps::IsFriend(target); }
+bool U_Capacity::IsTargetType(Card* target) { return TargetSteps::IsFriend(target); }
 
 engine::Routine U_Capacity::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
+  if (!TargetSteps::Holds(target)) co_return;
   CardData& data = *target->GetCard()->cardData;
-  Steps::Flash(target, Steps::White);
+  TargetSteps::Flash(target, TargetSteps::White);
   data.ActualAttackMultiplier += 1;
   co_return;
 }

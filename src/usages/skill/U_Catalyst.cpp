@@ -4,7 +4,7 @@
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
 #include "cards/buffs/Buff_Poisonous.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
@@ -12,9 +12,9 @@ bool U_Catalyst::IsTargetType(Card* target) { return target != nullptr; }
 
 engine::Routine U_Catalyst::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
-  Steps::AddLayers(target, Steps::VenomBuff, Steps::LayersOf<Buff::Buff_Poisonous>(target));
-  Steps::FlashPoison(target);
+  if (!TargetSteps::Holds(target)) co_return;
+  TargetSteps::AddLayers(target, TargetSteps::VenomBuff, TargetSteps::LayersOf<Buff::Buff_Poisonous>(target));
+  TargetSteps::FlashPoison(target);
   co_await engine::WaitSeconds{1.0f};
 }
 

@@ -6,15 +6,15 @@
 #include "cards/CardDriver.h"
 #include "cards/CardSkillUtils.h"
 #include "skills/CS_Attack.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_FleshImpact::IsTargetType(Card* target) { return Steps::IsFriend(target) && target->cardData->Defence() > 0; }
+bool U_FleshImpact::IsTargetType(Card* target) { return TargetSteps::IsFriend(target) && target->cardData->Defence() > 0; }
 
 engine::Routine U_FleshImpact::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
+  if (!TargetSteps::Holds(target)) co_return;
   CardData& data = *target->GetCard()->cardData;
   const int armour = data.Defence();
   CardGrid* cell = target->TargetGrid();

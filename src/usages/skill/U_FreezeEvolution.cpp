@@ -3,7 +3,7 @@
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
@@ -11,8 +11,8 @@ bool U_FreezeEvolution::IsTargetType(Card* target) { return target != nullptr; }
 
 engine::Routine U_FreezeEvolution::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
-  Steps::AddLayers(target, "Freeze", 2);
+  if (!TargetSteps::Holds(target)) co_return;
+  TargetSteps::AddLayers(target, "Freeze", 2);
   co_await engine::WaitSeconds{0.4f};
 }
 

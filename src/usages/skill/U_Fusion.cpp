@@ -7,7 +7,7 @@
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
 #include "cards/CardSkillManager.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
@@ -23,7 +23,7 @@ Buff::CardSkillManager::SkillPtr HeldOf(const Buff::CardSkillManager& manager, c
 }
 }  // namespace
 
-bool U_Fusion::IsFriendlyPlant(const Card* card) { return Steps::IsFriendCreature(card); }
+bool U_Fusion::IsFriendlyPlant(const Card* card) { return TargetSteps::IsFriendCreature(card); }
 
 bool U_Fusion::IsTransferableSkillEntry(const SkillEntryData* entry) {
   return entry && !entry->soName.empty() && entry->soName != BaseAttackSkillName;
@@ -63,13 +63,13 @@ bool U_Fusion::CanTransferFromTo(const Card* source, const Card* target) {
 bool U_Fusion::IsTargetTypeFirst(Card* target) { return IsFriendlyPlant(target) && HasTransferableSkill(target); }
 
 bool U_Fusion::IsTargetTypeSecond(Card* target) { CardDriver* first = firstCardDriver.Get();
-  if (!IsFriendlyPlant(target) || !Steps::Holds(first) || first->GetCard() == target) return false;
+  if (!IsFriendlyPlant(target) || !TargetSteps::Holds(first) || first->GetCard() == target) return false;
   return CanTransferFromTo(first->GetCard(), target); }
 
 engine::Routine U_Fusion::HandleExecute() {
   CardDriver* first = firstCardDriver.Get();
   CardDriver* second = secondCardDriver.Get();
-  if (!Steps::Holds(first) || !Steps::Holds(second)) co_return;
+  if (!TargetSteps::Holds(first) || !TargetSteps::Holds(second)) co_return;
   SkillEntryData entry;
   std::shared_ptr<const CardSkillSO> so;
   if (!TryGetTransferableSkill(first->GetCard(), second->GetCard(), entry, so)) co_return;
@@ -86,11 +86,11 @@ engine::Routine U_Fusion::HandleExecute() {
   }
   giver->Refresh();
   receiver->Refresh();
-  Steps::Shake(first);
-  Steps::Shake(second);
-  Steps::Flash(first, Steps::White);
-  Steps::Flash(second, Steps::White);
-  Steps::Draw2At(first);
+  TargetSteps::Shake(first);
+  TargetSteps::Shake(second);
+  TargetSteps::Flash(first, TargetSteps::White);
+  TargetSteps::Flash(second, TargetSteps::White);
+  TargetSteps::Draw2At(first);
   co_await engine::WaitSeconds{0.25f};
 }
 

@@ -3,19 +3,19 @@
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_GongFangJianBei::IsTargetType(Card* target) { return Steps::IsFriendCreature(target); }
+bool U_GongFangJianBei::IsTargetType(Card* target) { return TargetSteps::IsFriendCreature(target); }
 
 engine::Routine U_GongFangJianBei::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
+  if (!TargetSteps::Holds(target)) co_return;
   CardData& data = *target->GetCard()->cardData;
   const int attack = data.AttackDamage();
   if (attack > 0) target->AddDefence(attack);
-  Steps::Shake(target);
+  TargetSteps::Shake(target);
   co_await engine::WaitSeconds{0.25f};
 }
 

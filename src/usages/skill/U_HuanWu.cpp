@@ -3,18 +3,18 @@
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_HuanWu::IsTargetType(Card* target) { return Steps::IsFriendCreature(target); }
+bool U_HuanWu::IsTargetType(Card* target) { return TargetSteps::IsFriendCreature(target); }
 
 engine::Routine U_HuanWu::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
-  for (CardDriver* friendly : Steps::LivingFriendCreatures()) {
-    Steps::AddLayers(friendly, "BufferTemp", 1);
-    Steps::Flash(friendly, Steps::White);
+  if (!TargetSteps::Holds(target)) co_return;
+  for (CardDriver* friendly : TargetSteps::LivingFriendCreatures()) {
+    TargetSteps::AddLayers(friendly, "BufferTemp", 1);
+    TargetSteps::Flash(friendly, TargetSteps::White);
   }
   co_await engine::WaitSeconds{0.25f};
 }

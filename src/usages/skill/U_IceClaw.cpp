@@ -4,17 +4,17 @@
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_IceClaw::IsTargetType(Card* target) { return Steps::IsEnemy(target); }
+bool U_IceClaw::IsTargetType(Card* target) { return TargetSteps::IsEnemy(target); }
 
 engine::Routine U_IceClaw::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
+  if (!TargetSteps::Holds(target)) co_return;
   std::shared_ptr<Card> played = driver ? driver->CardPtr() : nullptr;
-  Steps::AddLayers(target, "Ice", 1);
+  TargetSteps::AddLayers(target, "Ice", 1);
   if (auto* deck = Game::Scene::Battle::DeckManager::Instance()) co_await deck->DrawCards(DrawCount, played);
   co_await engine::WaitSeconds{0.6f};
 }

@@ -3,18 +3,18 @@
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_Jifa::IsTargetType(Card* target) { return Steps::IsFriend(target); }
+bool U_Jifa::IsTargetType(Card* target) { return TargetSteps::IsFriend(target); }
 
 engine::Routine U_Jifa::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
+  if (!TargetSteps::Holds(target)) co_return;
   CardData& data = *target->GetCard()->cardData;
-  Steps::Flash(target, Steps::White);
-  Steps::Shake(target);
+  TargetSteps::Flash(target, TargetSteps::White);
+  TargetSteps::Shake(target);
   data.MaxHealth = 2 * data.MaxHealth;
   data.SetHealth(2 * data.Health());
   co_await engine::WaitSeconds{0.6f};

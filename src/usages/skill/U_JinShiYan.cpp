@@ -5,21 +5,21 @@
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_JinShiYan::IsTargetType(Card* target) { return Steps::IsFriendCreature(target); }
+bool U_JinShiYan::IsTargetType(Card* target) { return TargetSteps::IsFriendCreature(target); }
 
 engine::Routine U_JinShiYan::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
+  if (!TargetSteps::Holds(target)) co_return;
   CardData& data = *target->GetCard()->cardData;
   LowerRange(data, GetVal<int>("RangeReduce"));
-  Steps::AddLayers(target, Steps::PowerBuff, GetVal<int>("PowerLayer"));
-  Steps::Flash(target, Steps::White);
-  Steps::Shake(target);
-  Steps::Draw2At(target);
+  TargetSteps::AddLayers(target, TargetSteps::PowerBuff, GetVal<int>("PowerLayer"));
+  TargetSteps::Flash(target, TargetSteps::White);
+  TargetSteps::Shake(target);
+  TargetSteps::Draw2At(target);
   co_await engine::WaitSeconds{0.25f};
 }
 

@@ -5,17 +5,17 @@
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
 #include "cards/CardDriverRef.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_Judge::IsTargetType(Card* target) { return Steps::IsEnemy(target); }
+bool U_Judge::IsTargetType(Card* target) { return TargetSteps::IsEnemy(target); }
 
 engine::Routine U_Judge::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
+  if (!TargetSteps::Holds(target)) co_return;
   const CardDriverRef self(driver);
-  Steps::Hit(self, target, GetVal<int>("Damage"), [](CardDriver* dead) {
+  TargetSteps::Hit(self, target, GetVal<int>("Damage"), [](CardDriver* dead) {
     if (auto* battle = Game::Scene::Battle::BattleManager::Instance(); battle && dead)
       battle->AddSunCount(KillSun, dead->Position());
   });

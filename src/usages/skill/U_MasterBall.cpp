@@ -9,22 +9,22 @@
 #include "cards/CardDriver.h"
 #include "cards/CardDriverRef.h"
 #include "framework/Service.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_MasterBall::IsTargetType(Card* target) { return Steps::IsEnemyCreature(target) && !target->IsBoss(); }
+bool U_MasterBall::IsTargetType(Card* target) { return TargetSteps::IsEnemyCreature(target) && !target->IsBoss(); }
 
 engine::Routine U_MasterBall::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
+  if (!TargetSteps::Holds(target)) co_return;
   const CardDriverRef self(driver);
-  Steps::Hit(self, target, Damage, &OnKillTarget);
+  TargetSteps::Hit(self, target, Damage, &OnKillTarget);
   co_await engine::WaitSeconds{0.35f};
 }
 
 void U_MasterBall::OnKillTarget(CardDriver* deadDriver) {
-  if (!Steps::Holds(deadDriver) || deadDriver->GetCard()->IsBoss()) return;
+  if (!TargetSteps::Holds(deadDriver) || deadDriver->GetCard()->IsBoss()) return;
   auto config = deadDriver->GetCard()->Config();
   if (!config) return;
   if (auto* player = Quillmoor::Service<Game::Scene::Battle::IBattlePlayer>::Get())

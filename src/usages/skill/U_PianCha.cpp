@@ -4,17 +4,17 @@
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
 #include "cards/CardSkillManager.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_PianCha::IsTargetType(Card* target) { return Steps::IsFriend(target); }
+bool U_PianCha::IsTargetType(Card* target) { return TargetSteps::IsFriend(target); }
 
 engine::Routine U_PianCha::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
+  if (!TargetSteps::Holds(target)) co_return;
   target->GetCard()->SkillManager()->AddCardSkill(SkillName, false);
-  Steps::AddLayers(target, Steps::PowerBuff, PowerLayers);
+  TargetSteps::AddLayers(target, TargetSteps::PowerBuff, PowerLayers);
   co_await engine::WaitSeconds{0.5f};
 }
 

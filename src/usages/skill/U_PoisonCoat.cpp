@@ -4,18 +4,18 @@
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
 #include "cards/CardSkillManager.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_PoisonCoat::IsTargetType(Card* target) { return Steps::IsFriendCreature(target); }
+bool U_PoisonCoat::IsTargetType(Card* target) { return TargetSteps::IsFriendCreature(target); }
 
 engine::Routine U_PoisonCoat::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
+  if (!TargetSteps::Holds(target)) co_return;
   target->GetCard()->SkillManager()->AddCardSkill(PoisonAttackSkillName, false);
-  Steps::Shake(target);
-  Steps::Draw2At(target);
+  TargetSteps::Shake(target);
+  TargetSteps::Draw2At(target);
   co_await engine::WaitSeconds{0.25f};
 }
 

@@ -5,19 +5,19 @@
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
 #include "cards/CardDriverRef.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_Rake::IsTargetType(Card* target) { return Steps::IsEnemy(target); }
+bool U_Rake::IsTargetType(Card* target) { return TargetSteps::IsEnemy(target); }
 
 engine::Routine U_Rake::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
+  if (!TargetSteps::Holds(target)) co_return;
   const CardDriverRef self(driver);
-  Steps::PlaySound(Steps::BonkSound, target->Position(), 0.5f);
+  TargetSteps::PlaySound(TargetSteps::BonkSound, target->Position(), 0.5f);
   const int damage = Damage();
-  Steps::Hit(self, target, damage);
+  TargetSteps::Hit(self, target, damage);
   SetDamage(damage + 1);
   if (auto* battle = Game::Scene::Battle::BattleManager::Instance()) battle->AddTodoInTheNextTurnOfStart(&BackToHand);
   co_await engine::WaitSeconds{0.3f};

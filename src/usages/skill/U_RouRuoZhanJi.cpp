@@ -4,17 +4,17 @@
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
 #include "usages/skill/ExhaustPick.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_RouRuoZhanJi::IsTargetType(Card* target) { return Steps::IsEnemy(target); }
+bool U_RouRuoZhanJi::IsTargetType(Card* target) { return TargetSteps::IsEnemy(target); }
 
 engine::Routine U_RouRuoZhanJi::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
-  Steps::AddLayers(target, Steps::PowerBuff, -GetVal<int>("PowerReduce"));
-  Steps::Shake(target);
+  if (!TargetSteps::Holds(target)) co_return;
+  TargetSteps::AddLayers(target, TargetSteps::PowerBuff, -GetVal<int>("PowerReduce"));
+  TargetSteps::Shake(target);
   co_await ExhaustPick::Run(ExhaustPickKind::Add);
 }
 

@@ -4,17 +4,17 @@
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
 #include "cards/CardSkillManager.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_ShengGen::IsTargetType(Card* target) { return Steps::IsFriendCreature(target); }
+bool U_ShengGen::IsTargetType(Card* target) { return TargetSteps::IsFriendCreature(target); }
 
 engine::Routine U_ShengGen::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
+  if (!TargetSteps::Holds(target)) co_return;
   target->GetCard()->SkillManager()->AddCardSkill(MoveableSkillName, true);
-  Steps::Shake(target);
+  TargetSteps::Shake(target);
   co_await engine::WaitSeconds{0.25f};
 }
 

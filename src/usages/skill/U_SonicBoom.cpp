@@ -7,20 +7,20 @@
 #include "cards/CardDriver.h"
 #include "cards/CardDriverRef.h"
 #include "engine/Object.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_SonicBoom::IsTargetType(Card* target) { return Steps::IsEnemy(target); }
+bool U_SonicBoom::IsTargetType(Card* target) { return TargetSteps::IsEnemy(target); }
 
 engine::Routine U_SonicBoom::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
+  if (!TargetSteps::Holds(target)) co_return;
   const CardDriverRef self(driver);
   std::vector<engine::Ref<CardDriver>> enemies;
-  for (CardDriver* enemy : Steps::LivingEnemies()) enemies.emplace_back(enemy);
+  for (CardDriver* enemy : TargetSteps::LivingEnemies()) enemies.emplace_back(enemy);
   for (auto& enemy : enemies) {
-    if (CardDriver* alive = enemy.Get()) Steps::Hit(self, alive, Damage);
+    if (CardDriver* alive = enemy.Get()) TargetSteps::Hit(self, alive, Damage);
     co_await engine::WaitSeconds{0.1f};
   }
 }

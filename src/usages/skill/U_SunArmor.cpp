@@ -3,17 +3,17 @@
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_SunArmor::IsTargetType(Card* target) { return Steps::IsFriend(target); }
+bool U_SunArmor::IsTargetType(Card* target) { return TargetSteps::IsFriend(target); }
 
 engine::Routine U_SunArmor::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
+  if (!TargetSteps::Holds(target)) co_return;
   if (const int armour = GetVal<int>("value"); armour > 0) target->AddDefence(armour);
-  Steps::Shake(target);
+  TargetSteps::Shake(target);
   co_await engine::WaitSeconds{0.3f};
 }
 

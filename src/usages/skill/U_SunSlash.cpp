@@ -8,7 +8,7 @@
 #include "engine/Object.h"
 #include "engine/Templates.h"
 #include "usages/skill/SunSlashEffect.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
@@ -31,14 +31,14 @@ bool U_SunSlash::IsTargetType(Card* target) { return target != nullptr; }
 
 engine::Routine U_SunSlash::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
+  if (!TargetSteps::Holds(target)) co_return;
   const CardDriverRef self(driver);
   EffectGuard cut;
   if (EffectPrefab) cut.object = engine::Instantiate(*EffectPrefab, target->Position());
-  Steps::PlaySound(Steps::BonkSound, target->Position(), 1.0f);
+  TargetSteps::PlaySound(TargetSteps::BonkSound, target->Position(), 1.0f);
   const int damage = Damage();
   if (damage < UpLimit()) SetDamage(damage + 1);
-  Steps::Hit(self, target, damage);
+  TargetSteps::Hit(self, target, damage);
   co_await engine::WaitSeconds{0.4f};
 }
 

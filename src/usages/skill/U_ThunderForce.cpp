@@ -5,20 +5,20 @@
 #include "cards/CardDriver.h"
 #include "cards/CardSkillManager.h"
 #include "cards/buffs/Buff_Electronic.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_ThunderForce::IsTargetType(Card* target) { return Steps::IsEnemy(target) && target->SkillManager() && target->SkillManager()->IsContainsSkill<Buff::Buff_Electronic>(); }
+bool U_ThunderForce::IsTargetType(Card* target) { return TargetSteps::IsEnemy(target) && target->SkillManager() && target->SkillManager()->IsContainsSkill<Buff::Buff_Electronic>(); }
 
 engine::Routine U_ThunderForce::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
-  for (CardDriver* enemy : Steps::LivingEnemies()) {
+  if (!TargetSteps::Holds(target)) co_return;
+  for (CardDriver* enemy : TargetSteps::LivingEnemies()) {
     if (!enemy->GetCard()->SkillManager()->IsContainsSkill<Buff::Buff_Electronic>()) continue;
-    Steps::AddLayers(enemy, Steps::ElectricityBuff, Steps::LayersOf<Buff::Buff_Electronic>(enemy));
+    TargetSteps::AddLayers(enemy, TargetSteps::ElectricityBuff, TargetSteps::LayersOf<Buff::Buff_Electronic>(enemy));
   }
-  Steps::ElectricitySoundAtOrigin();
+  TargetSteps::ElectricitySoundAtOrigin();
   co_await engine::WaitSeconds{0.2f};
 }
 

@@ -3,18 +3,18 @@
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_ThunderStorm::IsTargetType(Card* target) { return Steps::IsEnemy(target); }
+bool U_ThunderStorm::IsTargetType(Card* target) { return TargetSteps::IsEnemy(target); }
 
 engine::Routine U_ThunderStorm::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
-  const int enemies = static_cast<int>(Steps::LivingEnemies().size());
-  Steps::ElectricitySoundAtOrigin();
-  Steps::AddLayers(target, Steps::ElectricityBuff, enemies);
+  if (!TargetSteps::Holds(target)) co_return;
+  const int enemies = static_cast<int>(TargetSteps::LivingEnemies().size());
+  TargetSteps::ElectricitySoundAtOrigin();
+  TargetSteps::AddLayers(target, TargetSteps::ElectricityBuff, enemies);
   co_await engine::WaitSeconds{0.2f};
 }
 

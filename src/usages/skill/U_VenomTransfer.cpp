@@ -5,7 +5,7 @@
 #include "cards/CardDriver.h"
 #include "cards/CardSkillManager.h"
 #include "cards/buffs/Buff_Poisonous.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
@@ -16,16 +16,16 @@ bool U_VenomTransfer::IsTargetTypeSecond(Card* target) { return target != nullpt
 engine::Routine U_VenomTransfer::HandleExecute() {
   CardDriver* first = firstCardDriver.Get();
   CardDriver* second = secondCardDriver.Get();
-  if (!Steps::Holds(first) || !Steps::Holds(second)) co_return;
-  const int poison = Steps::LayersOf<Buff::Buff_Poisonous>(first);
+  if (!TargetSteps::Holds(first) || !TargetSteps::Holds(second)) co_return;
+  const int poison = TargetSteps::LayersOf<Buff::Buff_Poisonous>(first);
   if (poison == 0) co_return;
   first->GetCard()->SkillManager()->RemoveSkill<Buff::Buff_Poisonous>();
-  Steps::AddLayers(second, Steps::VenomBuff, poison);
-  Steps::FlashPoison(first);
-  Steps::FlashPoison(second);
-  Steps::Shake(first);
-  Steps::Shake(second);
-  Steps::Draw2At(first);
+  TargetSteps::AddLayers(second, TargetSteps::VenomBuff, poison);
+  TargetSteps::FlashPoison(first);
+  TargetSteps::FlashPoison(second);
+  TargetSteps::Shake(first);
+  TargetSteps::Shake(second);
+  TargetSteps::Draw2At(first);
   co_await engine::WaitSeconds{0.3f};
 }
 

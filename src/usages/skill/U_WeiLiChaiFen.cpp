@@ -3,21 +3,21 @@
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_WeiLiChaiFen::IsTargetType(Card* target) { return Steps::IsFriendCreature(target); }
+bool U_WeiLiChaiFen::IsTargetType(Card* target) { return TargetSteps::IsFriendCreature(target); }
 
 engine::Routine U_WeiLiChaiFen::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
+  if (!TargetSteps::Holds(target)) co_return;
   CardData& data = *target->GetCard()->cardData;
   const int attack = data.AttackDamage();
-  Steps::AddLayers(target, Steps::PowerBuff, -(attack / 2));
+  TargetSteps::AddLayers(target, TargetSteps::PowerBuff, -(attack / 2));
   data.ActualAttackMultiplier += 1;
-  Steps::Flash(target, Steps::White);
-  Steps::Shake(target);
+  TargetSteps::Flash(target, TargetSteps::White);
+  TargetSteps::Shake(target);
   co_await engine::WaitSeconds{0.25f};
 }
 

@@ -4,17 +4,17 @@
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
 #include "cards/CardDriverRef.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_Wither::IsTargetType(Card* target) { return Steps::IsFriend(target); }
+bool U_Wither::IsTargetType(Card* target) { return TargetSteps::IsFriend(target); }
 
 engine::Routine U_Wither::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
+  if (!TargetSteps::Holds(target)) co_return;
   const CardDriverRef self(driver);
-  Steps::Hit(self, target, Value());
+  TargetSteps::Hit(self, target, Value());
   co_await engine::WaitSeconds{0.3f};
 }
 

@@ -5,7 +5,7 @@
 #include "cards/CardDriver.h"
 #include "cards/CardDriverRef.h"
 #include "usages/skill/ExhaustPick.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
@@ -13,10 +13,10 @@ bool U_YaoWuZhuShe::IsTargetType(Card* target) { return target != nullptr; }
 
 engine::Routine U_YaoWuZhuShe::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
+  if (!TargetSteps::Holds(target)) co_return;
   const CardDriverRef self(driver);
-  Steps::Hit(self, target, GetVal<int>("Damage"));
-  Steps::Shake(target);
+  TargetSteps::Hit(self, target, GetVal<int>("Damage"));
+  TargetSteps::Shake(target);
   co_await ExhaustPick::Run(ExhaustPickKind::Remove);
 }
 

@@ -3,17 +3,17 @@
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_YingZhiHua::IsTargetType(Card* target) { return Steps::IsFriendCreature(target); }
+bool U_YingZhiHua::IsTargetType(Card* target) { return TargetSteps::IsFriendCreature(target); }
 
 engine::Routine U_YingZhiHua::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
-  Steps::AddLayers(target, "HardSkin", GetVal<int>("Layer"));
-  Steps::Shake(target);
+  if (!TargetSteps::Holds(target)) co_return;
+  TargetSteps::AddLayers(target, "HardSkin", GetVal<int>("Layer"));
+  TargetSteps::Shake(target);
   co_await engine::WaitSeconds{0.25f};
 }
 

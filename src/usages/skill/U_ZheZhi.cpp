@@ -4,19 +4,19 @@
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
 #include "cards/CardDriverRef.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace Game::Cards::Usage {
 
-bool U_ZheZhi::IsTargetType(Card* target) { return Steps::IsFriendCreature(target); }
+bool U_ZheZhi::IsTargetType(Card* target) { return TargetSteps::IsFriendCreature(target); }
 
 engine::Routine U_ZheZhi::HandleExecute() {
   CardDriver* target = targetCardDriver.Get();
-  if (!Steps::Holds(target)) co_return;
+  if (!TargetSteps::Holds(target)) co_return;
   const CardDriverRef self(driver);
-  Steps::Hit(self, target, GetVal<int>("Damage"), {}, true);
-  Steps::AddLayers(target, Steps::PowerBuff, GetVal<int>("PowerLayer"));
-  Steps::Shake(target);
+  TargetSteps::Hit(self, target, GetVal<int>("Damage"), {}, true);
+  TargetSteps::AddLayers(target, TargetSteps::PowerBuff, GetVal<int>("PowerLayer"));
+  TargetSteps::Shake(target);
   co_await engine::WaitSeconds{0.3f};
 }
 

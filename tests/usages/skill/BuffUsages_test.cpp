@@ -36,7 +36,7 @@ class BuffUsagesTest : public SkillCardTest {
 TEST_F(BuffUsagesTest, EachCardAimsAtItsKindOfCard) {
   const std::vector<std::string> friends{"0,1", "1,2", "0,3"};
   const std::vector<std::string> creatures{"0,1", "1,2"};
-  Game::Cards::Usage::Steps::Holds(pea);
+  Game::Cards::Usage::TargetSteps::Holds(pea);
   pea->GetCard()->SkillManager()->AddCardSkill("BloodDrink", true);
   const std::vector<std::pair<CardType, std::vector<std::string>>> rows{
       {CardType::BloodDrink, {"1,2", "0,3"}},  // not the card that drinks already

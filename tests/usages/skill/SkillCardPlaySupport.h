@@ -13,11 +13,11 @@
 #include "cards/buffs/CardBuff.h"
 #include "usages/UsagePlaySupport.h"
 #include "usages/skill/SunSlashEffect.h"
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 namespace usagetests {
 
-namespace steps = Game::Cards::Usage::Steps;
+namespace steps = Game::Cards::Usage::TargetSteps;
 
 // A granted skill: a plain skill of its own class per name.
 template <int N>

@@ -1,4 +1,4 @@
-#include "usages/skill/UsageSteps.h"
+#include "usages/skill/TargetSteps.h"
 
 #include <typeindex>
 
@@ -10,7 +10,7 @@
 #include "framework/audio/Audio3DManager.h"
 #include "skills/SkillEffects.h"
 
-namespace Game::Cards::Usage::Steps {
+namespace Game::Cards::Usage::TargetSteps {
 
 using Game::Scene::Battle::GridManager;
 
@@ -77,4 +77,4 @@ std::vector<CardDriver*> LivingFriendCreatures() {
   return grid ? Living(grid->GetAllFriendCardDriver(), true) : std::vector<CardDriver*>{};
 }
 
-}  // namespace Game::Cards::Usage::Steps
+}  // namespace Game::Cards::Usage::TargetSteps

@@ -23,7 +23,7 @@ class CardBuff;
 }  // namespace Game::Cards
 
 
-namespace Game::Cards::Usage::Steps {
+namespace Game::Cards::Usage::TargetSteps {
 
 inline constexpr engine::Color White{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr engine::Color Red{1.0f, 0.0f, 0.0f, 1.0f};
@@ -74,4 +74,4 @@ void Hit(const CardDriverRef& attacker, CardDriver* target, int damage, std::fun
 std::vector<CardDriver*> LivingEnemies();
 std::vector<CardDriver*> LivingFriendCreatures();
 
-}  // namespace Game::Cards::Usage::Steps
+}  // namespace Game::Cards::Usage::TargetSteps
