@@ -5,7 +5,7 @@ Shield.png and Ice.png lie over a whole card (270 x 370, the card's 250 x 350
 with a margin): a pale blue bubble with a bright rim, and a block of ice with
 facets and a frosted edge. Lightning.png is a cyan bolt with a glow, HitSpark.png
 a small white-yellow burst, Explosion.png an orange fireball with a dark smoke
-rim. Deterministic, standard library only:
+rim, SunSlash.png a golden crescent cut. Deterministic, standard library only:
     python3 tools/gen_effect_textures.py
 """
 import math
@@ -101,9 +101,22 @@ def explosion(x, y, c):
     return over(c, (1.0, 1.0, 0.85, clamp01(1 - r / 18)))
 
 
+def sun_slash(x, y, c):
+    # A crescent: the ring between two offset circles, brightest along its middle.
+    outer = math.hypot(x - 64, y - 70) - 54
+    inner = math.hypot(x - 78, y - 84) - 50
+    d = max(outer, -inner)
+    if d > 6:
+        return c
+    c = over(c, rgb("ffb300")[:3] + (0.5 * clamp01(1 - d / 6),))
+    c = over(c, rgb("ffe066")[:3] + (clamp01(0.5 - d),))
+    return over(c, (1.0, 1.0, 0.9, clamp01(-d / 6)))
+
+
 def main():
     for name, w, h, paint in (("Shield", 270, 370, shield), ("Ice", 270, 370, ice), ("Lightning", 128, 128, lightning),
-                              ("HitSpark", 64, 64, spark), ("Explosion", 128, 128, explosion)):
+                              ("HitSpark", 64, 64, spark), ("Explosion", 128, 128, explosion),
+                              ("SunSlash", 128, 128, sun_slash)):
         write_png(os.path.join(OUT, name + ".png"), w, h, picture(w, h, paint))
 
 

@@ -127,6 +127,7 @@ ICONS = {
     "Tag/NoLawnPlanting": "no_lawn",
     # shooting
     "Attack_Poisonous": ("pea", "drop"),
+    "VenomAttack": ("drop", "pea"),
     "ElectronicAttack": ("pea", "bolt"),
     "SunAttack": ("pea", "sun"),
     "BigShroom": "beam",
@@ -155,6 +156,9 @@ ICONS = {
     "Revenage": ("fist", "skull"),
     "RevengeNuts": ("shield", "skull"),
     "RenZhiPianCha": ("fist", "split"),
+    "RZPC": ("split", "coins"),
+    "Producer": ("leaf_sun", "sun"),
+    "活动根须": ("roots", "drag"),
     "Dirty": "rotleaf",
     "DefenseRadish": "hexshield",
     "ElectricRadish": ("shield", "bolt"),

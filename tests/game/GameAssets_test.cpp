@@ -112,7 +112,7 @@ TEST_F(GameAssets, EveryFileLoadsWithoutAReport) {
     ASSERT_TRUE(pool);
     EXPECT_FALSE(pool->cards.empty());
   }
-  EXPECT_EQ(ConfigLoader::SkillSODic->size(), 117u);
+  EXPECT_EQ(ConfigLoader::SkillSODic->size(), 121u);
   EXPECT_FALSE(player->initialCardGroups.empty());
 }
 

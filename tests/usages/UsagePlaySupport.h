@@ -162,11 +162,12 @@ class OutlineView : public boardtests::RecordingView {
   void SetDottedOutlineColor(const engine::Color& color) override { dottedColor = color; }
 };
 
-inline void BuildPlayCard(engine::GameObject& root) {
+template <class View = OutlineView>
+void BuildPlayCard(engine::GameObject& root) {
   root.SetLayer(engine::LayerMask::Define("Card"));
   auto* driver = root.AddComponent<CardDriver>();
   engine::GameObject* viewObject = engine::GameObject::Create("View", &root.transform());
-  driver->CardView = viewObject->AddComponent<OutlineView>();
+  driver->CardView = viewObject->AddComponent<View>();
   auto* animator = viewObject->AddComponent<engine::anim::Animator>();
   animator->AddState("Idle", engine::anim::AnimationClip(1.0f, true));
   animator->AddState("Float", engine::anim::AnimationClip(1.0f, true));
@@ -184,6 +185,7 @@ class UsagePlayTest : public BattleStatesTest {
     RegisterSkill<ShownSkill>("CS_Shown");
     RegisterSkill<AheadAttack>("CS_Attack");
     RegisterSkill<Game::Cards::Skill::CS_Moveable>("CS_Moveable");
+    RegisterContentClasses();
     usage::RegisterUsageClasses();
     const std::string root = usage::CardUsage::ClassFullName;
     engine::ClassRegistry::Register<U_WatchedDisplay, usage::CardUsage>("Game.Cards.Usage.U_WatchedDisplay", root);
@@ -195,7 +197,7 @@ class UsagePlayTest : public BattleStatesTest {
     Indicator::RegisterTemplate();
     cardtests::UseContentSet(ContentSet());
     Game::Cards::ConfigLoader::LoadMergeConfig();
-    engine::Templates::Register("Card", BuildPlayCard);
+    engine::Templates::Register("Card", &BuildPlayCard<OutlineView>);
     ASSERT_TRUE(Game::Cards::CardFactory::LoadResources());
     ReloadSoundKeys();
     formulas = std::make_unique<usage::FormulaManager>();
@@ -233,6 +235,9 @@ class UsagePlayTest : public BattleStatesTest {
     StepSeconds(1.0f);
     happened.clear();
   }
+
+  // The classes that set's assets name beyond the ones registered here, registered before it loads.
+  virtual void RegisterContentClasses() {}
 
   void TearDown() override {
     formulaBook_.reset();

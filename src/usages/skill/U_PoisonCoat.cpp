@@ -1,0 +1,22 @@
+#include "usages/skill/U_PoisonCoat.h"
+
+#include "cards/Card.h"
+#include "cards/CardData.h"
+#include "cards/CardDriver.h"
+#include "cards/CardSkillManager.h"
+#include "usages/skill/TargetSteps.h"
+
+namespace Game::Cards::Usage {
+
+bool U_PoisonCoat::IsTargetType(Card* target) { return TargetSteps::IsFriendCreature(target); }
+
+engine::Routine U_PoisonCoat::HandleExecute() {
+  CardDriver* target = targetCardDriver.Get();
+  if (!TargetSteps::Holds(target)) co_return;
+  target->GetCard()->SkillManager()->AddCardSkill(PoisonAttackSkillName, false);
+  TargetSteps::Shake(target);
+  TargetSteps::Draw2At(target);
+  co_await engine::WaitSeconds{0.25f};
+}
+
+}  // namespace Game::Cards::Usage

@@ -1,0 +1,13 @@
+// Pumpkin: a friendly card gains 1 layer of "Buffer".
+#pragma once
+#include "usages/bases/UBase_HandleOneCard.h"
+
+namespace Game::Cards::Usage {
+
+class U_Pumpkin : public UBase_HandleOneCard {
+ public:
+  bool IsTargetType(Card* target) override;
+  engine::Routine HandleExecute() override;
+};
+
+}  // namespace Game::Cards::Usage
