@@ -1,0 +1,14 @@
+// Builders of the scenes that pay out won battles and work on cards: the card
+// choice and the chest (with the copy, merge and lake scenes beside them).
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace game::RewardSceneTemplates {
+
+void BuildCardOption(engine::GameObject& root);
+void BuildChest(engine::GameObject& root);
+
+}  // namespace game::RewardSceneTemplates
