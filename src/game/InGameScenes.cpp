@@ -18,9 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/kit/UIKit.h"
-#include "run/scenes/SceneCopy.h"
 #include "run/scenes/SceneFire.h"
-#include "run/scenes/SceneMerge.h"
 #include "run/scenes/SceneStart.h"
 #include "run/scenes/SceneStore.h"
 #include "run/scenes/SceneSwitcher.h"
@@ -83,9 +81,9 @@ void RegisterInGameSceneTemplates() {
       {SceneType::CardOption, RewardSceneTemplates::BuildCardOption},
       {SceneType::Store, LeastScene<SceneStore>("商店", engine::Color(0.55f, 0.42f, 0.20f, 1))},
       {SceneType::Fire, LeastScene<SceneUpgrade>("篝火", engine::Color(0.55f, 0.25f, 0.15f, 1))},
-      {SceneType::CardCopy, LeastScene<SceneCopy>("复制卡牌", engine::Color(0.35f, 0.25f, 0.45f, 1))},
+      {SceneType::CardCopy, RewardSceneTemplates::BuildCopy},
       {SceneType::Chest, RewardSceneTemplates::BuildChest},
-      {SceneType::Merge, LeastScene<SceneMerge>("融合卡牌", engine::Color(0.20f, 0.40f, 0.45f, 1))},
+      {SceneType::Merge, RewardSceneTemplates::BuildMerge},
       {SceneType::Lake, LeastScene<SceneFire>("湖", engine::Color(0.15f, 0.30f, 0.50f, 1))},
       {SceneType::Start, LeastScene<SceneStart>("开始", engine::Color(0.35f, 0.35f, 0.30f, 1))},
   };

@@ -10,5 +10,7 @@ namespace game::RewardSceneTemplates {
 
 void BuildCardOption(engine::GameObject& root);
 void BuildChest(engine::GameObject& root);
+void BuildCopy(engine::GameObject& root);
+void BuildMerge(engine::GameObject& root);
 
 }  // namespace game::RewardSceneTemplates

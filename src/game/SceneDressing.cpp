@@ -60,9 +60,9 @@ engine::VirtualCamera* AddEye(GameObject& root, const glm::vec3& eye, const glm:
   return camera;
 }
 
-glm::quat FacingEye(const glm::vec3& at, const glm::vec3& eye) {
-  // The card's face looks along -z: turn its +z away from the eye.
-  return Game::Scene::Battle::BattleTableLayout::LookFrom(eye, at);
+glm::quat FacingEye(const glm::vec3&, const glm::vec3&) {
+  // Upright things face along -z; leant back they face the eye above the table.
+  return glm::quat(glm::radians(glm::vec3(40.0f, 0.0f, 0.0f)));
 }
 
 Button3D* AddTableButton(GameObject& parent, const std::string& label, const glm::vec3& at, const engine::Color& colour) {

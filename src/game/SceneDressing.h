@@ -35,7 +35,7 @@ void AddTitle(engine::GameObject& ground, const std::string& title);
 // The scene's virtual camera at the eye, low priority until the scene enters.
 engine::VirtualCamera* AddEye(engine::GameObject& root, const glm::vec3& eye = TableEye,
                               const glm::vec3& at = TableLookAt);
-// Turned to face the eye from `at`, as the cards of the table scenes stand.
+// Leant back to face the eye, as the buttons and texts of the table scenes stand.
 glm::quat FacingEye(const glm::vec3& at, const glm::vec3& eye = TableEye);
 // A labelled slab standing on the table that glows under the pointer.
 Button3D* AddTableButton(engine::GameObject& parent, const std::string& label, const glm::vec3& at,
