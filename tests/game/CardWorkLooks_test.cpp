@@ -1,6 +1,7 @@
 // The card choice, the chest and the merge and copy tables as a player sees
 // them at 1280 x 720 on SDL's offscreen driver with Mesa, saved as
-// card-reward.png, chest.png, merge.png and copy.png for people to look at; the
+// card-reward.png, chest.png, merge.png, copy.png and formula-browser.png for
+// people to look at; the
 // cards and buttons that must be clicked stand inside the screen. Skipped where
 // no GL 3.3 context can be made.
 #include <gtest/gtest.h>
@@ -30,6 +31,9 @@
 #include "run/scenes/picker/CardSlot.h"
 #include "support/EngineFixture.h"
 #include "support/OffscreenWindow.h"
+#include "ui/MergeFormulaTargetUtility.h"
+#include "ui/merge/MergeFormulaPanel.h"
+#include "usages/merge/FormulaManager.h"
 
 namespace {
 
@@ -112,6 +116,16 @@ TEST_F(CardWorkLooks, TheCardChoiceTheChestAndTheMergeAndCopyTables) {
 
   ASSERT_TRUE(Enter(SceneType::CardCopy));
   Shoot("copy");
+
+  // The formula browser over the table, for the first card type with formulas.
+  auto* browser = Game::UI::MergeFormulaPanel::Instance();
+  ASSERT_TRUE(browser);
+  for (const auto& [type, list] : Game::UI::MergeFormulaTargetUtility::GetFormulaManager().mergeRegister)
+    if (!list.empty() && !browser->currentCardType) browser->Show(type);
+  ASSERT_FALSE(browser->contents.empty());
+  StepSeconds(0.5f);
+  Shoot("formula-browser");
+  browser->Close();
 }
 
 }  // namespace
