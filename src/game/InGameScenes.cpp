@@ -18,7 +18,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/kit/UIKit.h"
-#include "run/scenes/SceneFire.h"
 #include "run/scenes/SceneStart.h"
 #include "run/scenes/SceneStore.h"
 #include "run/scenes/SceneSwitcher.h"
@@ -84,7 +83,7 @@ void RegisterInGameSceneTemplates() {
       {SceneType::CardCopy, RewardSceneTemplates::BuildCopy},
       {SceneType::Chest, RewardSceneTemplates::BuildChest},
       {SceneType::Merge, RewardSceneTemplates::BuildMerge},
-      {SceneType::Lake, LeastScene<SceneFire>("湖", engine::Color(0.15f, 0.30f, 0.50f, 1))},
+      {SceneType::Lake, RewardSceneTemplates::BuildLake},
       {SceneType::Start, LeastScene<SceneStart>("开始", engine::Color(0.35f, 0.35f, 0.30f, 1))},
   };
   OverWorldTemplates::Register();

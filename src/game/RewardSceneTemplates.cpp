@@ -17,6 +17,11 @@
 #include "run/scenes/chest/SceneChest.h"
 #include "run/scenes/copy/SceneCopy.h"
 #include "run/scenes/merge/SceneMerge.h"
+#include "run/scenes/lake/SceneFire.h"
+#include "run/scenes/lake/UpgradeOptionUI.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "run/scenes/picker/CardDisplayer.h"
 #include "run/scenes/picker/CardSlot.h"
 #include "cards/view/CardTemplates.h"
@@ -112,7 +117,62 @@ GameObject* AddLeaveButton(GameObject& root, Scene& scene) {
   return button->gameObject();
 }
 
+// One skill option of the lake: its icon on the left, its text beside it, the whole a button.
+void BuildUpgradeOption(GameObject& root) {
+  auto* rect = engine::ui::EnsureRect(&root);
+  rect->SetSizeDelta({760.0f, 150.0f});
+  root.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.22f, 0.28f, 0.36f, 1.0f));
+  auto* element = root.AddComponent<Game::Scene::UpgradeOptionElement>();
+  element->button = root.AddComponent<engine::ui::Button>();
+  GameObject* icon = GameObject::Create("Icon", &root.transform());
+  auto* iconRect = engine::ui::EnsureRect(icon);
+  iconRect->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+  iconRect->SetSizeDelta({110.0f, 110.0f});
+  iconRect->SetAnchoredPosition({75.0f, 0.0f});
+  element->image = icon->AddComponent<engine::ui::Image>();
+  element->image->raycastTarget = false;
+  GameObject* label = GameObject::Create("Text", &root.transform());
+  auto* labelRect = engine::ui::EnsureRect(label);
+  labelRect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  labelRect->SetOffsetMin({150.0f, 10.0f});
+  labelRect->SetOffsetMax({-20.0f, -10.0f});
+  element->text = label->AddComponent<engine::ui::Text>();
+  element->text->fontSize = 34.0f;
+  element->text->alignment = engine::ui::TextAnchor::MiddleLeft;
+  element->text->raycastTarget = false;
+}
+
 }  // namespace
+
+void BuildLake(GameObject& root) {
+  using Game::Scene::SceneFire;
+  auto* scene = root.AddComponent<SceneFire>();
+  root.AddComponent<Game::Scene::TablePointer>();
+  GameObject* ground = dressing::AddGround(root, engine::Color(0.15f, 0.30f, 0.50f, 1));
+  scene->ground = ground;
+  dressing::AddTitle(*ground, "湖");
+  scene->VCamera = dressing::AddEye(root);
+  scene->displayer = AddPicker(root);
+  scene->slot = AddSlot(root, "Slot", glm::vec3(3.0f, 0.08f, 0.9f));
+  Button3D* confirm = dressing::AddTableButton(root, "赋予", glm::vec3(3.0f, 0.4f, -1.2f), engine::Color(0.2f, 0.35f, 0.55f, 1));
+  engine::Ref<SceneFire> live(scene);
+  confirm->OnClick.Add([live] {
+    if (live) live->Confirm();
+  });
+
+  static const engine::Template option{"UpgradeOptionElement", "UpgradeOptionElement", &BuildUpgradeOption};
+  engine::ui::Canvas* canvas = Game::UI::Kit::AddSceneCanvas(root, dressing::SceneCanvasOrder + 1);
+  // Below the run's heads-up display, which stays over every scene.
+  engine::ui::RectTransform* window = Game::UI::Kit::MakeWindow(canvas->transform(), "选择一个印记", {860.0f, 640.0f});
+  window->SetAnchors({0.5f, 0.42f}, {0.5f, 0.42f});
+  auto* panel = canvas->gameObject()->AddComponent<Game::Scene::UpgradeOptionUI>();
+  panel->ElementPrefab = &option;
+  panel->panel = window->gameObject();
+  panel->elementParent = Game::UI::Kit::WindowContent(*window)->gameObject();
+  window->gameObject()->SetActive(false);
+  scene->optionUI = panel;
+  scene->leaveButton = AddLeaveButton(root, *scene);
+}
 
 void BuildCopy(GameObject& root) {
   using Game::Scene::SceneCopy;

@@ -12,5 +12,6 @@ void BuildCardOption(engine::GameObject& root);
 void BuildChest(engine::GameObject& root);
 void BuildCopy(engine::GameObject& root);
 void BuildMerge(engine::GameObject& root);
+void BuildLake(engine::GameObject& root);
 
 }  // namespace game::RewardSceneTemplates

@@ -1,6 +1,6 @@
 // The card choice, the chest and the merge and copy tables as a player sees
 // them at 1280 x 720 on SDL's offscreen driver with Mesa, saved as
-// card-reward.png, chest.png, merge.png, copy.png and formula-browser.png for
+// card-reward.png, chest.png, merge.png, copy.png, lake.png and formula-browser.png for
 // people to look at; the
 // cards and buttons that must be clicked stand inside the screen. Skipped where
 // no GL 3.3 context can be made.
@@ -27,6 +27,7 @@
 #include "run/scenes/cardoption/SceneCardOption.h"
 #include "run/scenes/copy/SceneCopy.h"
 #include "run/scenes/merge/SceneMerge.h"
+#include "run/scenes/lake/SceneFire.h"
 #include "run/scenes/picker/CardDisplayer.h"
 #include "run/scenes/picker/CardSlot.h"
 #include "support/EngineFixture.h"
@@ -116,6 +117,19 @@ TEST_F(CardWorkLooks, TheCardChoiceTheChestAndTheMergeAndCopyTables) {
 
   ASSERT_TRUE(Enter(SceneType::CardCopy));
   Shoot("copy");
+
+  // The lake with a card in the slot and its three skills offered.
+  ASSERT_TRUE(Enter(SceneType::Lake));
+  auto* lake = dynamic_cast<Game::Scene::SceneFire*>(SceneSwitcher::Instance()->currentScene.Get());
+  ASSERT_TRUE(lake && lake->displayer);
+  if (!lake->displayer->drivers.empty()) {
+    engine::ui::PointerEventData click;
+    lake->displayer->drivers.front()->OnPointerClick(click);
+    StepSeconds(1.0f);
+    lake->Confirm();
+    StepSeconds(0.3f);
+  }
+  Shoot("lake");
 
   // The formula browser over the table, for the first card type with formulas.
   auto* browser = Game::UI::MergeFormulaPanel::Instance();

@@ -25,6 +25,12 @@
 #include "run/save/SceneDataBridge.h"
 #include "run/scenes/SceneSwitcher.h"
 #include "run/scenes/copy/SceneCopy.h"
+#include "run/scenes/lake/SceneFire.h"
+#include "run/scenes/lake/UpgradeOptionUI.h"
+#include "cards/CardSkillManager.h"
+#include "cards/config/CardSkillSO.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "run/scenes/merge/SceneMerge.h"
 #include "run/scenes/picker/CardDisplayer.h"
 #include "run/scenes/picker/CardSlot.h"
@@ -250,6 +256,61 @@ TEST_F(CardWork, WhenNothingCanBePickedTheCopyAndTheMergeLeadBackToTheMap) {
     StepSeconds(4.0f, kFrame);
     EXPECT_EQ(SceneSwitcher::Instance()->CurrentSceneType, SceneType::OverWorld);
   }
+}
+
+TEST_F(CardWork, ALakeGivesOneOfThreeDifferentSkillsToACardThatHasNotBeenToALake) {
+  const CardType creature = SomeCreature();
+  SetDeck({creature, creature});
+  Deck().CardList[0]->IsLakeSkilled = true;
+  auto* lake = Open<Game::Scene::SceneFire>(SceneType::Lake);
+  ASSERT_TRUE(lake && lake->displayer && lake->slot && lake->optionUI);
+  ASSERT_EQ(lake->soList.size(), 3u);
+  EXPECT_NE(lake->soList[0]->name, lake->soList[1]->name);
+  EXPECT_NE(lake->soList[1]->name, lake->soList[2]->name);
+  EXPECT_NE(lake->soList[0]->name, lake->soList[2]->name);
+  ASSERT_EQ(lake->displayer->cards.size(), 1u) << "only the card that has not been to a lake";
+  EXPECT_FALSE(lake->leaveButton->activeSelf());
+
+  lake->Confirm();
+  EXPECT_TRUE(log.Contains("UserTip:请选择卡牌"));
+  auto chosen = lake->displayer->cards[0];
+  Click(*Shown(*lake->displayer, chosen));
+  StepSeconds(0.5f, kFrame);
+  lake->Confirm();
+  ASSERT_TRUE(lake->optionUI->panel->activeSelf());
+  const auto options = lake->optionUI->elementParent->transform().children();
+  ASSERT_EQ(options.size(), 3u) << "one option per offered skill, in order";
+  for (size_t i = 0; i < options.size(); ++i) {
+    auto* element = options[i]->gameObject()->GetComponent<Game::Scene::UpgradeOptionElement>();
+    ASSERT_TRUE(element && element->text);
+    EXPECT_EQ(element->text->text(), Game::Scene::UpgradeOptionUI::OptionText(*lake->soList[i]));
+    EXPECT_TRUE(lake->soList[i]->IsMergeable) << "passed on when the card is merged";
+  }
+
+  // A skill the card has already only closes the panel.
+  chosen->SkillManager()->AddCardSkill(*lake->soList[0]);
+  options[0]->gameObject()->GetComponent<engine::ui::Button>()->onClick.Invoke();
+  EXPECT_FALSE(lake->optionUI->panel->activeSelf());
+  EXPECT_FALSE(lake->IsOver);
+  lake->Confirm();
+  StepFrames(2);
+  lake->optionUI->elementParent->transform().children()[1]->gameObject()->GetComponent<engine::ui::Button>()->onClick.Invoke();
+  EXPECT_TRUE(lake->IsOver);
+  EXPECT_FALSE(chosen->cardData->IsLakeSkilled) << "the skill comes after the ceremony";
+  StepSeconds(7.5f, kFrame);
+  EXPECT_TRUE(chosen->SkillManager()->IsContainsSkill(*lake->soList[1]));
+  EXPECT_TRUE(Deck().CardList[1]->IsLakeSkilled) << "the deck's own record";
+  StepSeconds(8.0f, kFrame);
+  EXPECT_EQ(SceneSwitcher::Instance()->CurrentSceneType, SceneType::OverWorld);
+
+  // Every creature has been to a lake now: an empty picker and the way back.
+  auto* again = Open<Game::Scene::SceneFire>(SceneType::Lake);
+  ASSERT_TRUE(again && again->displayer);
+  EXPECT_TRUE(again->displayer->cards.empty());
+  ASSERT_TRUE(again->leaveButton->activeSelf());
+  again->Leave();
+  StepSeconds(4.0f, kFrame);
+  EXPECT_EQ(SceneSwitcher::Instance()->CurrentSceneType, SceneType::OverWorld);
 }
 
 }  // namespace
