@@ -1,6 +1,8 @@
 #include "game/RewardSceneTemplates.h"
 
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -43,6 +45,8 @@ constexpr float kCardGap = 1.45f;
 const glm::vec3 kRefreshPlace{2.9f, 0.45f, -1.0f};
 const glm::vec3 kRefreshTipPlace{2.9f, 0.95f, -1.0f};
 const glm::vec2 kContinueAnchor{0.88f, 0.1f};
+// The calm tune of the card choice after the noise of battle.
+constexpr const char* kChoiceMusic = "Music/Pool";
 
 // The offered cards stand upright, facing the player.
 GameObject* Place(GameObject& parent, const std::string& name, const glm::vec3& at) {
@@ -225,6 +229,7 @@ void BuildCardOption(GameObject& root) {
   scene->ground = ground;
   dressing::AddTitle(*ground, "选择卡牌");
   scene->vCamera = dressing::AddEye(root);
+  if (engine::Resources::Exists(std::string(kChoiceMusic) + ".wav")) scene->Music = engine::AudioClip::Load(kChoiceMusic);
 
   GameObject* row = GameObject::Create("CardOptionDisplayer", &root.transform());
   auto* displayer = row->AddComponent<Game::Scene::CardOptionDisplayer>();

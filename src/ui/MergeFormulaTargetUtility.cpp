@@ -53,7 +53,8 @@ std::vector<IMergeFormulaTarget*> MergeFormulaTargetUtility::FindAllTargetsInSce
   engine::World::ForEachObject([&](engine::GameObject& object) {
     if (!object.activeInHierarchy()) return;
     for (IMergeFormulaTarget* target : object.GetComponents<IMergeFormulaTarget>())
-      if (target->CanOpenFromDetect() && target->MergeFormulaCard()) found.push_back(target);
+      if (target->CanOpenFromDetect() && target->CanOpenMergeFormula() && target->MergeFormulaCard())
+        found.push_back(target);
   });
   return found;
 }

@@ -13,6 +13,10 @@
 #include "cards/view/UICardDriver.h"
 #include "cards/Card.h"
 #include "cards/CardData.h"
+#include "cards/CardConfig.h"
+#include "cards/CardDriver.h"
+#include "cards/CardFactory.h"
+#include "cards/config/ConfigLoader.h"
 #include "engine/GameObject.h"
 #include "engine/Paths.h"
 #include "engine/render/Color.h"
@@ -124,6 +128,39 @@ TEST_F(MergeFormulaBrowser, TheHistoryWalksBackAndClosingReturnsTheHandle) {
   EXPECT_FALSE(Holds());
   EXPECT_FALSE(panel->viewRoot->activeSelf());
   EXPECT_TRUE(panel->contents.empty());
+}
+
+TEST_F(MergeFormulaBrowser, OnlyAFriendlyCreatureOnTheTableOpensItsFormulas) {
+  auto& registry = Game::UI::MergeFormulaTargetUtility::GetFormulaManager();
+  std::optional<CardType> creature;
+  for (const auto& [type, list] : registry.mergeRegister) {
+    auto config = Game::Cards::CardFactory::GetCardConfig(type);
+    if (!creature && !list.empty() && config && config->CardClass == Game::Cards::CardClass::Creature) creature = type;
+  }
+  ASSERT_TRUE(creature);
+  std::optional<CardType> skill;
+  for (const auto& [type, config] : *Game::Cards::ConfigLoader::CardConfigsDic)
+    if (!skill && config && config->CardClass == Game::Cards::CardClass::Skill) skill = type;
+  ASSERT_TRUE(skill);
+  struct Case {
+    const char* name;
+    CardType type;
+    bool enemy;
+    bool opens;
+  };
+  for (const Case c : {Case{"a friendly creature", *creature, false, true}, Case{"an enemy", *creature, true, false},
+                       Case{"a skill card", *skill, false, false}}) {
+    SCOPED_TRACE(c.name);
+    panel->Close();
+    Game::Cards::CardDriver* driver =
+        Game::Cards::CardFactory::CreateCardDriver(Game::Cards::CardFactory::CreateCard(c.type, c.enemy));
+    ASSERT_TRUE(driver);
+    EXPECT_EQ(Game::UI::MergeFormulaTargetUtility::TryOpen(driver), c.opens);
+    EXPECT_EQ(panel->currentCardType.has_value(), c.opens);
+    const auto targets = Game::UI::MergeFormulaTargetUtility::FindAllTargetsInScene();
+    EXPECT_EQ(std::find(targets.begin(), targets.end(), driver) != targets.end(), c.opens) << "the detection overlay";
+    engine::DestroyImmediate(driver->gameObject());
+  }
 }
 
 }  // namespace
