@@ -145,7 +145,7 @@ std::optional<std::vector<Game::UI::DescriberMessage>> CardDriver::GetMessage() 
 void CardDriver::OnPointerEnter(engine::ui::PointerEventData&) { OnPointerEnter(); }
 void CardDriver::OnPointerExit(engine::ui::PointerEventData&) { OnPointerExit(); }
 
-bool CardDriver::CanOpenMergeFormula() const {
+bool CardDriver::CanOpenMergeFormula() {
   if (!card_ || isDead_) return false;
   const CardData& data = *card_->cardData;
   if (data.CardClass != CardClass::Creature || data.IsEnemy) return false;

@@ -17,6 +17,7 @@
 #include "cards/CardEvent.h"
 #include "cards/CardStateType.h"
 #include "cards/ICardBoard.h"
+#include "cards/view/IMergeFormulaTarget.h"
 #include "cards/ICardDriver.h"
 #include "cards/describe/IDescriberMessage.h"
 #include "engine/Behaviour.h"
@@ -38,7 +39,8 @@ class CardDriver : public engine::Behaviour,
                    public ICardDriver,
                    public Game::UI::IDescriberMessage,
                    public engine::ui::IPointerEnterHandler,
-                   public engine::ui::IPointerExitHandler {
+                   public engine::ui::IPointerExitHandler,
+                   public Game::UI::IMergeFormulaTarget {
  public:
   // Rest of the death animation before the object goes.
   static constexpr float DeathAnimationSeconds = 1.3f;
@@ -94,11 +96,11 @@ class CardDriver : public engine::Behaviour,
   void OnPointerEnter();
   void OnPointerExit();
 
-  // The merge formula panel.
-  Card* MergeFormulaCard() const { return card_.get(); }
-  bool CanOpenMergeFormula() const;
-  bool CanOpenFromDetect() const { return true; }
-  glm::vec3 MergeDetectWorldPosition();
+  // The merge formula browser: a friendly, living creature card whose type has formulas.
+  std::shared_ptr<Card> MergeFormulaCard() override { return card_; }
+  bool CanOpenMergeFormula() override;
+  bool CanOpenFromDetect() override { return true; }
+  glm::vec3 MergeDetectWorldPosition() override;
 
   // The view's animator state ("Float", "Idle"), its position and its cost colour;
   // the cell uses these when it takes or lets go of the card.

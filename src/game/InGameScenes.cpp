@@ -13,14 +13,11 @@
 #include "framework/scene/TransitionAnimator.h"
 #include "game/BattleSceneBuilder.h"
 #include "game/OverWorldTemplates.h"
+#include "game/RewardSceneTemplates.h"
+#include "game/SceneDressing.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/kit/UIKit.h"
-#include "run/scenes/SceneCardOption.h"
-#include "run/scenes/SceneChest.h"
-#include "run/scenes/SceneCopy.h"
-#include "run/scenes/SceneFire.h"
-#include "run/scenes/SceneMerge.h"
 #include "run/scenes/SceneStart.h"
 #include "run/scenes/SceneStore.h"
 #include "run/scenes/SceneSwitcher.h"
@@ -35,38 +32,10 @@ using Game::Scene::SceneType;
 // Where the ground turn pivots: under the middle of the table, so a turn rolls
 // the old ground away over the table's edge and the new one up into its place.
 const glm::vec3 kGroundPivot{0.0f, -2.5f, 0.5f};
-const glm::vec3 kGroundSize{9.0f, 1.0f, 6.0f};
 // The window sits low on the screen, under the title on the ground.
 const glm::vec2 kWindowAnchor{0.5f, 0.24f};
 const glm::vec2 kWindowSize{760.0f, 340.0f};
-constexpr int kSceneCanvasOrder = 5;
-
-// A flat ground of one colour: the root stays unturned, the slab lies on the table.
-GameObject* AddGround(GameObject& root, const engine::Color& colour) {
-  GameObject* ground = GameObject::Create("Ground", &root.transform());
-  ground->transform().SetPosition(glm::vec3(0.0f, 0.02f, 0.5f));
-  GameObject* slab = GameObject::Create("Slab", &ground->transform());
-  slab->transform().SetLocalEulerAngles(glm::vec3(90.0f, 0.0f, 0.0f));
-  slab->transform().SetLocalScale(glm::vec3(kGroundSize.x, kGroundSize.z, 1.0f));
-  auto* surface = slab->AddComponent<engine::MeshRenderer>();
-  surface->mesh = engine::Mesh::Quad();
-  surface->SetMaterial(engine::Material::Create("Lit"));
-  surface->material()->SetColor(colour);
-  return ground;
-}
-
-// The scene's title printed on its ground, falling in when the scene enters.
-void AddTitle(GameObject& ground, const std::string& title) {
-  GameObject* label = GameObject::Create("Title", &ground.transform());
-  label->transform().SetLocalPosition(glm::vec3(0.0f, 0.02f, 1.0f));
-  label->transform().SetLocalEulerAngles(glm::vec3(90.0f, 0.0f, 0.0f));
-  auto* text = label->AddComponent<engine::TextRenderer>();
-  text->text = title;
-  text->fontSize = 96;
-  text->pixelsPerUnit = 60.0f;
-  text->color = engine::Color(1.0f, 0.97f, 0.88f, 1.0f);
-  label->AddComponent<Game::Scene::TransitionAnimator>()->type = Game::Scene::TransitionAnimator::AnimationType::Fall;
-}
+constexpr int kSceneCanvasOrder = SceneDressing::SceneCanvasOrder;
 
 // The scene's window: its title, a line, and the button that goes on.
 void AddWindow(GameObject& root, Game::Scene::PlainScene& scene, const std::string& line, const std::string& button) {
@@ -87,9 +56,9 @@ std::function<void(GameObject&)> LeastScene(const std::string& title, engine::Co
   return [title, colour, line, button](GameObject& root) {
     auto* scene = root.AddComponent<Scene>();
     scene->title = title;
-    GameObject* ground = AddGround(root, colour);
+    GameObject* ground = SceneDressing::AddGround(root, colour);
     scene->ground = ground;
-    AddTitle(*ground, title);
+    SceneDressing::AddTitle(*ground, title);
     AddWindow(root, *scene, line, button);
   };
 }
@@ -108,14 +77,13 @@ std::string InGameSceneTemplatePath(int sceneType) {
 void RegisterInGameSceneTemplates() {
   using namespace Game::Scene;
   const LeastSceneRow rows[] = {
-      {SceneType::CardOption,
-       LeastScene<SceneCardOption>("选择卡牌", engine::Color(0.30f, 0.32f, 0.55f, 1), "战斗胜利")},
+      {SceneType::CardOption, RewardSceneTemplates::BuildCardOption},
       {SceneType::Store, LeastScene<SceneStore>("商店", engine::Color(0.55f, 0.42f, 0.20f, 1))},
       {SceneType::Fire, LeastScene<SceneUpgrade>("篝火", engine::Color(0.55f, 0.25f, 0.15f, 1))},
-      {SceneType::CardCopy, LeastScene<SceneCopy>("复制卡牌", engine::Color(0.35f, 0.25f, 0.45f, 1))},
-      {SceneType::Chest, LeastScene<SceneChest>("宝箱", engine::Color(0.50f, 0.45f, 0.15f, 1))},
-      {SceneType::Merge, LeastScene<SceneMerge>("融合卡牌", engine::Color(0.20f, 0.40f, 0.45f, 1))},
-      {SceneType::Lake, LeastScene<SceneFire>("湖", engine::Color(0.15f, 0.30f, 0.50f, 1))},
+      {SceneType::CardCopy, RewardSceneTemplates::BuildCopy},
+      {SceneType::Chest, RewardSceneTemplates::BuildChest},
+      {SceneType::Merge, RewardSceneTemplates::BuildMerge},
+      {SceneType::Lake, RewardSceneTemplates::BuildLake},
       {SceneType::Start, LeastScene<SceneStart>("开始", engine::Color(0.35f, 0.35f, 0.30f, 1))},
   };
   OverWorldTemplates::Register();

@@ -18,7 +18,7 @@
 #include "framework/event/EventDefine_Game.h"
 #include "framework/event/EventMgrCoroutine.h"
 #include "framework/input/MyInput.h"
-#include "run/scenes/SceneCardOption.h"
+#include "run/scenes/cardoption/SceneCardOption.h"
 #include "run/scenes/SceneSwitcher.h"
 #include "run/IRandomEventDisplay.h"
 #include "run/ItemAssetType.h"

@@ -42,8 +42,14 @@ DialogUI* DialogUI::Build(engine::GameObject& root) {
   return dialog;
 }
 
-void DialogUI::OnEnable() { Quillmoor::Service<Game::Dialog::IDialogBox>::Register(this); }
-void DialogUI::OnDisable() { Quillmoor::Service<Game::Dialog::IDialogBox>::Unregister(this); }
+void DialogUI::OnEnable() {
+  Quillmoor::Service<Game::Dialog::IDialogBox>::Register(this);
+  Quillmoor::Service<Game::Scene::IUserTip>::Register(this);
+}
+void DialogUI::OnDisable() {
+  Quillmoor::Service<Game::Dialog::IDialogBox>::Unregister(this);
+  Quillmoor::Service<Game::Scene::IUserTip>::Unregister(this);
+}
 
 void DialogUI::Display(const std::string& content) {
   if (auto* label = text.Get()) label->SetText(content);

@@ -10,6 +10,7 @@
 #include "engine/Routine.h"
 #include "events/dialogue/IDialogBox.h"
 #include "framework/BaseMonoManager.h"
+#include "run/scenes/ISceneDialogs.h"
 
 namespace engine {
 class GameObject;
@@ -20,7 +21,9 @@ class Text;
 
 namespace Game::UI {
 
-class DialogUI : public Quillmoor::BaseMonoManager<DialogUI>, public Game::Dialog::IDialogBox {
+class DialogUI : public Quillmoor::BaseMonoManager<DialogUI>,
+                 public Game::Dialog::IDialogBox,
+                 public Game::Scene::IUserTip {
  public:
   static constexpr float DefaultAlertSeconds = 2.0f;
 
@@ -37,7 +40,7 @@ class DialogUI : public Quillmoor::BaseMonoManager<DialogUI>, public Game::Dialo
 
   void Display(const std::string& content) override;
   void CloseDialog() override;
-  void Alert(const std::string& content, float DisplayTime = DefaultAlertSeconds);
+  void Alert(const std::string& content, float DisplayTime = DefaultAlertSeconds) override;
   void DisplayWithTime(const std::string&) {}
 
  private:

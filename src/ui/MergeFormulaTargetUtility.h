@@ -8,6 +8,17 @@
 #include "cards/CardType.h"
 #include "cards/view/IMergeFormulaTarget.h"
 
+namespace engine {
+class GameObject;
+}
+
+namespace Game::Cards::Usage {
+class FormulaManager;
+}
+namespace Game::Scene::Battle {
+class CardInventory;
+}
+
 namespace Game::UI {
 
 class IMergeFormulaBrowser {
@@ -19,6 +30,12 @@ class IMergeFormulaBrowser {
 
 class MergeFormulaTargetUtility {
  public:
+  // The run player's formulas, else the global registry of the screens without a run.
+  static Game::Cards::Usage::FormulaManager& GetFormulaManager();
+  // The run player's deck, else an empty one made on first need.
+  static Game::Scene::Battle::CardInventory* GetCardInventory();
+  // The first component of the object that is a target; none for no object.
+  static IMergeFormulaTarget* FindTarget(engine::GameObject* object);
   // Whether the formula book in use lists a formula with the type.
   static bool HasFormula(Game::Cards::CardType type);
   // Nothing for no target or one that cannot open (no card, no formulas).

@@ -9,6 +9,7 @@
 #include "ui/describe/CardInfoChecker.h"
 #include "ui/describe/Describer.h"
 #include "ui/hover/HoverUI.h"
+#include "ui/merge/MergeFormulaPanel.h"
 
 namespace Game::UI {
 
@@ -29,6 +30,7 @@ void ScreenPanels::Build(engine::Transform* parent) {
   FloatTextUI::CreateOnCanvas(root->transform());
   CardTweenPanel::CreateOnCanvas(root->transform());
   UICardDisplayManager::CreateOnCanvas(root->transform());
+  MergeFormulaPanel::CreateOnCanvas(root->transform());
 }
 
 }  // namespace Game::UI

@@ -11,7 +11,7 @@
 #include "run/overworld/MapManager.h"
 #include "run/save/SaveManager.h"
 #include "run/save/SceneDataBridge.h"
-#include "run/scenes/SceneCardOption.h"
+#include "run/scenes/cardoption/SceneCardOption.h"
 #include "run/scenes/SceneSwitcher.h"
 #include "support/EngineFixture.h"
 
@@ -117,7 +117,7 @@ TEST_F(RunStart, AfterTheBossesRewardTheRunGoesOnOnTheNextMap) {
   auto* cardOption = dynamic_cast<Game::Scene::SceneCardOption*>(SceneSwitcher::Instance()->currentScene.Get());
   ASSERT_TRUE(cardOption);
   EXPECT_FALSE(Game::Rogue::SaveManager::HasSave());
-  cardOption->LeadOn();
+  cardOption->Exit();
   StepSeconds(4.0f, 1.0f / 30.0f);
   EXPECT_EQ(SceneSwitcher::Instance()->CurrentSceneType, SceneType::OverWorld);
   EXPECT_EQ(rogue->CurrentMapIndex(), 1);

@@ -22,7 +22,7 @@
 #include "game/BattleSceneBuilder.h"
 #include "game/GameBootstrap.h"
 #include "run/RogueManager.h"
-#include "run/scenes/SceneCardOption.h"
+#include "run/scenes/cardoption/SceneCardOption.h"
 #include "run/scenes/SceneOverWorld.h"
 #include "run/scenes/SceneSwitcher.h"
 #include "support/EngineFixture.h"

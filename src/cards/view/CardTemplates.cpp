@@ -10,6 +10,7 @@
 #include "cards/view/CardIconRendererUI.h"
 #include "cards/view/CardIconUI.h"
 #include "cards/view/CardUIRenderer.h"
+#include "cards/view/CardForDisplay.h"
 #include "cards/view/CardView.h"
 #include "cards/view/CardViewUtils.h"
 #include "cards/view/EffectTemplates.h"
@@ -18,6 +19,7 @@
 #include "engine/Templates.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Timeline.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/ShaderLibrary.h"
@@ -152,6 +154,7 @@ void CardTemplates::Register() {
   engine::ShaderLibrary::Register(CardShader, kCardShader);
   engine::Templates::Register(CardPath, &BuildCard);
   engine::Templates::Register(UICardPath, &BuildUICard);
+  engine::Templates::Register(DisplayCardPath, &BuildDisplayCard);
   engine::Templates::Register(ArmorEffectPath, &BuildArmorEffect);
   EffectTemplates::Register();
 }
@@ -168,9 +171,7 @@ const engine::Template& CardTemplates::UIIconTemplate() {
 
 // The card faces the camera along -Z: parts nearer the camera sit at smaller z.
 void CardTemplates::BuildCard(GameObject& root) {
-  GameObject* viewObject = GameObject::Create("CardView", &root.transform());
-  Transform& v = viewObject->transform();
-  auto* view = viewObject->AddComponent<CardView>();
+  CardView* view = BuildCardView(root);
   auto* driver = root.AddComponent<CardDriver>();
   driver->CardView = view;
   // Pointing at the card opens its description window, just past its right edge.
@@ -178,6 +179,26 @@ void CardTemplates::BuildCard(GameObject& root) {
   auto* drag = root.AddComponent<CardDragReceiver>();
   drag->driver = driver;
   drag->animationStrength = 1.0f;
+}
+
+// A card of a table grid or slot: the world view lying flat (face up, top away
+// from the player), the display card on the root and a box the pointer finds.
+void CardTemplates::BuildDisplayCard(GameObject& root) {
+  GameObject* flat = GameObject::Create("Flat", &root.transform());
+  flat->transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+  auto* shown = root.AddComponent<Game::UI::CardForDisplay>();
+  shown->cardView = BuildCardView(*flat);
+  auto* info = root.AddComponent<Game::UI::CardInfo>();
+  info->imessage = shown;
+  info->offset = glm::vec3(0.45f, 0.0f, 0.0f);
+  auto* box = root.AddComponent<engine::BoxCollider>();
+  box->size = glm::vec3(1.08f, 0.06f, 1.48f);
+}
+
+CardView* CardTemplates::BuildCardView(GameObject& parent) {
+  GameObject* viewObject = GameObject::Create("CardView", &parent.transform());
+  Transform& v = viewObject->transform();
+  auto* view = viewObject->AddComponent<CardView>();
 
   view->cardBack = SpritePart(v, "CardBack", "", kPpu, {0, 0, 0.004f}, true, 0);
   view->cardBack->gameObject()->transform().SetLocalEulerAngles({0, 180, 0});
@@ -242,6 +263,7 @@ void CardTemplates::BuildCard(GameObject& root) {
   view->_animator->SetEnabled(false);
   view->deathTimeline = viewObject->AddComponent<engine::anim::Timeline>();
   BuildDeathTimeline(*view->deathTimeline, v);
+  return view;
 }
 
 void CardTemplates::BuildUICard(GameObject& root) {

@@ -11,10 +11,13 @@ struct Template;
 
 namespace Game::Cards {
 
+class CardView;
+
 class CardTemplates {
  public:
   static constexpr const char* CardPath = "Card";
   static constexpr const char* UICardPath = "UI_Card";
+  static constexpr const char* DisplayCardPath = "CardForDisplay";
   static constexpr const char* ArmorEffectPath = "CardEffect/ArmorEffect";
   // The sprite shader of card parts: the unlit one plus the epic shimmer ("_EffectIntensity").
   static constexpr const char* CardShader = "CardSprite";
@@ -24,6 +27,9 @@ class CardTemplates {
 
   static void BuildCard(engine::GameObject& root);
   static void BuildUICard(engine::GameObject& root);
+  static void BuildDisplayCard(engine::GameObject& root);
+  // The world view with its badges, texts, icon strip, outlines and death timeline.
+  static CardView* BuildCardView(engine::GameObject& parent);
   static void BuildArmorEffect(engine::GameObject& root);
   // The icons of the two strips; not registered, the strips hold them.
   static const engine::Template& WorldIconTemplate();

@@ -21,7 +21,7 @@
 #include "run/RogueManager.h"
 #include "run/save/SaveManager.h"
 #include "run/save/SceneDataBridge.h"
-#include "run/scenes/SceneCardOption.h"
+#include "run/scenes/cardoption/SceneCardOption.h"
 
 namespace Game::Scene {
 

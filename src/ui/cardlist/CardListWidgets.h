@@ -1,9 +1,6 @@
 // The small card widgets the scene screens build on:
 // - PlantAtalas, the card atlas: every card identity of the game in the list
 //   viewer, by rarity;
-// - CardForDisplay, one card of a scene's card row (world view), which
-//   describes itself, shows its maximum health while pointed at and, once it has
-//   been there 0.3 s, plays its hover animation and sound;
 // - DrawCardUI, a pick-one-of-N row of canvas cards;
 // - MergeDetectPanel, an overlay that puts a clickable copy over every card on
 //   screen that has merge formulas, holding the handle "MergeDetect";
@@ -17,6 +14,7 @@
 #include <vector>
 
 #include "cards/describe/IDescriberMessage.h"
+#include "cards/view/CardForDisplay.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -52,34 +50,6 @@ class PlantAtalas : public engine::Behaviour {
 
  private:
   bool built_ = false;
-};
-
-class CardForDisplay : public engine::Behaviour,
-                       public IDescriberMessage,
-                       public engine::ui::IPointerEnterHandler,
-                       public engine::ui::IPointerExitHandler,
-                       public engine::ui::IPointerClickHandler {
- public:
-  static constexpr float HoverDelay = 0.3f;
-  static constexpr const char* HoverSound = "draw";
-
-  int ReturnID = 0;
-  std::shared_ptr<Game::Cards::Card> card;
-  engine::anim::Animator* animator = nullptr;
-  Game::Cards::ICardView* cardView = nullptr;
-  float EnterTimer = 0.0f;
-  engine::ui::UIEvent<CardForDisplay*> OnCardClick;
-  bool IsMute = false;
-
-  void Init(std::shared_ptr<Game::Cards::Card> shown);
-  std::shared_ptr<Game::Cards::Card> GetCard() const { return card; }
-  std::optional<std::vector<DescriberMessage>> GetMessage() override;
-  void OnPointerEnter(engine::ui::PointerEventData& eventData) override;
-  void OnPointerExit(engine::ui::PointerEventData& eventData) override;
-  void OnPointerClick(engine::ui::PointerEventData& eventData) override;
-  void Update() override;
-  // What a hover does now: the animation and sound only after the delay and unmuted.
-  bool PlaysHoverAnimation() const { return EnterTimer >= HoverDelay && !IsMute; }
 };
 
 class DrawCardUI : public engine::Behaviour {

@@ -1,5 +1,7 @@
 #include "ui/menu/ConfirmUI.h"
 
+#include "framework/Service.h"
+
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -64,7 +66,10 @@ void ConfirmUI::Start() {
   }
 }
 
+void ConfirmUI::OnEnable() { Quillmoor::Service<Game::Scene::IConfirmButton>::Register(this); }
+
 void ConfirmUI::OnDisable() {
+  Quillmoor::Service<Game::Scene::IConfirmButton>::Unregister(this);
   if (Kit::ModalPanel* panel = window.Get(); panel && panel->IsOpen()) panel->Close();
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/Object.h"
 #include "framework/BaseMonoManager.h"
+#include "run/scenes/ISceneDialogs.h"
 
 namespace engine {
 class GameObject;
@@ -24,7 +25,7 @@ class ModalPanel;
 
 namespace Game::UI {
 
-class ConfirmUI : public Quillmoor::BaseMonoManager<ConfirmUI> {
+class ConfirmUI : public Quillmoor::BaseMonoManager<ConfirmUI>, public Game::Scene::IConfirmButton {
  public:
   static constexpr const char* HandleName = "confirm";
 
@@ -38,11 +39,12 @@ class ConfirmUI : public Quillmoor::BaseMonoManager<ConfirmUI> {
   static ConfirmUI* Build(engine::GameObject& root);
 
   void Start() override;
+  void OnEnable() override;
   void OnDisable() override;
 
   void ShowConfirmWindow(const std::string& content, std::function<void()> OnConfirAction);
-  void ShowConfirmButton(std::function<void()> OnClick);
-  void HideButton();
+  void ShowConfirmButton(std::function<void()> OnClick) override;
+  void HideButton() override;
   bool IsWindowOpen() const;
 
   void OnConfirm();

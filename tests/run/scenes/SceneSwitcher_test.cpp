@@ -23,8 +23,8 @@
 #include "framework/input/MyInput.h"
 #include "run/save/SaveManager.h"
 #include "run/save/SceneDataBridge.h"
-#include "run/scenes/SceneCardOption.h"
-#include "run/scenes/SceneChest.h"
+#include "run/scenes/cardoption/SceneCardOption.h"
+#include "run/scenes/chest/SceneChest.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -238,7 +238,7 @@ TEST_F(SceneSwitcherTest, TheChainVisitsItsScenesInOrderWithTheRewardsThenFallsB
 
   // The chest leads on along the chain: the card choice gets the same groups.
   ASSERT_TRUE(dynamic_cast<Game::Scene::SceneChest*>(switcher->currentScene.Get()));
-  static_cast<Game::Scene::PlainScene*>(switcher->currentScene.Get())->LeadOn();
+  dynamic_cast<Game::Scene::SceneChest*>(switcher->currentScene.Get())->Exit();
   StepFrames(5);
   ASSERT_EQ(switcher->CurrentSceneType, SceneType::CardOption);
   auto* cardOption = dynamic_cast<Game::Scene::SceneCardOption*>(switcher->currentScene.Get());
@@ -247,7 +247,7 @@ TEST_F(SceneSwitcherTest, TheChainVisitsItsScenesInOrderWithTheRewardsThenFallsB
   EXPECT_TRUE(switcher->GetPendingSceneChainSnapshot().empty());
   EXPECT_EQ(switcher->GetPendingCardOptionRewards(), rewards) << "kept until the chain is done";
 
-  cardOption->LeadOn();
+  cardOption->Exit();
   StepFrames(5);
   EXPECT_EQ(switcher->CurrentSceneType, SceneType::OverWorld);
   EXPECT_FALSE(switcher->GetPendingCardOptionRewards());

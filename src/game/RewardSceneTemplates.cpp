@@ -1,0 +1,290 @@
+#include "game/RewardSceneTemplates.h"
+
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "framework/dressing/Button3D.h"
+#include "game/SceneDressing.h"
+#include "run/scenes/TablePointer.h"
+#include "run/scenes/cardoption/CardOptionDisplayer.h"
+#include "run/scenes/cardoption/SceneCardOption.h"
+#include "run/scenes/chest/SceneChest.h"
+#include "run/scenes/copy/SceneCopy.h"
+#include "run/scenes/merge/SceneMerge.h"
+#include "run/scenes/lake/SceneFire.h"
+#include "run/scenes/lake/UpgradeOptionUI.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "run/scenes/picker/CardDisplayer.h"
+#include "run/scenes/picker/CardSlot.h"
+#include "cards/view/CardTemplates.h"
+#include "engine/Templates.h"
+#include "ui/kit/UIKit.h"
+
+namespace game::RewardSceneTemplates {
+
+using engine::GameObject;
+namespace dressing = SceneDressing;
+
+namespace {
+
+// The row of offered cards stands across the middle of the table; a taken card
+// is held up close to the eye before it goes into the deck.
+const glm::vec3 kRowCentre{-0.6f, 0.78f, -1.0f};
+const glm::vec3 kShowPlace{0.0f, 1.5f, -2.6f};
+constexpr float kCardGap = 1.45f;
+const glm::vec3 kRefreshPlace{2.9f, 0.45f, -1.0f};
+const glm::vec3 kRefreshTipPlace{2.9f, 0.95f, -1.0f};
+const glm::vec2 kContinueAnchor{0.88f, 0.1f};
+// The calm tune of the card choice after the noise of battle.
+constexpr const char* kChoiceMusic = "Music/Pool";
+
+// The offered cards stand upright, facing the player.
+GameObject* Place(GameObject& parent, const std::string& name, const glm::vec3& at) {
+  GameObject* object = GameObject::Create(name, &parent.transform());
+  object->transform().SetPosition(at);
+  return object;
+}
+
+// The picker's grid lies on the table left of the middle, tilted a little
+// towards the eye; its spacing is in its own units, scaled up here.
+const glm::vec3 kPickerCentre{-1.3f, 0.7f, 0.9f};
+constexpr float kPickerScale = 8.5f;
+constexpr float kPickerTilt = -20.0f;
+const glm::vec3 kSlotSize{1.2f, 0.02f, 1.62f};
+
+Game::Scene::CardDisplayer* AddPicker(GameObject& root) {
+  GameObject* object = GameObject::Create("CardDisplayer", &root.transform());
+  object->transform().SetPosition(kPickerCentre);
+  object->transform().SetLocalEulerAngles(glm::vec3(kPickerTilt, 0.0f, 0.0f));
+  object->transform().SetLocalScale(glm::vec3(kPickerScale));
+  auto* picker = object->AddComponent<Game::Scene::CardDisplayer>();
+  picker->cardTemplate = engine::Templates::TryLoad(Game::Cards::CardTemplates::DisplayCardPath);
+  picker->CardScale = 0.95f / kPickerScale;
+  const engine::Color page(0.35f, 0.30f, 0.25f, 1);
+  picker->prePageButton = dressing::AddTableButton(root, "上一页", glm::vec3(-3.9f, 0.4f, -1.2f), page);
+  picker->nextPageButton = dressing::AddTableButton(root, "下一页", glm::vec3(1.3f, 0.4f, -1.2f), page);
+  picker->tipText = dressing::AddTableText(root, "", glm::vec3(-1.3f, 1.2f, 2.8f), 44);
+  return picker;
+}
+
+// A slot lying on the table: its outline glows while it is the one chosen.
+Game::Scene::CardSlot* AddSlot(GameObject& root, const std::string& name, const glm::vec3& at) {
+  GameObject* object = GameObject::Create(name, &root.transform());
+  object->transform().SetPosition(at);
+  auto* slot = object->AddComponent<Game::Scene::CardSlot>();
+  auto* box = object->AddComponent<engine::BoxCollider>();
+  box->size = kSlotSize;
+  Game::Scene::TablePointer::MakePointable(*object);
+  GameObject* outline = GameObject::Create("Outline", &object->transform());
+  outline->transform().SetLocalPosition(glm::vec3(0.0f, -0.01f, 0.0f));
+  outline->transform().SetLocalEulerAngles(glm::vec3(90.0f, 0.0f, 0.0f));
+  outline->transform().SetLocalScale(glm::vec3(kSlotSize.x, kSlotSize.z, 1.0f));
+  auto* renderer = outline->AddComponent<engine::MeshRenderer>();
+  renderer->mesh = engine::Mesh::Quad();
+  renderer->SetMaterial(engine::Material::Create("Lit"));
+  renderer->material()->SetColor(engine::Color(0.15f, 0.15f, 0.18f, 1));
+  renderer->material()->SetColor(Game::Scene::CardSlot::EmissionProperty, engine::Color(0, 0, 0, 1));
+  slot->outLineRenderer = renderer;
+  // The bed covers all but the rim of the outline, so only the rim lights up.
+  GameObject* bed = GameObject::Create("Bed", &object->transform());
+  bed->transform().SetLocalPosition(glm::vec3(0.0f, -0.005f, 0.0f));
+  bed->transform().SetLocalEulerAngles(glm::vec3(90.0f, 0.0f, 0.0f));
+  bed->transform().SetLocalScale(glm::vec3(kSlotSize.x - 0.08f, kSlotSize.z - 0.08f, 1.0f));
+  auto* bedRenderer = bed->AddComponent<engine::MeshRenderer>();
+  bedRenderer->mesh = engine::Mesh::Quad();
+  bedRenderer->SetMaterial(engine::Material::Create("Lit"));
+  bedRenderer->material()->SetColor(engine::Color(0.12f, 0.12f, 0.14f, 1));
+  GameObject* rest = GameObject::Create("DisplayPos", &object->transform());
+  rest->transform().SetLocalPosition(glm::vec3(0.0f, 0.02f, 0.0f));
+  slot->displayPos = rest;
+  return slot;
+}
+
+template <class Scene>
+GameObject* AddLeaveButton(GameObject& root, Scene& scene) {
+  engine::ui::Canvas* canvas = Game::UI::Kit::AddSceneCanvas(root, dressing::SceneCanvasOrder);
+  engine::Ref<Scene> live(&scene);
+  engine::ui::Button* button = dressing::AddScreenButton(*canvas, "离开", glm::vec2(0.88f, 0.1f), [live] {
+    if (live) live->Leave();
+  });
+  button->gameObject()->SetActive(false);
+  return button->gameObject();
+}
+
+// One skill option of the lake: its icon on the left, its text beside it, the whole a button.
+void BuildUpgradeOption(GameObject& root) {
+  auto* rect = engine::ui::EnsureRect(&root);
+  rect->SetSizeDelta({760.0f, 150.0f});
+  root.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.22f, 0.28f, 0.36f, 1.0f));
+  auto* element = root.AddComponent<Game::Scene::UpgradeOptionElement>();
+  element->button = root.AddComponent<engine::ui::Button>();
+  GameObject* icon = GameObject::Create("Icon", &root.transform());
+  auto* iconRect = engine::ui::EnsureRect(icon);
+  iconRect->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+  iconRect->SetSizeDelta({110.0f, 110.0f});
+  iconRect->SetAnchoredPosition({75.0f, 0.0f});
+  element->image = icon->AddComponent<engine::ui::Image>();
+  element->image->raycastTarget = false;
+  GameObject* label = GameObject::Create("Text", &root.transform());
+  auto* labelRect = engine::ui::EnsureRect(label);
+  labelRect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  labelRect->SetOffsetMin({150.0f, 10.0f});
+  labelRect->SetOffsetMax({-20.0f, -10.0f});
+  element->text = label->AddComponent<engine::ui::Text>();
+  element->text->fontSize = 34.0f;
+  element->text->alignment = engine::ui::TextAnchor::MiddleLeft;
+  element->text->raycastTarget = false;
+}
+
+}  // namespace
+
+void BuildLake(GameObject& root) {
+  using Game::Scene::SceneFire;
+  auto* scene = root.AddComponent<SceneFire>();
+  root.AddComponent<Game::Scene::TablePointer>();
+  GameObject* ground = dressing::AddGround(root, engine::Color(0.15f, 0.30f, 0.50f, 1));
+  scene->ground = ground;
+  dressing::AddTitle(*ground, "湖");
+  scene->VCamera = dressing::AddEye(root);
+  scene->displayer = AddPicker(root);
+  scene->slot = AddSlot(root, "Slot", glm::vec3(3.0f, 0.08f, 0.9f));
+  Button3D* confirm = dressing::AddTableButton(root, "赋予", glm::vec3(3.0f, 0.4f, -1.2f), engine::Color(0.2f, 0.35f, 0.55f, 1));
+  engine::Ref<SceneFire> live(scene);
+  confirm->OnClick.Add([live] {
+    if (live) live->Confirm();
+  });
+
+  static const engine::Template option{"UpgradeOptionElement", "UpgradeOptionElement", &BuildUpgradeOption};
+  engine::ui::Canvas* canvas = Game::UI::Kit::AddSceneCanvas(root, dressing::SceneCanvasOrder + 1);
+  // Below the run's heads-up display, which stays over every scene.
+  engine::ui::RectTransform* window = Game::UI::Kit::MakeWindow(canvas->transform(), "选择一个印记", {860.0f, 640.0f});
+  window->SetAnchors({0.5f, 0.42f}, {0.5f, 0.42f});
+  auto* panel = canvas->gameObject()->AddComponent<Game::Scene::UpgradeOptionUI>();
+  panel->ElementPrefab = &option;
+  panel->panel = window->gameObject();
+  panel->elementParent = Game::UI::Kit::WindowContent(*window)->gameObject();
+  window->gameObject()->SetActive(false);
+  scene->optionUI = panel;
+  scene->leaveButton = AddLeaveButton(root, *scene);
+}
+
+void BuildCopy(GameObject& root) {
+  using Game::Scene::SceneCopy;
+  auto* scene = root.AddComponent<SceneCopy>();
+  root.AddComponent<Game::Scene::TablePointer>();
+  GameObject* ground = dressing::AddGround(root, engine::Color(0.35f, 0.25f, 0.45f, 1));
+  scene->ground = ground;
+  dressing::AddTitle(*ground, "复制卡牌");
+  scene->VCamera = dressing::AddEye(root);
+  scene->displayer = AddPicker(root);
+  scene->slot = AddSlot(root, "Slot", glm::vec3(3.0f, 0.08f, 0.9f));
+  Button3D* confirm = dressing::AddTableButton(root, "复制", glm::vec3(3.0f, 0.4f, -1.2f), engine::Color(0.25f, 0.45f, 0.3f, 1));
+  engine::Ref<SceneCopy> live(scene);
+  confirm->OnClick.Add([live] {
+    if (live) live->Confirm();
+  });
+  scene->leaveButton = AddLeaveButton(root, *scene);
+}
+
+void BuildMerge(GameObject& root) {
+  using Game::Scene::SceneMerge;
+  auto* scene = root.AddComponent<SceneMerge>();
+  root.AddComponent<Game::Scene::TablePointer>();
+  GameObject* ground = dressing::AddGround(root, engine::Color(0.20f, 0.40f, 0.45f, 1));
+  scene->ground = ground;
+  dressing::AddTitle(*ground, "融合卡牌");
+  scene->VCamera = dressing::AddEye(root);
+  scene->displayer = AddPicker(root);
+  scene->slotA = AddSlot(root, "SlotA", glm::vec3(2.25f, 0.08f, 1.4f));
+  scene->slotB = AddSlot(root, "SlotB", glm::vec3(3.75f, 0.08f, 1.4f));
+  const glm::vec3 result{3.0f, 0.9f, -0.3f};
+  GameObject* resultPlace = GameObject::Create("SlotResult", &root.transform());
+  resultPlace->transform().SetPosition(result);
+  resultPlace->transform().SetRotation(dressing::FacingEye(result));
+  resultPlace->transform().SetLocalScale(glm::vec3(0.8f));
+  scene->slotResult = resultPlace;
+  Button3D* confirm = dressing::AddTableButton(root, "融合", glm::vec3(3.0f, 0.4f, -1.6f), engine::Color(0.25f, 0.45f, 0.3f, 1));
+  engine::Ref<SceneMerge> live(scene);
+  confirm->OnClick.Add([live] {
+    if (live) live->Confirm();
+  });
+  scene->leaveButton = AddLeaveButton(root, *scene);
+}
+
+void BuildCardOption(GameObject& root) {
+  using Game::Scene::SceneCardOption;
+  auto* scene = root.AddComponent<SceneCardOption>();
+  root.AddComponent<Game::Scene::TablePointer>();
+  GameObject* ground = dressing::AddGround(root, engine::Color(0.30f, 0.32f, 0.55f, 1));
+  scene->ground = ground;
+  dressing::AddTitle(*ground, "选择卡牌");
+  scene->vCamera = dressing::AddEye(root);
+  if (engine::Resources::Exists(std::string(kChoiceMusic) + ".wav")) scene->Music = engine::AudioClip::Load(kChoiceMusic);
+
+  GameObject* row = GameObject::Create("CardOptionDisplayer", &root.transform());
+  auto* displayer = row->AddComponent<Game::Scene::CardOptionDisplayer>();
+  displayer->DisplayGap = kCardGap;
+  displayer->DisplayCenter = Place(*row, "DisplayCenter", kRowCentre);
+  displayer->ShowPos = Place(*row, "ShowPos", kShowPlace);
+  scene->displayer = displayer;
+
+  scene->RefreshButton = dressing::AddTableButton(root, "刷新", kRefreshPlace, engine::Color(0.55f, 0.35f, 0.20f, 1));
+  engine::TextRenderer* tip = dressing::AddTableText(root, SceneCardOption::FreeRefreshTip, kRefreshTipPlace, 36);
+  scene->RefreshTipText = tip;
+
+  engine::ui::Canvas* canvas = Game::UI::Kit::AddSceneCanvas(root, dressing::SceneCanvasOrder);
+  engine::Ref<SceneCardOption> live(scene);
+  dressing::AddScreenButton(*canvas, "继续", kContinueAnchor, [live] {
+    if (live) live->Continue();
+  });
+}
+
+void BuildChest(GameObject& root) {
+  using Game::Scene::SceneChest;
+  auto* scene = root.AddComponent<SceneChest>();
+  root.AddComponent<Game::Scene::TablePointer>();
+  GameObject* ground = dressing::AddGround(root, engine::Color(0.50f, 0.45f, 0.15f, 1));
+  scene->ground = ground;
+  dressing::AddTitle(*ground, "宝箱");
+  scene->VCamera = dressing::AddEye(root);
+
+  // The chest: a box with a lid, clicked to open.
+  GameObject* gift = GameObject::Create("Gift", &root.transform());
+  gift->transform().SetPosition(glm::vec3(0.0f, 0.5f, 0.2f));
+  auto* collider = gift->AddComponent<engine::BoxCollider>();
+  collider->size = glm::vec3(1.6f, 1.0f, 1.1f);
+  Game::Scene::TablePointer::MakePointable(*gift);
+  auto addBlock = [&](const char* name, const glm::vec3& at, const glm::vec3& size, const engine::Color& colour) {
+    GameObject* block = GameObject::Create(name, &gift->transform());
+    block->transform().SetLocalPosition(at);
+    block->transform().SetLocalScale(size);
+    auto* renderer = block->AddComponent<engine::MeshRenderer>();
+    renderer->mesh = engine::Mesh::Box();
+    renderer->SetMaterial(engine::Material::Create("Lit"));
+    renderer->material()->SetColor(colour);
+  };
+  addBlock("Body", glm::vec3(0.0f, -0.1f, 0.0f), glm::vec3(1.5f, 0.8f, 1.0f), engine::Color(0.45f, 0.26f, 0.12f, 1));
+  addBlock("Lid", glm::vec3(0.0f, 0.38f, 0.0f), glm::vec3(1.56f, 0.2f, 1.06f), engine::Color(0.55f, 0.33f, 0.15f, 1));
+  addBlock("Lock", glm::vec3(0.0f, 0.2f, -0.52f), glm::vec3(0.22f, 0.26f, 0.06f), engine::Color(0.9f, 0.75f, 0.2f, 1));
+  gift->AddComponent<Game::Scene::ChestGift>()->scene = scene;
+  scene->GiftRoot = gift;
+
+  dressing::AddTableText(root, "点击宝箱打开", glm::vec3(0.0f, 1.35f, 0.2f), 40);
+  engine::ui::Canvas* canvas = Game::UI::Kit::AddSceneCanvas(root, dressing::SceneCanvasOrder);
+  engine::Ref<SceneChest> live(scene);
+  dressing::AddScreenButton(*canvas, "离开", glm::vec2(0.88f, 0.1f), [live] {
+    if (live) live->Exit();
+  });
+}
+
+}  // namespace game::RewardSceneTemplates

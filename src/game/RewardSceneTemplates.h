@@ -1,0 +1,17 @@
+// Builders of the scenes that pay out won battles and work on cards: the card
+// choice and the chest (with the copy, merge and lake scenes beside them).
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace game::RewardSceneTemplates {
+
+void BuildCardOption(engine::GameObject& root);
+void BuildChest(engine::GameObject& root);
+void BuildCopy(engine::GameObject& root);
+void BuildMerge(engine::GameObject& root);
+void BuildLake(engine::GameObject& root);
+
+}  // namespace game::RewardSceneTemplates
