@@ -83,20 +83,22 @@ void UIRtGrayscaleOverlay::Apply(bool on) {
 
 void UIRtGrayscaleOverlay::OnEnable() {
   if (drawerId_) return;
-  // Just below the overlay's canvas: what the canvases submitted is in the capture.
+  // Just below the overlay's canvas, in every drawn frame: the canvases are
+  // captured as they stand after the frame's updates, and their coloured
+  // originals leave the screen to the grey copy. A frame nobody draws (the
+  // headless game) captures nothing.
   engine::Ref<UIRtGrayscaleOverlay> self(this);
   drawerId_ = engine::RenderPipeline::AddScreenDrawer(DrawOrder - 1, [self](engine::ScreenDrawList& list) {
-    if (UIRtGrayscaleOverlay* live = self.Get(); live && live->isEnabledOverlay && live->overlayImage) list.items.clear();
+    UIRtGrayscaleOverlay* live = self.Get();
+    if (!live || !live->isEnabledOverlay || !live->overlayImage) return;
+    live->CaptureAndPresent();
+    list.items.clear();
   });
 }
 
 void UIRtGrayscaleOverlay::OnDisable() {
   if (drawerId_) engine::RenderPipeline::RemoveScreenDrawer(drawerId_);
   drawerId_ = 0;
-}
-
-void UIRtGrayscaleOverlay::LateUpdate() {
-  if (isEnabledOverlay) CaptureAndPresent();
 }
 
 void UIRtGrayscaleOverlay::OnDestroy() {

@@ -1,5 +1,5 @@
 // The boss screen effect over the interface: while on, every other canvas is
-// captured each frame into a texture (moved for the moment onto a capture
+// captured in each drawn frame into a texture (moved for the moment onto a capture
 // camera that sees only the "UI" layer) and that picture is shown in greys on a
 // canvas above all others, in place of the coloured canvases (drawn under a
 // half-transparent grey copy, their colour would show through). A persistent
@@ -51,7 +51,6 @@ class UIRtGrayscaleOverlay : public engine::Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
-  void LateUpdate() override;
   void OnDestroy() override;
 
   // Read by tests and the screenshots.

@@ -76,6 +76,7 @@ TEST_F(ScreenEffectsTest, CaptureTexturesAreTheScreenDownSampledAndAtLeastSixtee
   EXPECT_EQ(UIRtGrayscaleOverlay::Instance()->CaptureTexture()->height(), 16);
   engine::Input::SetScreenSize(1920, 1080);
   Step();
+  engine::RenderPipeline::Render();
   EXPECT_EQ(UIRtGrayscaleOverlay::Instance()->CaptureTexture()->width(), 1920) << "remade for the new screen";
 }
 
@@ -142,7 +143,9 @@ TEST_F(ScreenEffectsTest, TheGreyOverlayFollowsTheSettingAndPutsEveryCanvasBack)
   ASSERT_TRUE(UIRtGrayscaleOverlay::IsEnabled());
   EXPECT_EQ(engine::RenderPipeline::CameraRenderCount(), before + 1) << "captured at once";
   Step();
-  EXPECT_EQ(engine::RenderPipeline::CameraRenderCount(), before + 2) << "and after every frame's updates";
+  EXPECT_EQ(engine::RenderPipeline::CameraRenderCount(), before + 1) << "a frame nobody draws captures nothing";
+  engine::RenderPipeline::Render();
+  EXPECT_EQ(engine::RenderPipeline::CameraRenderCount(), before + 2) << "and every drawn frame after its updates";
 
   UIRtGrayscaleOverlay* grey = UIRtGrayscaleOverlay::Instance();
   engine::Camera* capture = grey->CaptureCamera();
@@ -175,6 +178,7 @@ TEST_F(ScreenEffectsTest, TheGreyOverlayFollowsTheSettingAndPutsEveryCanvasBack)
   EXPECT_FALSE(UIRtGrayscaleOverlay::IsEnabled());
   EXPECT_FALSE(top->isActiveAndEnabled());
   Step();
+  engine::RenderPipeline::Render();
   EXPECT_EQ(engine::RenderPipeline::CameraRenderCount(), before + 2) << "no capture while off";
 }
 

@@ -90,13 +90,13 @@ TEST_F(BossBattle, TheSettingDecidesTheScreenEffectWhileTheBossStands) {
   StepSeconds(0.25f);
   EXPECT_TRUE(WhiteOnlyOn());
   EXPECT_TRUE(UIRtGrayscaleOverlay::IsEnabled());
-  // The battle's canvases were captured this frame, and the capture is drawn
+  // The battle's canvases are captured in the drawn frame, and the capture is drawn
   // in greys above every one of them.
   const int captures = engine::RenderPipeline::CameraRenderCount();
   Step();
+  engine::RenderPipeline::Render();
   EXPECT_EQ(engine::RenderPipeline::CameraRenderCount(), captures + 1);
   EXPECT_FALSE(engine::RenderPipeline::LastCameraFrame().screen.empty()) << "the interface is in the capture";
-  engine::RenderPipeline::Render();
   const auto& screen = engine::RenderPipeline::LastFrame().screen;
   ASSERT_EQ(screen.size(), 1u) << "the grey copy stands in for the coloured canvases";
   const auto& top = screen.back();

@@ -5,9 +5,11 @@
 namespace engine {
 namespace {
 
+// Never destroyed: materials held by other statics (the renderer's last frame)
+// go after the end of main and still take themselves off the list.
 std::vector<Material*>& Registry() {
-  static std::vector<Material*> all;
-  return all;
+  static auto* all = new std::vector<Material*>;
+  return *all;
 }
 
 }  // namespace
