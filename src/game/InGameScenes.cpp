@@ -15,13 +15,12 @@
 #include "game/OverWorldTemplates.h"
 #include "game/RewardSceneTemplates.h"
 #include "game/SceneDressing.h"
+#include "game/StoreSceneTemplates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/kit/UIKit.h"
 #include "run/scenes/SceneStart.h"
-#include "run/scenes/SceneStore.h"
 #include "run/scenes/SceneSwitcher.h"
-#include "run/scenes/SceneUpgrade.h"
 
 namespace game {
 namespace {
@@ -78,8 +77,8 @@ void RegisterInGameSceneTemplates() {
   using namespace Game::Scene;
   const LeastSceneRow rows[] = {
       {SceneType::CardOption, RewardSceneTemplates::BuildCardOption},
-      {SceneType::Store, LeastScene<SceneStore>("商店", engine::Color(0.55f, 0.42f, 0.20f, 1))},
-      {SceneType::Fire, LeastScene<SceneUpgrade>("篝火", engine::Color(0.55f, 0.25f, 0.15f, 1))},
+      {SceneType::Store, StoreSceneTemplates::BuildStore},
+      {SceneType::Fire, RewardSceneTemplates::BuildFire},
       {SceneType::CardCopy, RewardSceneTemplates::BuildCopy},
       {SceneType::Chest, RewardSceneTemplates::BuildChest},
       {SceneType::Merge, RewardSceneTemplates::BuildMerge},

@@ -21,6 +21,9 @@
 #include "run/scenes/merge/SceneMerge.h"
 #include "run/scenes/lake/SceneFire.h"
 #include "run/scenes/lake/UpgradeOptionUI.h"
+#include "run/scenes/upgrade/SceneUpgrade.h"
+#include "run/scenes/upgrade/SleepPanel.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -285,6 +288,114 @@ void BuildChest(GameObject& root) {
   dressing::AddScreenButton(*canvas, "离开", glm::vec2(0.88f, 0.1f), [live] {
     if (live) live->Exit();
   });
+}
+
+namespace {
+
+// The fire in the middle of the table: crossed logs under a glowing flame.
+void AddCampfire(GameObject& root, const glm::vec3& at) {
+  GameObject* fire = GameObject::Create("Campfire", &root.transform());
+  fire->transform().SetPosition(at);
+  auto part = [fire](const std::string& name, const glm::vec3& local, const glm::vec3& size, float yaw,
+                     const engine::Color& colour, const engine::Color& glow) {
+    GameObject* object = GameObject::Create(name, &fire->transform());
+    object->transform().SetLocalPosition(local);
+    object->transform().SetLocalEulerAngles(glm::vec3(0.0f, yaw, 0.0f));
+    object->transform().SetLocalScale(size);
+    auto* renderer = object->AddComponent<engine::MeshRenderer>();
+    renderer->mesh = engine::Mesh::Box();
+    renderer->SetMaterial(engine::Material::Create("Lit"));
+    renderer->material()->SetColor(colour);
+    renderer->material()->SetColor("_Emission", glow);
+  };
+  const engine::Color wood(0.35f, 0.22f, 0.12f, 1);
+  const engine::Color dark(0, 0, 0, 1);
+  part("LogA", {0.0f, 0.1f, 0.0f}, {1.4f, 0.18f, 0.18f}, 35.0f, wood, dark);
+  part("LogB", {0.0f, 0.1f, 0.0f}, {1.4f, 0.18f, 0.18f}, -35.0f, wood, dark);
+  part("Flame", {0.0f, 0.45f, 0.0f}, {0.45f, 0.6f, 0.45f}, 45.0f, engine::Color(1.0f, 0.55f, 0.1f, 1),
+       engine::Color(0.9f, 0.4f, 0.05f, 1));
+  part("FlameCore", {0.0f, 0.75f, 0.0f}, {0.22f, 0.4f, 0.22f}, 20.0f, engine::Color(1.0f, 0.85f, 0.3f, 1),
+       engine::Color(1.0f, 0.75f, 0.2f, 1));
+}
+
+// The black screen of the night with its line in the middle.
+Game::Scene::Upgrade::SleepPanel* AddSleepPanel(GameObject& root) {
+  engine::ui::Canvas* canvas = Game::UI::Kit::AddSceneCanvas(root, dressing::SceneCanvasOrder + 2);
+  GameObject* object = GameObject::Create("SleepPanel", &canvas->transform());
+  auto* rect = engine::ui::EnsureRect(object);
+  rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rect->SetOffsetMin({0.0f, 0.0f});
+  rect->SetOffsetMax({0.0f, 0.0f});
+  auto* black = object->AddComponent<engine::ui::Image>();
+  black->SetColor(engine::Color(0, 0, 0, 1));
+  black->raycastTarget = false;
+  auto* group = object->AddComponent<engine::ui::CanvasGroup>();
+  group->SetAlpha(0.0f);
+  group->blocksRaycasts = false;
+  group->interactable = false;
+  auto* panel = object->AddComponent<Game::Scene::Upgrade::SleepPanel>();
+  panel->canvasGroup = group;
+  panel->text = Game::UI::Kit::MakeLine(object->transform(), "", 40.0f, 1100.0f);
+  return panel;
+}
+
+}  // namespace
+
+void BuildFire(GameObject& root) {
+  using Game::Scene::Upgrade::SceneUpgrade;
+  auto* scene = root.AddComponent<SceneUpgrade>();
+  root.AddComponent<Game::Scene::TablePointer>();
+  GameObject* ground = dressing::AddGround(root, engine::Color(0.30f, 0.18f, 0.12f, 1));
+  scene->ground = ground;
+  dressing::AddTitle(*ground, "篝火");
+  scene->VCamera = dressing::AddEye(root);
+  // Back on the right, clear of the card picker, so the tip stays in view while a card is chosen.
+  AddCampfire(root, glm::vec3(3.0f, 0.05f, 2.7f));
+  scene->tipText = dressing::AddTableText(root, "", glm::vec3(3.0f, 1.45f, 2.7f), 48);
+  scene->tipText->color = engine::Color(1.0f, 0.9f, 0.6f, 1);
+
+  // Choosing the card: the deck's creatures on the left, the slot and the button on the right.
+  GameObject* system = GameObject::Create("UpgradeSystem", &root.transform());
+  scene->upgradeSystem = system;
+  scene->UpgradeCamera = dressing::AddEye(*system, dressing::TableEye + glm::vec3(0.0f, 0.4f, 0.2f));
+  scene->UpgradeCamera->priority = 0;
+  scene->displayer = AddPicker(*system);
+  scene->slot = AddSlot(*system, "Slot", glm::vec3(3.0f, 0.08f, 0.9f));
+  scene->UpgradeFocusCamera = dressing::AddEye(*system, glm::vec3(3.0f, 3.2f, -1.6f), glm::vec3(3.0f, 0.1f, 0.9f));
+  scene->UpgradeFocusCamera->priority = 0;
+  scene->confirmButton =
+      dressing::AddTableButton(*system, "升级", glm::vec3(3.0f, 0.4f, -1.2f), engine::Color(0.55f, 0.30f, 0.15f, 1));
+  engine::ui::Canvas* choosing = Game::UI::Kit::AddSceneCanvas(*system, dressing::SceneCanvasOrder);
+  engine::Ref<SceneUpgrade> live(scene);
+  dressing::AddScreenButton(*choosing, "取消", glm::vec2(0.88f, 0.1f), [live] {
+    if (live) live->CancleUpgrade();
+  });
+  system->SetActive(false);
+
+  // The three services and the way out.
+  engine::ui::Canvas* canvas = Game::UI::Kit::AddSceneCanvas(root, dressing::SceneCanvasOrder);
+  GameObject* panel = GameObject::Create("Services", &canvas->transform());
+  auto* panelRect = engine::ui::EnsureRect(panel);
+  panelRect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  panelRect->SetOffsetMin({0.0f, 0.0f});
+  panelRect->SetOffsetMax({0.0f, 0.0f});
+  scene->canvasGroup = panel->AddComponent<engine::ui::CanvasGroup>();
+  engine::ui::Canvas& panelCanvas = *canvas;
+  scene->UpgradeButton = dressing::AddScreenButton(panelCanvas, "升级卡牌", glm::vec2(0.3f, 0.14f), [live] {
+    if (live) live->StartUpgrade();
+  });
+  engine::ui::Button* sleep = dressing::AddScreenButton(panelCanvas, "睡觉", glm::vec2(0.5f, 0.14f), [live] {
+    if (live) live->StartSleep();
+  });
+  scene->DeleteButton = dressing::AddScreenButton(panelCanvas, "删除卡牌", glm::vec2(0.7f, 0.14f), [live] {
+    if (live) live->StartDelete();
+  });
+  engine::ui::Button* leave = dressing::AddScreenButton(panelCanvas, "离开", glm::vec2(0.9f, 0.06f), [live] {
+    if (live) live->Exit();
+  });
+  for (engine::ui::Button* button : {scene->UpgradeButton.Get(), sleep, scene->DeleteButton.Get(), leave})
+    button->transform().SetParent(&panel->transform(), false);
+  scene->sleepPanel = AddSleepPanel(root);
 }
 
 }  // namespace game::RewardSceneTemplates

@@ -1,5 +1,5 @@
 // Builders of the scenes that pay out won battles and work on cards: the card
-// choice and the chest (with the copy, merge and lake scenes beside them).
+// choice and the chest (with the copy, merge, lake and campfire scenes beside them).
 #pragma once
 
 namespace engine {
@@ -13,5 +13,6 @@ void BuildChest(engine::GameObject& root);
 void BuildCopy(engine::GameObject& root);
 void BuildMerge(engine::GameObject& root);
 void BuildLake(engine::GameObject& root);
+void BuildFire(engine::GameObject& root);
 
 }  // namespace game::RewardSceneTemplates

@@ -83,6 +83,12 @@ void ItemManager::Release() {
   if (outer) releasing_ = false;
 }
 
+std::optional<Game::Rogue::ItemShowcase> ItemManager::GetShowcase(ItemType type) const {
+  auto item = GetItemData(type);
+  if (!item) return std::nullopt;
+  return Game::Rogue::ItemShowcase{static_cast<int>(item->rarity), item->Name, item->Icon};
+}
+
 std::vector<ItemType> ItemManager::GetTheRestItem() const {
   std::vector<ItemType> rest;
   if (!Game::Cards::ConfigLoader::ItemConfigsDic) return rest;

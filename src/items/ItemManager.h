@@ -45,6 +45,7 @@ class ItemManager : public Game::Rogue::IPlayerItems {
   bool IsContainsItem(ItemType targetType) const override;
   void Release() override;
   std::vector<ItemType> GetTheRestItem() const override;
+  std::optional<Game::Rogue::ItemShowcase> GetShowcase(ItemType type) const override;
   // The owned item of the type, or none.
   ItemPtr Find(ItemType type) const;
 

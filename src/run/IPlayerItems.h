@@ -5,11 +5,21 @@
 // items (a run without items).
 #pragma once
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "cards/ItemType.h"
 
 namespace Game::Rogue {
+
+// What the store shows of an item: its rarity (0 Normal, 1 Rare, 2 Epic), its
+// name and the resource path of its picture.
+struct ItemShowcase {
+  int rarity = 0;
+  std::string name;
+  std::string icon;
+};
 
 class IPlayerItems {
  public:
@@ -26,6 +36,8 @@ class IPlayerItems {
   virtual void Release() = 0;
   // The item types the store may still offer.
   virtual std::vector<Game::ITEM::ItemType> GetTheRestItem() const = 0;
+  // The record of an item type as the store shows it; none for a type without one.
+  virtual std::optional<ItemShowcase> GetShowcase(Game::ITEM::ItemType) const { return std::nullopt; }
 };
 
 class IPlayerItemsMaker {

@@ -20,6 +20,7 @@
 #include "framework/input/MyInput.h"
 #include "run/scenes/cardoption/SceneCardOption.h"
 #include "run/scenes/SceneSwitcher.h"
+#include "run/scenes/store/StoreController.h"
 #include "run/IRandomEventDisplay.h"
 #include "run/ItemAssetType.h"
 #include "run/RandomItemGetter.h"
@@ -271,7 +272,16 @@ void RogueManager::DisplayNextEvents() {
   events->DisplayRandomEvent(currentMapIndex_);
 }
 
-bool RogueManager::SaveCurrent() { return SaveCurrent(std::nullopt, nullptr); }
+bool RogueManager::SaveCurrent() {
+  // In an open store the save keeps its offers, so a resumed run shows the same store.
+  const auto* switcher = Game::Scene::SceneSwitcher::Instance();
+  if (auto* store = Game::Scene::Store::StoreController::Current;
+      store && switcher && switcher->CurrentSceneType == Game::Scene::SceneType::Store) {
+    const StoreSaveData offers = store->CaptureSaveData();
+    return SaveCurrent(Game::Scene::SceneType::Store, nullptr, nullptr, &offers);
+  }
+  return SaveCurrent(std::nullopt, nullptr);
+}
 
 bool RogueManager::SaveCurrent(std::optional<Game::Scene::SceneType> sceneType,
                                std::shared_ptr<const Game::Scene::Battle::BattleConfig> battleConfig,

@@ -22,6 +22,7 @@
 #include "run/save/SaveManager.h"
 #include "run/save/SceneDataBridge.h"
 #include "run/scenes/cardoption/SceneCardOption.h"
+#include "run/scenes/store/SceneStore.h"
 
 namespace Game::Scene {
 
@@ -134,6 +135,17 @@ bool SceneSwitcher::TryRestoreScene() {
       return CreateInitialScene(SceneType::CardOption, [this](SceneBase* scene) {
                InitializeSceneWithPendingData(SceneType::CardOption, scene);
              }) != nullptr;
+    case SceneType::Store:
+    {
+      // The saved offers, from the run's save: a store is saved only while it is open.
+      const Game::Rogue::SaveData* save = Game::Rogue::SceneDataBridge::saveData.get();
+      const Game::Rogue::StoreSaveData* store = Game::Rogue::SaveManager::LoadStoreSaveData(save);
+      std::optional<Game::Rogue::StoreSaveData> offers;
+      if (store) offers = *store;
+      return CreateInitialScene(SceneType::Store, [offers](SceneBase* scene) {
+               if (auto* shop = dynamic_cast<Game::Scene::Store::SceneStore*>(scene); shop && offers) shop->Init(*offers);
+             }) != nullptr;
+    }
     default:
       return CreateInitialScene(saved.currentSceneType, {}) != nullptr;
   }
