@@ -39,9 +39,9 @@ GameObject* AddGround(GameObject& root, const engine::Color& colour) {
   return ground;
 }
 
-void AddTitle(GameObject& ground, const std::string& title) {
+void AddTitle(GameObject& ground, const std::string& title, float depth) {
   GameObject* label = GameObject::Create("Title", &ground.transform());
-  label->transform().SetLocalPosition(glm::vec3(0.0f, 0.02f, 1.0f));
+  label->transform().SetLocalPosition(glm::vec3(0.0f, 0.02f, depth));
   label->transform().SetLocalEulerAngles(glm::vec3(90.0f, 0.0f, 0.0f));
   auto* text = label->AddComponent<engine::TextRenderer>();
   text->text = title;

@@ -31,7 +31,8 @@ inline const glm::vec3 TableLookAt{0.0f, 0.4f, 0.6f};
 // The root stays unturned; the slab lies on the table.
 engine::GameObject* AddGround(engine::GameObject& root, const engine::Color& colour);
 // Printed on the ground, falling in when the scene enters.
-void AddTitle(engine::GameObject& ground, const std::string& title);
+// `depth` is how far along the ground from its centre the title lies.
+void AddTitle(engine::GameObject& ground, const std::string& title, float depth = 1.0f);
 // The scene's virtual camera at the eye, low priority until the scene enters.
 engine::VirtualCamera* AddEye(engine::GameObject& root, const glm::vec3& eye = TableEye,
                               const glm::vec3& at = TableLookAt);

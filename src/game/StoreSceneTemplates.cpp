@@ -150,7 +150,7 @@ void BuildStore(GameObject& root) {
   root.AddComponent<Game::Scene::TablePointer>();
   GameObject* ground = dressing::AddGround(root, engine::Color(0.55f, 0.42f, 0.20f, 1));
   scene->ground = ground;
-  dressing::AddTitle(*ground, "商店");
+  dressing::AddTitle(*ground, "商店", -2.0f);
   scene->vCamera = dressing::AddEye(root);
   if (engine::Resources::Exists(std::string(kStoreMusic) + ".wav")) scene->Music = engine::AudioClip::Load(kStoreMusic);
 
