@@ -1,5 +1,5 @@
 // The interface panels that battle code drives: card flights to the piles, the
-// next-wave preview, the card list view and the card picker. They live in the user interface,
+// next-wave preview, the card list view, the card picker and the pick-one chooser. They live in the user interface,
 // above the battle, so each is an interface here that its panel registers as a
 // service while it is enabled; a missing one is skipped.
 #pragma once
@@ -85,6 +85,18 @@ class ICardPicker {
   // Shown now; a caller that waits for a pick stops waiting once it is not. A
   // picker that cannot tell counts as shown, and its callbacks end the wait.
   virtual bool IsOpen() const { return true; }
+};
+
+// The pick-one chooser of the pile draw: shows a few cards and reports the one
+// the player clicks.
+class IDrawCardChooser {
+ public:
+  using OnCardSelect = std::function<void(CardPtr)>;
+
+  virtual ~IDrawCardChooser() = default;
+  virtual void ShowUI() = 0;
+  virtual void Select(const std::vector<CardPtr>& cards, OnCardSelect onSelect) = 0;
+  virtual void CloseUI() = 0;
 };
 
 }  // namespace Game::Scene::Battle

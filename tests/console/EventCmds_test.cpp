@@ -4,6 +4,8 @@
 #include "console/CommandCollection.h"
 #include "console/CommandParameterHintRegistry.h"
 #include "console/GameCommands.h"
+#include "console/TestPanel.h"
+#include "framework/input/MyInput.h"
 #include "events/EventsTestSupport.h"
 #include "support/LogCapture.h"
 
@@ -35,6 +37,27 @@ TEST_F(EventCmdsTest, TheIdOfEventsOpenIsProposedFromTheScript) {
   ASSERT_NE(method, nullptr);
   EXPECT_EQ(CommandParameterHintRegistry::GetCandidates(method.get(), 0),
             (std::vector<std::string>{"a", "keep", "b"}));
+}
+
+TEST_F(EventCmdsTest, TheTestPanelShowsItsEventAndFreesTheInput) {
+  testsupport::LogCapture log;
+  UseScript("test_panel");
+  auto* testPanel = engine::GameObject::Create("TestPanel")->AddComponent<Game::ConsoleCmds::TestPanel>();
+  testPanel->TESTEvent();
+  ASSERT_EQ(panel.shown.size(), 1u);
+  EXPECT_EQ(panel.Last().EventId, "graffiti_commission") << "shown without its condition";
+  EXPECT_EQ(manager->CurrentEventLayerId(), 0);
+
+  MyInput::Handle("Panel");
+  MyInput::Handle("LOCK");
+  testPanel->ClearInput();
+  EXPECT_TRUE(MyInput::HandleList().empty());
+  testPanel->OpenSetting();
+  EXPECT_EQ(panel.shown.size(), 1u);
+
+  engine::DestroyImmediate(manager->gameObject());
+  testPanel->TESTEvent();
+  EXPECT_TRUE(log.Contains("game event manager is null"));
 }
 
 }  // namespace

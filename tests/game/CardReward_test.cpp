@@ -19,7 +19,11 @@
 #include "cards/view/CardView.h"
 #include "console/BattleCmds.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Paths.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "framework/input/MyInput.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Button.h"
@@ -160,6 +164,48 @@ TEST_F(CardReward, TheTwoRefreshesOfAVisitCostNothingThenFiveHealthWithTheirTips
     }
     Run().GetPlayer()->data.SetHealth(Run().GetPlayer()->data.MaxHealth());
   }
+}
+
+// The refresh button hears the real pointer through the table's pointer: it glows
+// under it, a click refreshes, leaving it takes the glow away; greyed out, or
+// while a panel holds the input, a click does nothing.
+TEST_F(CardReward, TheRefreshButtonGlowsAndClicksUnderTheRealPointer) {
+  SceneCardOption* scene = OpenChoice({Draw(CardAccess::Creature, 3), Draw(CardAccess::Skill, 3)});
+  ASSERT_TRUE(scene && scene->RefreshButton && scene->RefreshButton->rendererGroup);
+  Run().GetPlayer()->data.SetHealth(5);
+  Button3D* button = scene->RefreshButton.Get();
+  ASSERT_FALSE(button->rendererGroup->allRenderers.empty());
+  engine::Renderer* face = button->rendererGroup->allRenderers.front().Get();
+  ASSERT_TRUE(face && face->material());
+  const glm::vec2 over(engine::Camera::main()->WorldToScreenPoint(button->transform().position()));
+  const glm::vec2 away = over + glm::vec2(0.0f, 300.0f);
+  auto glow = [&] { return face->material()->GetColor(button->EmissionPropertyName); };
+  auto click = [&] {
+    engine::Input::PressMouseButton(0);
+    Step();
+    engine::Input::ReleaseMouseButton(0);
+    Step();
+  };
+
+  engine::Input::MoveMouse(over);
+  StepFrames(2);
+  EXPECT_EQ(glow(), button->EmissionHighLightColor);
+  engine::Input::MoveMouse(away);
+  StepFrames(2);
+  EXPECT_EQ(glow(), engine::Colors::black);
+  engine::Input::MoveMouse(over);
+  StepFrames(2);
+  EXPECT_EQ(glow(), button->EmissionHighLightColor);
+  MyInput::Handle("Panel");
+  click();
+  EXPECT_EQ(scene->refreshCount, 0) << "a panel holds the input";
+  MyInput::ReturnHandle("Panel");
+  click();
+  EXPECT_EQ(scene->refreshCount, 1);
+  EXPECT_FALSE(button->Interactable()) << "five health pays for no second refresh";
+  EXPECT_EQ(glow(), engine::Colors::black);
+  click();
+  EXPECT_EQ(scene->refreshCount, 1) << "a greyed button ignores the click";
 }
 
 TEST_F(CardReward, ARefreshKeepsTheGroupsAccessAndSizeAndABossGroupStaysEpic) {

@@ -27,6 +27,10 @@
 #include "game/GameBootstrap.h"
 #include "run/RogueManager.h"
 #include "run/save/SaveManager.h"
+#include "run/scenes/SceneSwitcher.h"
+#include "ui/GameEventPanel.h"
+#include "console/BattleCmds.h"
+#include "engine/Resources.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -300,6 +304,63 @@ TEST_F(ConsoleCommands, TheRunCommandsActOnTheRunAndItsSave) {
   Submit("LoadNewMap 0");
   EXPECT_TRUE(log.Contains("cant load current map"));
   EXPECT_FALSE(Console()->console->IsEnable());
+}
+
+// The event commands show an event over the run and close the console only when
+// one was shown; "fight" plays a test battle from either folder and saves the run
+// in it, as a battle node would.
+TEST_F(ConsoleCommands, EventsAndFightInARunShowWhatTheyNameAndSaveTheBattle) {
+  engine::Paths::SetAssetRoot(THORNVALE_SOURCE_ASSETS);
+  Game::Rogue::SaveManager::ClearCurrent();
+  ASSERT_TRUE(game::GameBootstrap::Start("Main"));
+  StepSeconds(1.0f);
+  auto* panel = engine::FindObjectOfType<Game::UI::GameEventPanel>();
+  ASSERT_TRUE(panel);
+  auto* switcher = Game::Scene::SceneSwitcher::Instance();
+  ASSERT_TRUE(switcher);
+
+  Submit("Save Current");
+  auto saved = Game::Rogue::SaveManager::Load();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->currentSceneType, switcher->CurrentSceneType) << "saved in the scene it was typed in";
+  EXPECT_FALSE(saved->battleConfigName);
+
+  log.Clear();
+  Submit("events open no_such_event");
+  EXPECT_FALSE(panel->IsShown());
+  EXPECT_TRUE(Console()->console->IsEnable()) << "nothing shown, the console stays";
+  Submit("events open graffiti_commission");
+  EXPECT_TRUE(panel->IsShown());
+  EXPECT_FALSE(Console()->console->IsEnable());
+  panel->ClosePanel();
+  Step();
+
+  Submit("events random");
+  EXPECT_TRUE(panel->IsShown()) << "an event of the current map";
+  EXPECT_FALSE(Console()->console->IsEnable());
+  panel->ClosePanel();
+  Step();
+
+  Submit("fight beach_weak_1");
+  EXPECT_FALSE(Console()->console->IsEnable());
+  StepSeconds(4.0f);
+  auto* battle = battle::BattleManager::Instance();
+  ASSERT_TRUE(battle && battle->battleConfig);
+  EXPECT_EQ(battle->battleConfig->name, "beach_weak_1") << "found in the second folder";
+  saved = Game::Rogue::SaveManager::Load();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->currentSceneType, Game::Scene::SceneType::Battle);
+  EXPECT_EQ(saved->battleConfigName.value_or(""), "beach_weak_1");
+}
+
+// Every test battle the "fight" command offers has its configuration in the content.
+TEST_F(ConsoleCommands, EveryTestBattleNameHasItsConfiguration) {
+  using Cmds = Game::ConsoleCmds::BattleCmds;
+  engine::Paths::SetAssetRoot(THORNVALE_SOURCE_ASSETS);
+  for (const auto& [value, name] : Quillmoor::EnumNames<Cmds::FightTestName>::Table().Entries())
+    EXPECT_TRUE(engine::Resources::Exists(std::string(Cmds::CourtBattlePath) + name) ||
+                engine::Resources::Exists(std::string(Cmds::BeachBattlePath) + name))
+        << name;
 }
 
 }  // namespace

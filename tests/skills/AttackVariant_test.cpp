@@ -93,6 +93,35 @@ TEST_F(VariantTest, WinterMelonHurtsTheBlockButNotItsTargetAndChillsThemAll) {
   EXPECT_EQ(Skills(friendly).GetbuffLayer<Buff_Ice>(), 0);
 }
 
+TEST_F(VariantTest, WaterMelonSplashesTheOpposingCardsAroundItsTarget) {
+  Shoot("WaterMelon");  // a splash of 3 in the fixture
+  CardDriver* corner = Place(CardType::NormalZombie, 3, 3, true, 20);
+  CardDriver* beside = Place(CardType::NormalZombie, 2, 1, true, 20);
+  CardDriver* friendly = Place(CardType::NutsWall, 1, 3, false, 20);
+  CardDriver* beyond = Place(CardType::NormalZombie, 4, 2, true, 20);
+  Settle();
+  ASSERT_TRUE(ActOnce(shooter));
+  EXPECT_EQ(Health(target), 18) << "only its own strike";
+  EXPECT_EQ(Health(corner), 17);
+  EXPECT_EQ(Health(beside), 17);
+  EXPECT_EQ(Health(friendly), 20) << "its own side is spared";
+  EXPECT_EQ(Health(beyond), 20) << "two rows off is not around";
+}
+
+TEST_F(VariantTest, ElectricSporesHurtAndChargeTheTargetsColumn) {
+  Shoot("ElectricPumeShroom", 3);  // 2 layers in the fixture
+  CardDriver* further = Place(CardType::NormalZombie, 3, 2, true, 20);
+  CardDriver* last = Place(CardType::NormalZombie, 4, 2, true, 20);
+  CardDriver* aside = Place(CardType::NormalZombie, 3, 1, true, 20);
+  Settle();
+  ASSERT_TRUE(ActOnce(shooter));
+  EXPECT_EQ(Health(target), 17) << "the strike alone";
+  for (CardDriver* struck : {further, last}) EXPECT_EQ(Health(struck), 17) << "the attack's damage again";
+  for (CardDriver* charged : {target, further, last}) EXPECT_EQ(Skills(charged).GetbuffLayer<Buff_Electronic>(), 2);
+  EXPECT_EQ(Health(aside), 20);
+  EXPECT_EQ(Skills(aside).GetbuffLayer<Buff_Electronic>(), 0);
+}
+
 TEST_F(VariantTest, BigShroomHurtsTheRestOfTheTargetsColumn) {
   Shoot("BigShroom");
   CardDriver* further = Place(CardType::NormalZombie, 4, 2, true, 20);

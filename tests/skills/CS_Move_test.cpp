@@ -1,5 +1,7 @@
 #include "skills/CS_Move.h"
 
+#include "skills/CS_MoveSwap.h"
+
 #include "cards/CardConfig.h"
 #include "cards/config/ConfigLoader.h"
 #include "framework/event/GameEventMessage.h"
@@ -161,6 +163,45 @@ TEST_F(MoveTest, TheHypnotistSparesABossAndTheGhostWaitsBeforeAnOpponent) {
   EXPECT_TRUE(ghostAlive) << "only its own side makes the ghost vanish";
   EXPECT_EQ(ghost->TargetGrid(), Cell(3, 1));
   EXPECT_FALSE(Data(wall).IsEnemy);
+}
+
+// A swapper walks one cell further until it trades cells with the first
+// opposing card that blocks it; then it walks and blocks as any walker.
+TEST_F(MoveTest, ASwapperTradesCellsWithItsFirstOpposingBlockerOnly) {
+  using Game::Cards::Skill::CS_Move;
+  using Game::Cards::Skill::CS_MoveSwap;
+  struct Row {
+    const char* blocker;  // "", "ally" or "opponent" at (2, 0), as seen by the walker
+    int endRow;
+    bool spent;
+  };
+  for (Row row : {Row{"", 2, false}, Row{"ally", 3, false}, Row{"opponent", 2, true}}) {
+    SCOPED_TRACE(row.blocker);
+    CardDriver* swapper = Place(CardType::NormalZombie, 4, 0, true);
+    Data(swapper).ActualDamage = 0;
+    Skills(swapper).AddSkill("MoveSwap", false);
+    std::shared_ptr<CS_Move> move;
+    ASSERT_TRUE(Skills(swapper).TryGetSkill(move));
+    EXPECT_EQ(move->Step(), 2);
+    const std::string kind = row.blocker;
+    CardDriver* blocker = kind.empty() ? nullptr : Place(kind == "ally" ? CardType::NormalZombie : CardType::NutsWall, 2, 0, kind == "ally");
+    if (blocker) Data(blocker).ActualDamage = 0;
+    Settle();
+    ASSERT_TRUE(ActOnce(swapper));
+    EXPECT_EQ(swapper->TargetGrid(), Cell(row.endRow, 0));
+    EXPECT_EQ(Skills(swapper).IsContainsSkill(typeid(CS_MoveSwap)), !row.spent);
+    EXPECT_EQ(move->Step(), row.spent ? 1 : 2);
+    if (row.spent) {
+      EXPECT_EQ(blocker->TargetGrid(), Cell(3, 0));
+      CardDriver* wall = Place(CardType::NutsWall, 1, 0, false);
+      Settle();
+      ASSERT_TRUE(ActOnce(swapper));
+      EXPECT_EQ(swapper->TargetGrid(), Cell(2, 0)) << "spent: the next blocker stops it";
+      EXPECT_EQ(wall->TargetGrid(), Cell(1, 0));
+    }
+    grid->CleanAllCards();
+    StepSeconds(2.0f);
+  }
 }
 
 TEST_F(MoveTest, AFisherPullsTheFirstOpposingCardOneCellCloser) {

@@ -9,13 +9,12 @@
 namespace Game::Rogue {
 
 struct SceneDataBridge {
-  static inline bool FirstPlayThisGame = false;
-  static inline std::shared_ptr<SaveData> saveData;
+  // Defined beside their reset entry, so whatever uses the bridge also links
+  // the clear that a fresh start runs.
+  static bool FirstPlayThisGame;
+  static std::shared_ptr<SaveData> saveData;
 
-  static void Reset() {
-    FirstPlayThisGame = false;
-    saveData.reset();
-  }
+  static void Reset();
 };
 
 }  // namespace Game::Rogue

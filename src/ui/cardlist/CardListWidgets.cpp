@@ -43,6 +43,13 @@ void PlantAtalas::OpenAtlas() {
 
 // ---- pick one of a few ----
 
+void DrawCardUI::Awake() {
+  Quillmoor::Service<Game::Scene::Battle::IDrawCardChooser>::Register(this);
+  gameObject()->SetActive(false);
+}
+
+void DrawCardUI::OnDestroy() { Quillmoor::Service<Game::Scene::Battle::IDrawCardChooser>::Unregister(this); }
+
 void DrawCardUI::Select(const std::vector<std::shared_ptr<Game::Cards::Card>>& cards, OnCardSelect onSelect) {
   engine::GameObject* rect = CardRect ? CardRect.Get() : gameObject();
   for (engine::Transform* child : rect->transform().children()) engine::Destroy(child->gameObject());

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/IBattleUIServices.h"
 #include "cards/describe/IDescriberMessage.h"
 #include "cards/view/CardForDisplay.h"
 #include "engine/Behaviour.h"
@@ -52,15 +53,17 @@ class PlantAtalas : public engine::Behaviour {
   bool built_ = false;
 };
 
-class DrawCardUI : public engine::Behaviour {
+// Hidden while idle, so it is the battle's chooser from its creation to its
+// destruction rather than only while shown.
+class DrawCardUI : public engine::Behaviour, public Game::Scene::Battle::IDrawCardChooser {
  public:
-  using OnCardSelect = std::function<void(std::shared_ptr<Game::Cards::Card>)>;
   engine::Ref<engine::GameObject> CardRect;
 
-  void Awake() override { gameObject()->SetActive(false); }
-  void ShowUI() { gameObject()->SetActive(true); }
-  void CloseUI() { gameObject()->SetActive(false); }
-  void Select(const std::vector<std::shared_ptr<Game::Cards::Card>>& cards, OnCardSelect onSelect);
+  void Awake() override;
+  void OnDestroy() override;
+  void ShowUI() override { gameObject()->SetActive(true); }
+  void CloseUI() override { gameObject()->SetActive(false); }
+  void Select(const std::vector<std::shared_ptr<Game::Cards::Card>>& cards, OnCardSelect onSelect) override;
 };
 
 class MergeDetectPanel : public engine::Behaviour {
