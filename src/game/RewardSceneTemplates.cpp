@@ -466,8 +466,8 @@ void BuildStart(GameObject& root) {
   auto* scene = root.AddComponent<SceneStart>();
   root.AddComponent<Game::Scene::TablePointer>();
   GameObject* ground = dressing::AddGround(root, engine::Color(0.35f, 0.35f, 0.30f, 1));
+  // No title: the scene plays no entry animation, which would bring one in.
   scene->ground = ground;
-  dressing::AddTitle(*ground, "开始");
   scene->VCamera = dressing::AddEye(root);
   // The deck lies across the middle of the table; its pages turn with a click anywhere.
   scene->displayer = AddPicker(root, glm::vec3(0.0f, 0.7f, 0.9f), false);
