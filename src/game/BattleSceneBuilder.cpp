@@ -138,8 +138,10 @@ void BattleSceneBuilder::Build() {
   Game::UI::DialogUI::Build(*GameObject::Create("DialogUI"));
   // The opponent sits across the table for every battle of the run.
   Game::Dialog::OpponentAI::Build();
-  // Camera shakes and the full-screen effects of the battle.
-  GameObject::Create("MainCameraMgr")->AddComponent<Game::MainCameraMgr>()->AddWhiteOnly();
+  // Camera shakes and the full-screen effects of the battle; the opponent's speeches glitch the picture.
+  auto* cameraManager = GameObject::Create("MainCameraMgr")->AddComponent<Game::MainCameraMgr>();
+  cameraManager->AddWhiteOnly();
+  cameraManager->AddGlitch();
   auto* switcher = AddSceneSwitcher();
   AddRunDisplay();
 

@@ -19,7 +19,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/kit/UIKit.h"
-#include "run/scenes/SceneStart.h"
 #include "run/scenes/SceneSwitcher.h"
 
 namespace game {
@@ -31,38 +30,8 @@ using Game::Scene::SceneType;
 // Where the ground turn pivots: under the middle of the table, so a turn rolls
 // the old ground away over the table's edge and the new one up into its place.
 const glm::vec3 kGroundPivot{0.0f, -2.5f, 0.5f};
-// The window sits low on the screen, under the title on the ground.
-const glm::vec2 kWindowAnchor{0.5f, 0.24f};
-const glm::vec2 kWindowSize{760.0f, 340.0f};
-constexpr int kSceneCanvasOrder = SceneDressing::SceneCanvasOrder;
 
-// The scene's window: its title, a line, and the button that goes on.
-void AddWindow(GameObject& root, Game::Scene::PlainScene& scene, const std::string& line, const std::string& button) {
-  engine::ui::Canvas* canvas = Game::UI::Kit::AddSceneCanvas(root, kSceneCanvasOrder);
-  engine::ui::RectTransform* window = Game::UI::Kit::MakeWindow(canvas->transform(), scene.title, kWindowSize);
-  window->SetAnchors(kWindowAnchor, kWindowAnchor);
-  engine::ui::RectTransform* content = Game::UI::Kit::WindowContent(*window);
-  Game::UI::Kit::MakeLine(content->transform(), line);
-  engine::Ref<Game::Scene::PlainScene> live(&scene);
-  Game::UI::Kit::MakeButton(content->transform(), button, [live] {
-    if (live) live->LeadOn();
-  });
-}
-
-template <class Scene>
-std::function<void(GameObject&)> LeastScene(const std::string& title, engine::Color colour,
-                                            const std::string& line = "继续你的旅程", const std::string& button = "继续") {
-  return [title, colour, line, button](GameObject& root) {
-    auto* scene = root.AddComponent<Scene>();
-    scene->title = title;
-    GameObject* ground = SceneDressing::AddGround(root, colour);
-    scene->ground = ground;
-    SceneDressing::AddTitle(*ground, title);
-    AddWindow(root, *scene, line, button);
-  };
-}
-
-struct LeastSceneRow {
+struct SceneRow {
   SceneType type;
   std::function<void(GameObject&)> build;
 };
@@ -75,7 +44,7 @@ std::string InGameSceneTemplatePath(int sceneType) {
 
 void RegisterInGameSceneTemplates() {
   using namespace Game::Scene;
-  const LeastSceneRow rows[] = {
+  const SceneRow rows[] = {
       {SceneType::CardOption, RewardSceneTemplates::BuildCardOption},
       {SceneType::Store, StoreSceneTemplates::BuildStore},
       {SceneType::Fire, RewardSceneTemplates::BuildFire},
@@ -83,11 +52,11 @@ void RegisterInGameSceneTemplates() {
       {SceneType::Chest, RewardSceneTemplates::BuildChest},
       {SceneType::Merge, RewardSceneTemplates::BuildMerge},
       {SceneType::Lake, RewardSceneTemplates::BuildLake},
-      {SceneType::Start, LeastScene<SceneStart>("开始", engine::Color(0.35f, 0.35f, 0.30f, 1))},
+      {SceneType::Start, RewardSceneTemplates::BuildStart},
   };
   OverWorldTemplates::Register();
   engine::Templates::Register(InGameSceneTemplatePath(static_cast<int>(SceneType::OverWorld)), OverWorldTemplates::BuildScene);
-  for (const LeastSceneRow& row : rows) engine::Templates::Register(InGameSceneTemplatePath(static_cast<int>(row.type)), row.build);
+  for (const SceneRow& row : rows) engine::Templates::Register(InGameSceneTemplatePath(static_cast<int>(row.type)), row.build);
   engine::Templates::Register(BattleSceneBuilder::BattleTemplate, BattleSceneBuilder::BuildBattle);
 }
 

@@ -1,5 +1,7 @@
 #include "game/RewardSceneTemplates.h"
 
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
@@ -29,6 +31,7 @@
 #include "engine/ui/Text.h"
 #include "run/scenes/picker/CardDisplayer.h"
 #include "run/scenes/picker/CardSlot.h"
+#include "run/scenes/SceneStart.h"
 #include "cards/view/CardTemplates.h"
 #include "engine/Templates.h"
 #include "ui/kit/UIKit.h"
@@ -58,6 +61,16 @@ GameObject* Place(GameObject& parent, const std::string& name, const glm::vec3& 
   return object;
 }
 
+// The row of a three-card choice, centred on `centre`.
+Game::Scene::CardOptionDisplayer* AddOptionRow(GameObject& root, const glm::vec3& centre) {
+  GameObject* row = GameObject::Create("CardOptionDisplayer", &root.transform());
+  auto* displayer = row->AddComponent<Game::Scene::CardOptionDisplayer>();
+  displayer->DisplayGap = kCardGap;
+  displayer->DisplayCenter = Place(*row, "DisplayCenter", centre);
+  displayer->ShowPos = Place(*row, "ShowPos", kShowPlace);
+  return displayer;
+}
+
 // The picker's grid lies on the table left of the middle, tilted a little
 // towards the eye; its spacing is in its own units, scaled up here.
 const glm::vec3 kPickerCentre{-1.3f, 0.7f, 0.9f};
@@ -65,18 +78,20 @@ constexpr float kPickerScale = 8.5f;
 constexpr float kPickerTilt = -20.0f;
 const glm::vec3 kSlotSize{1.2f, 0.02f, 1.62f};
 
-Game::Scene::CardDisplayer* AddPicker(GameObject& root) {
+// `pages`: with buttons to turn the pages; without, the scene turns them itself.
+Game::Scene::CardDisplayer* AddPicker(GameObject& root, const glm::vec3& centre = kPickerCentre, bool pages = true) {
   GameObject* object = GameObject::Create("CardDisplayer", &root.transform());
-  object->transform().SetPosition(kPickerCentre);
+  object->transform().SetPosition(centre);
   object->transform().SetLocalEulerAngles(glm::vec3(kPickerTilt, 0.0f, 0.0f));
   object->transform().SetLocalScale(glm::vec3(kPickerScale));
   auto* picker = object->AddComponent<Game::Scene::CardDisplayer>();
   picker->cardTemplate = engine::Templates::TryLoad(Game::Cards::CardTemplates::DisplayCardPath);
   picker->CardScale = 0.95f / kPickerScale;
+  picker->tipText = dressing::AddTableText(root, "", centre + glm::vec3(0.0f, 0.5f, 1.9f), 44);
+  if (!pages) return picker;
   const engine::Color page(0.35f, 0.30f, 0.25f, 1);
   picker->prePageButton = dressing::AddTableButton(root, "上一页", glm::vec3(-3.9f, 0.4f, -1.2f), page);
   picker->nextPageButton = dressing::AddTableButton(root, "下一页", glm::vec3(1.3f, 0.4f, -1.2f), page);
-  picker->tipText = dressing::AddTableText(root, "", glm::vec3(-1.3f, 1.2f, 2.8f), 44);
   return picker;
 }
 
@@ -234,12 +249,7 @@ void BuildCardOption(GameObject& root) {
   scene->vCamera = dressing::AddEye(root);
   if (engine::Resources::Exists(std::string(kChoiceMusic) + ".wav")) scene->Music = engine::AudioClip::Load(kChoiceMusic);
 
-  GameObject* row = GameObject::Create("CardOptionDisplayer", &root.transform());
-  auto* displayer = row->AddComponent<Game::Scene::CardOptionDisplayer>();
-  displayer->DisplayGap = kCardGap;
-  displayer->DisplayCenter = Place(*row, "DisplayCenter", kRowCentre);
-  displayer->ShowPos = Place(*row, "ShowPos", kShowPlace);
-  scene->displayer = displayer;
+  scene->displayer = AddOptionRow(root, kRowCentre);
 
   scene->RefreshButton = dressing::AddTableButton(root, "刷新", kRefreshPlace, engine::Color(0.55f, 0.35f, 0.20f, 1));
   engine::TextRenderer* tip = dressing::AddTableText(root, SceneCardOption::FreeRefreshTip, kRefreshTipPlace, 36);
@@ -396,6 +406,73 @@ void BuildFire(GameObject& root) {
   for (engine::ui::Button* button : {scene->UpgradeButton.Get(), sleep, scene->DeleteButton.Get(), leave})
     button->transform().SetParent(&panel->transform(), false);
   scene->sleepPanel = AddSleepPanel(root);
+}
+
+}  // namespace game::RewardSceneTemplates
+
+namespace game::RewardSceneTemplates {
+
+namespace {
+
+// The picture of the map the opponent explains on the tutorial run: a board
+// standing behind the table with rows of rooms joined by paths, the boss's room
+// alone at the top.
+GameObject* AddMapPicture(GameObject& root, const glm::vec3& at) {
+  GameObject* board = GameObject::Create("MapPicture", &root.transform());
+  board->transform().SetPosition(at);
+  board->transform().SetRotation(dressing::FacingEye(at));
+  board->transform().SetLocalScale(glm::vec3(0.8f));
+  auto quad = [board](const std::string& name, const glm::vec3& local, const glm::vec2& size, float roll,
+                      const engine::Color& colour) {
+    GameObject* piece = GameObject::Create(name, &board->transform());
+    piece->transform().SetLocalPosition(local);
+    piece->transform().SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, roll));
+    piece->transform().SetLocalScale(glm::vec3(size, 1.0f));
+    auto* renderer = piece->AddComponent<engine::MeshRenderer>();
+    renderer->mesh = engine::Mesh::Quad();
+    renderer->SetMaterial(engine::Material::Create("Lit"));
+    renderer->material()->SetColor(colour);
+  };
+  quad("Parchment", glm::vec3(0.0f), glm::vec2(5.2f, 3.2f), 0.0f, engine::Color(0.78f, 0.70f, 0.52f, 1));
+  // Rooms: three rows of three, then the boss; each row's rooms lead up to the next.
+  const engine::Color room(0.30f, 0.24f, 0.18f, 1);
+  const engine::Color path(0.52f, 0.44f, 0.32f, 1);
+  const float rows[] = {-1.05f, -0.35f, 0.35f};
+  const float columns[] = {-1.5f, 0.0f, 1.5f};
+  const glm::vec2 boss{0.0f, 1.05f};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) {
+      const glm::vec2 from{columns[c], rows[r]};
+      const glm::vec2 to = r == 2 ? boss : glm::vec2(columns[c], rows[r + 1]);
+      const glm::vec2 mid = (from + to) * 0.5f;
+      const glm::vec2 along = to - from;
+      const float roll = glm::degrees(std::atan2(along.y, along.x)) - 90.0f;
+      quad("Path", glm::vec3(mid, -0.005f), glm::vec2(0.06f, glm::length(along)), roll, path);
+      quad("Room", glm::vec3(from, -0.01f), glm::vec2(0.32f, 0.32f), 45.0f, room);
+    }
+  quad("Boss", glm::vec3(boss, -0.01f), glm::vec2(0.5f, 0.5f), 45.0f, engine::Color(0.62f, 0.16f, 0.12f, 1));
+  // In the upper left corner, clear of the boss's room.
+  auto* title = dressing::AddTableText(*board, "地图", at, 56);
+  title->transform().SetLocalPosition(glm::vec3(-1.95f, 1.2f, -0.02f));
+  title->transform().SetLocalEulerAngles(glm::vec3(0.0f));
+  title->color = engine::Color(0.25f, 0.18f, 0.12f, 1);
+  return board;
+}
+
+}  // namespace
+
+void BuildStart(GameObject& root) {
+  using Game::Scene::SceneStart;
+  auto* scene = root.AddComponent<SceneStart>();
+  root.AddComponent<Game::Scene::TablePointer>();
+  GameObject* ground = dressing::AddGround(root, engine::Color(0.35f, 0.35f, 0.30f, 1));
+  // No title: the scene plays no entry animation, which would bring one in.
+  scene->ground = ground;
+  scene->VCamera = dressing::AddEye(root);
+  // The deck lies across the middle of the table; its pages turn with a click anywhere.
+  scene->displayer = AddPicker(root, glm::vec3(0.0f, 0.7f, 0.9f), false);
+  scene->optionDisplayer = AddOptionRow(root, glm::vec3(0.0f, 0.78f, -1.0f));
+  scene->map = AddMapPicture(root, glm::vec3(0.0f, 1.25f, 0.0f));
 }
 
 }  // namespace game::RewardSceneTemplates

@@ -20,6 +20,7 @@
 #include "framework/Service.h"
 #include "framework/dressing/Button3D.h"
 #include "game/GameBootstrap.h"
+#include "game/StartScenePass.h"
 #include "run/Player.h"
 #include "run/RogueManager.h"
 #include "run/save/SaveManager.h"
@@ -102,6 +103,7 @@ class Campfire : public testsupport::EngineTest {
     SaveManager::ClearCurrent();
     ASSERT_TRUE(game::GameBootstrap::Start("Main"));
     StepSeconds(1.0f, kFrame);
+    ASSERT_TRUE(gametests::PassStartScene([this](float seconds) { StepSeconds(seconds, kFrame); }));
   }
   void TearDown() override {
     SaveManager::ClearCurrent();

@@ -31,6 +31,7 @@
 #include "framework/dressing/Button3D.h"
 #include "game/GameBootstrap.h"
 #include "game/OpponentSpeech.h"
+#include "game/StartScenePass.h"
 #include "run/RogueManager.h"
 #include "run/save/SaveManager.h"
 #include "run/save/SceneDataBridge.h"
@@ -79,6 +80,7 @@ class CardReward : public testsupport::EngineTest {
     Quillmoor::UserSetting::SetNeedFlipCard(false);
     Quillmoor::UserSetting::SetUseMobileClickType(false);
     StepSeconds(1.0f, kFrame);
+    ASSERT_TRUE(gametests::PassStartScene([this](float seconds) { StepSeconds(seconds, kFrame); }));
   }
   // The run resumed from its save, as the menu's continue does.
   void Resume() {

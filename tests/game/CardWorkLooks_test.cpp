@@ -19,6 +19,7 @@
 #include "framework/UserSetting.h"
 #include "framework/dressing/Button3D.h"
 #include "game/GameBootstrap.h"
+#include "game/StartScenePass.h"
 #include "run/RogueManager.h"
 #include "run/save/SaveManager.h"
 #include "run/save/SceneDataBridge.h"
@@ -59,6 +60,7 @@ class CardWorkLooks : public testsupport::EngineTest {
     Game::Rogue::SaveManager::ClearCurrent();
     if (!game::GameBootstrap::Start("Main")) return false;
     StepSeconds(1.0f);
+    if (!gametests::PassStartScene([this](float seconds) { StepSeconds(seconds); })) return false;
     Quillmoor::UserSetting::SetNeedFlipCard(false);
     Quillmoor::UserSetting::ShouldUseSwitchAnimation = false;
     // The pointer rests over the bottom edge, away from what it could light.

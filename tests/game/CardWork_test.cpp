@@ -19,6 +19,7 @@
 #include "framework/event/EventMgr.h"
 #include "framework/event/GameEventMessage.h"
 #include "game/GameBootstrap.h"
+#include "game/StartScenePass.h"
 #include "run/Player.h"
 #include "run/RogueManager.h"
 #include "run/save/SaveManager.h"
@@ -57,6 +58,7 @@ class CardWork : public testsupport::EngineTest {
     Game::Rogue::SaveManager::ClearCurrent();
     ASSERT_TRUE(game::GameBootstrap::Start("Main"));
     StepSeconds(1.0f, kFrame);
+    ASSERT_TRUE(gametests::PassStartScene([this](float seconds) { StepSeconds(seconds, kFrame); }));
   }
   void TearDown() override {
     Game::Rogue::SaveManager::ClearCurrent();

@@ -25,6 +25,7 @@
 #include "framework/input/MyInput.h"
 #include "game/BattleSceneBuilder.h"
 #include "game/GameBootstrap.h"
+#include "game/StartScenePass.h"
 #include "run/RogueManager.h"
 #include "run/save/SaveManager.h"
 #include "run/scenes/SceneSwitcher.h"
@@ -286,6 +287,7 @@ TEST_F(ConsoleCommands, TheRunCommandsActOnTheRunAndItsSave) {
   Game::Rogue::SaveManager::ClearCurrent();
   ASSERT_TRUE(game::GameBootstrap::Start("Main"));
   StepSeconds(1.0f);
+  ASSERT_TRUE(gametests::PassStartScene([this](float seconds) { StepSeconds(seconds); }));
   auto* run = Game::Rogue::RogueManager::Instance();
   ASSERT_TRUE(run && run->GetPlayer());
   const int money = run->GetMoney();
@@ -300,6 +302,8 @@ TEST_F(ConsoleCommands, TheRunCommandsActOnTheRunAndItsSave) {
   Submit("item verdantBLESSING");
   EXPECT_TRUE(run->GetPlayer()->OwnsItem(Game::ITEM::ItemType::VerdantBlessing)) << "item names in any case";
   EXPECT_FALSE(Console()->console->IsEnable());
+  // The opponent remarks on the open console; the player clicks it away.
+  gametests::ClickThroughSpeech([this](float seconds) { StepSeconds(seconds); });
   log.Clear();
   Submit("LoadNewMap 0");
   EXPECT_TRUE(log.Contains("cant load current map"));

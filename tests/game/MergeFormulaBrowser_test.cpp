@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "framework/input/MyInput.h"
 #include "game/GameBootstrap.h"
+#include "game/StartScenePass.h"
 #include "run/save/SaveManager.h"
 #include "run/save/SceneDataBridge.h"
 #include "support/EngineFixture.h"
@@ -44,6 +45,7 @@ class MergeFormulaBrowser : public testsupport::EngineTest {
     Game::Rogue::SaveManager::ClearCurrent();
     ASSERT_TRUE(game::GameBootstrap::Start("Main"));
     StepSeconds(1.0f);
+    ASSERT_TRUE(gametests::PassStartScene([this](float seconds) { StepSeconds(seconds); }));
     panel = MergeFormulaPanel::Instance();
     ASSERT_TRUE(panel);
   }

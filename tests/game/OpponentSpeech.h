@@ -34,6 +34,8 @@ inline void ClickThroughSpeech(const std::function<void(float)>& stepSeconds, in
   engine::Input::MoveMouse(glm::vec2(screen.x * 0.5f, screen.y * 0.6f));
   for (int i = 0; i < maxClicks && SpeechWaits(); ++i) {
     stepSeconds(Game::Dialog::OpponentAI::SentenceMinimumTime + 0.05f);
+    // The last sentence's tail may have ended meanwhile: no click after the speech.
+    if (!SpeechWaits()) break;
     engine::Input::PressMouseButton(0);
     stepSeconds(kFrame);
     engine::Input::ReleaseMouseButton(0);

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameBootstrap.h"
 #include "game/OverWorldTemplates.h"
+#include "game/StartScenePass.h"
 #include "cards/config/ConfigLoader.h"
 #include "run/MapConfigSO.h"
 #include "run/RogueManager.h"
@@ -51,6 +52,7 @@ class OverWorldTest : public testsupport::EngineTest {
     game::GameBootstrap::RegisterAll();
     ASSERT_TRUE(game::GameBootstrap::Start("Main"));
     StepSeconds(3.0f, kCoarse);
+    ASSERT_TRUE(gametests::PassStartScene([this](float seconds) { StepSeconds(seconds, kCoarse); }));
     switcher = Game::Scene::SceneSwitcher::Instance();
     rogue = Game::Rogue::RogueManager::Instance();
     ASSERT_TRUE(switcher && rogue);

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "OverWorldSupport.h"
+#include "game/StartScenePass.h"
 #include "battle/SceneBattle.h"
 #include "engine/Templates.h"
 #include "engine/anim/Animator.h"
@@ -324,6 +325,7 @@ class OverWorldResume : public testsupport::EngineTest {
 
 TEST_F(OverWorldResume, ARunSavedOnTheMapIsContinuedOnTheSameMap) {
   ASSERT_TRUE(game::GameBootstrap::Start("Main"));
+  ASSERT_TRUE(gametests::PassStartScene([this](float seconds) { StepSeconds(seconds, 1.0f / 30.0f); }));
   Settle();
   auto* scene = OpenMap();
   ASSERT_TRUE(scene && scene->mapRenderer);

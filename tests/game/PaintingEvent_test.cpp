@@ -23,6 +23,7 @@
 #include "framework/Service.h"
 #include "framework/input/MyInput.h"
 #include "game/GameBootstrap.h"
+#include "game/StartScenePass.h"
 #include "run/RogueManager.h"
 #include "run/overworld/MapNode.h"
 #include "run/overworld/NodeClick.h"
@@ -102,6 +103,7 @@ class PaintingEvent : public testsupport::EngineTest {
   void PlayThePaintingEvent() {
     ASSERT_TRUE(game::GameBootstrap::Start("Main"));
     StepSeconds(2.0f, 1.0f / 30.0f);
+    ASSERT_TRUE(gametests::PassStartScene([this](float seconds) { StepSeconds(seconds, 1.0f / 30.0f); }));
     auto* rogue = Game::Rogue::RogueManager::Instance();
     auto* window = GameEventPanel::Instance();
     ASSERT_TRUE(rogue && window && DrawBroadPanel::Instance());

@@ -6,6 +6,7 @@
 #include "battle/BattleConfig.h"
 #include "engine/Paths.h"
 #include "game/GameBootstrap.h"
+#include "game/StartScenePass.h"
 #include "run/RogueManager.h"
 #include "run/overworld/Map.h"
 #include "run/overworld/MapManager.h"
@@ -68,6 +69,7 @@ TEST_F(RunStart, ANewRunOpensOnTheStartSceneAndASavedOneWhereItWasSaved) {
 // is saved when it is entered.
 TEST_F(RunStart, AWonBattleSavesTheSceneItLeadsTo) {
   OpenMain();
+  ASSERT_TRUE(gametests::PassStartScene([this](float seconds) { StepSeconds(seconds, 1.0f / 30.0f); }));
   auto* rogue = Game::Rogue::RogueManager::Instance();
   ASSERT_TRUE(rogue);
   auto pool = rogue->GetRandomCardDatas(Game::Cards::CardAccess::Creature, 2);
@@ -108,6 +110,7 @@ TEST_F(RunStart, AWonBattleSavesTheSceneItLeadsTo) {
 // becomes the run's save.
 TEST_F(RunStart, AfterTheBossesRewardTheRunGoesOnOnTheNextMap) {
   OpenMain();
+  ASSERT_TRUE(gametests::PassStartScene([this](float seconds) { StepSeconds(seconds, 1.0f / 30.0f); }));
   auto* rogue = Game::Rogue::RogueManager::Instance();
   ASSERT_TRUE(rogue && rogue->MapConfigs.size() >= 2);
   auto cards = rogue->GetRandomCardDatas(Game::Cards::CardAccess::Creature, 2);

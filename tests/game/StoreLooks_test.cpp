@@ -11,6 +11,7 @@
 #include "engine/render/TextRenderer.h"
 #include "framework/UserSetting.h"
 #include "game/GameBootstrap.h"
+#include "game/StartScenePass.h"
 #include "run/Player.h"
 #include "run/RogueManager.h"
 #include "run/save/SaveManager.h"
@@ -48,6 +49,7 @@ class StoreLooks : public testsupport::EngineTest {
     Game::Rogue::SaveManager::ClearCurrent();
     if (!game::GameBootstrap::Start("Main")) return false;
     StepSeconds(1.0f);
+    if (!gametests::PassStartScene([this](float seconds) { StepSeconds(seconds); })) return false;
     Quillmoor::UserSetting::ShouldUseSwitchAnimation = false;
     engine::Input::MoveMouse(glm::vec2(640.0f, 715.0f));
     return true;

@@ -26,6 +26,7 @@
 #include "framework/Service.h"
 #include "framework/UserSetting.h"
 #include "game/GameBootstrap.h"
+#include "game/StartScenePass.h"
 #include "run/IPlayerItems.h"
 #include "run/Player.h"
 #include "run/RogueManager.h"
@@ -104,6 +105,7 @@ class Store : public testsupport::EngineTest {
     Step();
     Quillmoor::UserSetting::SetUseMobileClickType(false);
     StepSeconds(1.0f, kFrame);
+    ASSERT_TRUE(gametests::PassStartScene([this](float seconds) { StepSeconds(seconds, kFrame); }));
   }
   void Resume() {
     Game::Rogue::SceneDataBridge::saveData = SaveManager::Load();

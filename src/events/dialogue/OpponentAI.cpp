@@ -80,11 +80,13 @@ void OpponentAI::Start() { Box(true); }
 void OpponentAI::OnEnable() {
   Quillmoor::Service<Game::Cards::Skill::IOpponentLines>::Register(this);
   Quillmoor::Service<Game::Scene::Battle::IBattleOpponent>::Register(this);
+  Quillmoor::Service<Game::Scene::IRunOpponent>::Register(this);
   OpponentSpeakRegister::Register();
 }
 
 void OpponentAI::OnDisable() {
   OpponentSpeakRegister::Unregister();
+  Quillmoor::Service<Game::Scene::IRunOpponent>::Unregister(this);
   Quillmoor::Service<Game::Scene::Battle::IBattleOpponent>::Unregister(this);
   Quillmoor::Service<Game::Cards::Skill::IOpponentLines>::Unregister(this);
 }

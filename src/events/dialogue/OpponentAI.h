@@ -22,6 +22,7 @@
 #include "engine/Routine.h"
 #include "events/dialogue/OponentSpeakSequence.h"
 #include "framework/BaseMonoManager.h"
+#include "run/scenes/IRunOpponent.h"
 #include "skills/IOpponentLines.h"
 
 namespace engine {
@@ -39,7 +40,8 @@ class IDialogBox;
 
 class OpponentAI : public Quillmoor::BaseMonoManager<OpponentAI>,
                    public Game::Cards::Skill::IOpponentLines,
-                   public Game::Scene::Battle::IBattleOpponent {
+                   public Game::Scene::Battle::IBattleOpponent,
+                   public Game::Scene::IRunOpponent {
  public:
   static constexpr float FigureSettleTime = 1.0f;
   static constexpr float SpeechLeadIn = 0.1f;
@@ -75,7 +77,8 @@ class OpponentAI : public Quillmoor::BaseMonoManager<OpponentAI>,
   engine::Routine Hide() override;
   // The throttled speech of a key: spoken on its first trigger and then on
   // every turnCount-th one; ends when the speech has.
-  engine::Routine Speak(std::string dialogId, int turnCount, std::optional<bool> shouldFocusCamera = std::nullopt);
+  engine::Routine Speak(std::string dialogId, int turnCount,
+                        std::optional<bool> shouldFocusCamera = std::nullopt) override;
   // Starts a random variant of the key at once, unthrottled.
   void ISpeak(const std::string& dialogId);
   // A given variant, unless a speech is running.
@@ -90,6 +93,8 @@ class OpponentAI : public Quillmoor::BaseMonoManager<OpponentAI>,
   void ClearTurnMap() { turnCountMap.clear(); }
   void Emotion(EmotionType) {}
 
+  void SetCameraPriority(int priority) override;
+
   // Speeches started and not yet ended, the running one first.
   std::size_t QueuedSpeechCount() const { return speechQueue_.size(); }
 
@@ -98,7 +103,6 @@ class OpponentAI : public Quillmoor::BaseMonoManager<OpponentAI>,
   engine::Routine AppearRoutine(NPCType type);
   engine::Routine HideRoutine();
   IDialogBox* Box(bool reportMissing);
-  void SetCameraPriority(int priority);
 
   std::deque<int> speechQueue_;
   int nextSpeechId_ = 0;

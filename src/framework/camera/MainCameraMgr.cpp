@@ -28,7 +28,8 @@ void main() {
 constexpr float kWhiteOnlyLift = 0.2f;
 
 // A broken signal: bands of the picture slip sideways and its colours split,
-// flickering with time; the stronger the effect, the wider the slips.
+// flickering with time; the stronger the effect, the wider the slips. Held mild
+// enough that the table stays readable while the opponent speaks over it.
 const char* kGlitch = R"(
 uniform float _Strength;
 float hash(float n) { return fract(sin(n) * 43758.5453); }
@@ -36,13 +37,13 @@ void main() {
   float s = clamp(_Strength, 0.0, 1.0);
   float t = floor(_Time * 24.0);
   float band = floor(vUv.y * 36.0);
-  float slip = (hash(band * 1.7 + t) - 0.5) * step(0.72, hash(band + t * 3.1)) * 0.12 * s;
+  float slip = (hash(band * 1.7 + t) - 0.5) * step(0.72, hash(band + t * 3.1)) * 0.05 * s;
   vec2 uv = vec2(fract(vUv.x + slip), vUv.y);
-  float split = 0.012 * s;
+  float split = 0.006 * s;
   float r = texture(_MainTex, uv + vec2(split, 0.0)).r;
   float g = texture(_MainTex, uv).g;
   float b = texture(_MainTex, uv - vec2(split, 0.0)).b;
-  float line = 1.0 - 0.18 * s * step(0.5, fract(vUv.y * 240.0));
+  float line = 1.0 - 0.12 * s * step(0.5, fract(vUv.y * 240.0));
   fragColor = vec4(vec3(r, g, b) * line, 1.0);
 }
 )";
