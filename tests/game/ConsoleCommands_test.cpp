@@ -318,6 +318,7 @@ TEST_F(ConsoleCommands, EventsAndFightInARunShowWhatTheyNameAndSaveTheBattle) {
   Game::Rogue::SaveManager::ClearCurrent();
   ASSERT_TRUE(game::GameBootstrap::Start("Main"));
   StepSeconds(1.0f);
+  ASSERT_TRUE(gametests::PassStartScene([this](float seconds) { StepSeconds(seconds); }));
   auto* panel = engine::FindObjectOfType<Game::UI::GameEventPanel>();
   ASSERT_TRUE(panel);
   auto* switcher = Game::Scene::SceneSwitcher::Instance();
@@ -336,6 +337,8 @@ TEST_F(ConsoleCommands, EventsAndFightInARunShowWhatTheyNameAndSaveTheBattle) {
   Submit("events open graffiti_commission");
   EXPECT_TRUE(panel->IsShown());
   EXPECT_FALSE(Console()->console->IsEnable());
+  // The opponent remarks on the open console; the player clicks it away.
+  gametests::ClickThroughSpeech([this](float seconds) { StepSeconds(seconds); });
   panel->ClosePanel();
   Step();
 
