@@ -253,7 +253,7 @@ GameEvents = {
       description = "退潮后的礁石间留下一汪清水，贝壳和海草之间似乎藏着什么东西。",
       image = "Image/TidePool",
       options = {
-        { id = "opt_dig", text = "伸手去捞（失去 4 点生命，随机获得一件：水壶 / 小圆盾 / 袜子）", close_panel = true,
+        { id = "opt_dig", text = "伸手去捞（失去 4 点生命，随机一件：水壶/小圆盾/袜子）", close_panel = true,
           enable_if = function(ctx) return ctx.hp > 4 end,
           on_select = function()
             if not Bridge.TryLoseHp(4) then return false end
@@ -346,7 +346,7 @@ GameEvents = {
             Bridge.GainCards("SunBean", 2)
             return true
           end },
-        { id = "opt_lottery", text = "抽奖（40 金币，随机获得一件：瓶装阳光 / 太阳能板 / 大葱）", close_panel = true,
+        { id = "opt_lottery", text = "抽奖（40 金币，随机一件：瓶装阳光/太阳能板/大葱）", close_panel = true,
           enable_if = function(ctx) return ctx.money >= 40 end,
           on_select = function()
             if not Bridge.TryCostMoney(40) then return false end
@@ -418,7 +418,7 @@ GameEvents = {
               title = "余音绕梁",
               description = "歌声里讲的是一场还没打完的仗。诗人问你还想要什么。",
               options = {
-                { id = "opt_encore", text = "再来一首（随机获得 1 张技能牌：阳光斩 / 急救 / 雷击）", close_panel = true,
+                { id = "opt_encore", text = "再来一首（随机一张技能牌：阳光斩/急救/雷击）", close_panel = true,
                   on_select = function() Bridge.AddCardRandom({ "SunSlash", "FirstAid", "Thunder" }) return true end },
                 { id = "opt_applaud", text = "鼓掌离开", close_panel = true,
                   on_select = function() return true end },
@@ -465,7 +465,7 @@ GameEvents = {
           on_select = function()
             return Bridge.OpenScene("Fire")
           end },
-        { id = "opt_search", text = "翻找帐篷（失去 2 点生命，随机获得一件：急救包 / 糖果 / 法棍）", close_panel = true,
+        { id = "opt_search", text = "翻找帐篷（失去 2 点生命，随机一件：急救包/糖果/法棍）", close_panel = true,
           enable_if = function(ctx) return ctx.hp > 2 end,
           on_select = function()
             if not Bridge.LoseHp(2) then return false end

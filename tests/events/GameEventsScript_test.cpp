@@ -145,7 +145,7 @@ TEST_F(AuthoredEventsTest, TheRandomPoolShowsEachEligibleEventOnceOnAMap) {
   while (manager->TryDisplayRandomEventFromLua(4)) {
     ASSERT_TRUE(seen.insert(panel.Last().EventId).second) << panel.Last().EventId << " shown twice";
   }
-  EXPECT_GE(seen.size(), 8u);
+  EXPECT_GE(seen.size(), 18u);
 }
 
 }  // namespace
