@@ -129,10 +129,16 @@ TEST_F(AuthoredBattleTable, EveryBattleFitsItsGroundAndTheKindsGrowInStrength) {
       }
     }
     EXPECT_FALSE(enemies.empty());
+    bool waterEnemy = false;
     for (CardType type : enemies)
       if (std::find(std::begin(kWaterEnemies), std::end(kWaterEnemies), type) != std::end(kWaterEnemies)) {
         EXPECT_TRUE(water) << Quillmoor::EnumToString(type) << " on a ground without water";
+        waterEnemy = true;
       }
+    // A fight on the water brings the water's own enemies; the boss is the same everywhere.
+    if (water && config->battleType != battle::BattleType::Boss) {
+      EXPECT_TRUE(waterEnemy) << "a water battle with no enemy of the water";
+    }
 
     const std::string name = AssetName(path);
     for (const char* kind : {"weak", "strong", "elite"})
