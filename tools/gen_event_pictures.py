@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from paint import Canvas, capsule, circle, ellipse, polygon, rect, shade, star, union  # noqa: E402
+from paint import Canvas, capsule, circle, ellipse, polygon, polyline, rect, regular, shade, star, union  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "Image")
@@ -131,9 +131,132 @@ def well():
     return c
 
 
+def tide_pool():
+    c = Canvas(SIZE)
+    backdrop(c, "#3a8aa8", "#123040")
+    c.fill(ellipse(50, 66, 36, 16), "#2f6f9a", line=INK, lw=2, shadow=3)
+    c.fill(ellipse(44, 62, 14, 4), "#bfe9ff", alpha=0.5)
+    c.fill(ellipse(26, 48, 10, 7) | ellipse(76, 50, 9, 6), "#8d8a86", line=INK, lw=1.8)
+    shell = polygon([(58, 70), (70, 56), (76, 72)]) | circle(67, 70, 8)
+    c.fill(shell, "#f2b8a0", line=INK, lw=1.6)
+    c.fill(capsule(36, 76, 34, 56, 1.4) | capsule(40, 76, 44, 60, 1.2), "#4caf50")
+    return c
+
+
+def caravan():
+    c = Canvas(SIZE)
+    backdrop(c, "#9a6a3a", "#2e1e10")
+    c.fill(ellipse(50, 82, 40, 8), "#5a3c22", alpha=0.8)
+    c.fill(rect(48, 54, 28, 14, 2), "#a0703e", line=INK, lw=2, shadow=3)
+    c.fill(polygon([(20, 40), (50, 24), (76, 40)]), "#e8dcc0", line=INK, lw=2)
+    for x in (32, 64):
+        c.fill(circle(x, 72, 9), "#5a3c22", line=INK, lw=2)
+        c.fill(circle(x, 72, 2.5), "#c9a060")
+    c.fill(capsule(76, 60, 90, 52, 1.5), "#8a5a32", line=INK)
+    return c
+
+
+def moon_garden():
+    c = Canvas(SIZE)
+    backdrop(c, "#2c3a6a", "#0e1228")
+    c.fill(circle(72, 28, 11), "#f6f1c8", line="#c9c090", lw=1.5)
+    c.fill(circle(76, 25, 10), "#2c3a6a")
+    for (x, h, col) in [(30, 40, "#f2c531"), (50, 32, "#e8e0ff"), (68, 44, "#f2c531")]:
+        c.fill(capsule(x, 84, x, 84 - h * 0.8, 1.5), "#4caf50")
+        c.fill(star(x, 84 - h, 8, 4, 8), col, line=INK, lw=1.4)
+        c.fill(circle(x, 84 - h, 3), "#8a5a32")
+    return c
+
+
+def grave():
+    c = Canvas(SIZE)
+    backdrop(c, "#4a4a5a", "#16161e")
+    c.fill(ellipse(50, 80, 34, 8), "#3a2c1c")
+    c.fill(rect(50, 58, 16, 20, 1) | circle(50, 40, 16), "#9a9aa6", line=INK, lw=2, shadow=4)
+    c.fill(rect(50, 48, 8, 1.6) | rect(50, 46, 1.6, 8), "#5a5a66")
+    c.fill(capsule(78, 84, 70, 30, 1.4), "#8a5a32", line=INK)
+    c.fill(polygon([(64, 26), (78, 22), (80, 34), (68, 36)]), "#c7ccd6", line=INK, lw=1.5)
+    return c
+
+
+def festival():
+    c = Canvas(SIZE)
+    backdrop(c, "#d89a3a", "#5a3010")
+    c.fill(capsule(50, 88, 50, 20, 1.6), "#8a5a32", line=INK)
+    c.fill(polygon([(52, 20), (84, 28), (52, 38)]), "#ffd23c", line=INK, lw=1.8)
+    c.fill(circle(32, 44, 12), "#ffd23c", line="#9a6a00", lw=1.8, shadow=3)
+    c.fill(star(32, 44, 18, 13, 12), "#fff3a0", alpha=0.35)
+    for (x, col) in [(24, "#e0463a"), (40, "#3f8ad8"), (62, "#4caf50"), (78, "#f6f1e4")]:
+        c.fill(polygon([(x - 5, 66), (x + 5, 66), (x, 76)]), col, line=INK, lw=1)
+    c.fill(capsule(16, 66, 86, 66, 0.6), INK)
+    return c
+
+
+def frozen_lake():
+    c = Canvas(SIZE)
+    backdrop(c, "#8ac0e0", "#1c3a5a")
+    c.fill(ellipse(50, 64, 38, 18), "#d8f0ff", line=INK, lw=2, shadow=3)
+    c.fill(polyline([(30, 60), (42, 66), (50, 58), (62, 68), (72, 62)], 0.9), "#6a9ac0")
+    c.fill(regular(50, 64, 8, 6), "#5ab0e8", line=INK, lw=1.4)
+    c.fill(star(50, 64, 4, 2, 6), "#ffffff")
+    c.fill(capsule(26, 30, 26, 44, 1.2) | capsule(20, 37, 32, 37, 1.2), "#ffffff", alpha=0.8)
+    return c
+
+
+def lab():
+    c = Canvas(SIZE)
+    backdrop(c, "#3a6a4a", "#10201a")
+    flask = polygon([(44, 30), (56, 30), (56, 46), (72, 78), (28, 78), (44, 46)])
+    c.fill(flask, "#e8f6ee", line=INK, lw=2, alpha=0.9, shadow=3)
+    c.fill(polygon([(37, 62), (63, 62), (72, 78), (28, 78)]), "#7ae05a")
+    c.fill(rect(50, 28, 8, 3, 1), "#8a5a32", line=INK)
+    for (x, y, r) in [(46, 20, 4), (56, 14, 5), (48, 8, 3)]:
+        c.fill(circle(x, y, r), "#9ae07a", alpha=0.55)
+    c.fill(circle(44, 70, 2.5) | circle(56, 68, 2), "#dcffd0")
+    return c
+
+
+def bard():
+    c = Canvas(SIZE)
+    backdrop(c, "#7a4a7a", "#24122a")
+    c.fill(ellipse(46, 62, 18, 16) | ellipse(46, 44, 12, 10), "#c8803a", line=INK, lw=2, shadow=3)
+    c.fill(circle(46, 58, 5), "#3a2010")
+    c.fill(capsule(52, 38, 76, 18, 2.2), "#8a5a32", line=INK)
+    c.fill(rect(78, 16, 4, 3, 1, -40), "#5a3c22", line=INK)
+    for (x, y) in [(26, 28), (70, 44)]:
+        c.fill(circle(x, y + 6, 3) | capsule(x + 2.5, y + 6, x + 2.5, y - 4, 0.7), "#f6f1e4")
+    return c
+
+
+def vines():
+    c = Canvas(SIZE)
+    backdrop(c, "#3a5a2a", "#101a0c")
+    c.fill(polyline([(14, 80), (30, 60), (24, 40), (40, 22)], 2.2), "#2e7a2e")
+    c.fill(polyline([(86, 82), (70, 62), (78, 42), (62, 20)], 2.2), "#2e7a2e")
+    for (x, y, d) in [(28, 58, 30), (26, 40, -30), (72, 60, -30), (76, 42, 30)]:
+        c.fill(ellipse(x, y, 6, 3, d), "#6ccf5a", line=INK, lw=1)
+    c.fill(ellipse(50, 64, 14, 17), "#b0783a", line=INK, lw=2, shadow=4)
+    c.fill(circle(45, 60, 2.2) | circle(55, 60, 2.2), INK)
+    return c
+
+
+def camp():
+    c = Canvas(SIZE)
+    backdrop(c, "#6a4a2a", "#180e08")
+    c.fill(polygon([(14, 74), (36, 30), (58, 74)]), "#b8a070", line=INK, lw=2, shadow=3)
+    c.fill(polygon([(30, 74), (36, 52), (42, 74)]), "#3a2a1a")
+    c.fill(capsule(60, 80, 84, 72, 2) | capsule(60, 72, 84, 80, 2), "#8a5a32", line=INK)
+    c.fill(polygon([(64, 74), (72, 50), (80, 74)]), "#f2a03a")
+    c.fill(polygon([(68, 74), (72, 60), (76, 74)]), "#ffe080")
+    c.fill(circle(72, 66, 16), "#f2a03a", alpha=0.2)
+    return c
+
+
 PICTURES = {
     "Imitator": imitator, "Merchant": merchant, "Altar": altar, "Oath": oath, "Shrine": shrine,
     "Compost": compost, "Greenhouse": greenhouse, "Market": market, "Mist": mist, "Well": well,
+    "TidePool": tide_pool, "Caravan": caravan, "MoonGarden": moon_garden, "Grave": grave, "Festival": festival,
+    "FrozenLake": frozen_lake, "Lab": lab, "Bard": bard, "Vines": vines, "Camp": camp,
 }
 
 

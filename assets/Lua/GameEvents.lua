@@ -244,9 +244,234 @@ GameEvents = {
             if not Bridge.OpenScene("Lake") then Bridge.GainItem("Cola") end
             return true
           end },
-        { id = "opt_drink", text = "喝一口井水（失去 2 点最大生命，回复信心）", close_panel = true,
-          enable_if = function(ctx) return ctx.maxHp > 2 end,
-          on_select = function() return Bridge.TryLoseMaxHp(2) end },
+        leave(),
+      },
+    },
+    {
+      id = "tide_pool",
+      title = "潮池",
+      description = "退潮后的礁石间留下一汪清水，贝壳和海草之间似乎藏着什么东西。",
+      image = "Image/TidePool",
+      options = {
+        { id = "opt_dig", text = "伸手去捞（失去 4 点生命，随机一件：水壶/小圆盾/袜子）", close_panel = true,
+          enable_if = function(ctx) return ctx.hp > 4 end,
+          on_select = function()
+            if not Bridge.TryLoseHp(4) then return false end
+            Bridge.AddItemRandom({ "Kettle", "SmallRoundShield", "Socks" })
+            return true
+          end },
+        { id = "opt_paddle", text = "在水边歇脚（前往湖畔）", close_panel = true,
+          on_select = function()
+            return Bridge.OpenScene("Lake")
+          end },
+        leave(),
+      },
+    },
+    {
+      id = "lost_caravan",
+      title = "迷路的商队",
+      description = "一辆满载货物的推车陷在泥里，车夫满头大汗：“搭把手吧，我不会亏待你！”",
+      image = "Image/Caravan",
+      options = {
+        { id = "opt_push", text = "帮忙推车（失去 6 点生命，获得 90 金币）", close_panel = true,
+          enable_if = function(ctx) return ctx.hp > 6 end,
+          on_select = function()
+            if not Bridge.LoseHp(6) then return false end
+            Bridge.GainMoney(90)
+            return true
+          end },
+        { id = "opt_buy_cart", text = "买下那辆破推车（70 金币，获得“破推车”）", close_panel = true,
+          enable_if = function(ctx) return ctx.money >= 70 end,
+          on_select = function()
+            if not Bridge.SpendMoney(70) then return false end
+            Bridge.GainItem("BrokenPushcart")
+            return true
+          end },
+        leave("绕开泥地"),
+      },
+    },
+    {
+      id = "moonlit_garden",
+      title = "月下花园",
+      description = "月光洒在一片无人照看的花园里，每一株植物都在轻轻摇曳。",
+      image = "Image/MoonGarden",
+      options = {
+        { id = "opt_pick_flower", text = "采下一朵双子花（失去 3 点最大生命，获得 1 张双子向日葵）", close_panel = true,
+          enable_if = function(ctx) return ctx.maxHp > 3 end,
+          on_select = function()
+            if not Bridge.TryLoseMaxHp(3) then return false end
+            Bridge.AddCard("TwinSunflower")
+            return true
+          end },
+        { id = "opt_wander", text = "在花丛中挑选（从 4 种植物中挑选 1 种）", close_panel = true,
+          on_select = function()
+            Bridge.RequestSelectRandomPlantsToGain(4, 1, "")
+            return true
+          end },
+        leave(),
+      },
+    },
+    {
+      id = "gravedigger",
+      title = "掘墓人",
+      description = "一个扛着铁锹的老人靠在墓碑上：“给我点酒钱，我就替你挖；或者，你也有什么想埋掉的？”",
+      image = "Image/Grave",
+      options = {
+        { id = "opt_dig_grave", text = "付 50 金币请他挖开坟墓（获得“墓碑”）", close_panel = true,
+          enable_if = function(ctx) return ctx.money >= 50 end,
+          on_select = function()
+            if not Bridge.TryCostMoney(50) then return false end
+            Bridge.AddItem("Tombstone")
+            return true
+          end },
+        { id = "opt_bury", text = "埋葬 1 张牌（移除 1 张牌）", close_panel = true,
+          enable_if = function(ctx) return ctx.cardCount >= 2 end,
+          on_select = function()
+            Bridge.RequestRemoveCardsAndAddCards(1, "Sunflower", 0, "选择 1 张牌埋葬")
+            return true
+          end },
+        leave(),
+      },
+    },
+    {
+      id = "sun_festival",
+      title = "阳光节",
+      description = "村民们围着一面金色的旗帜跳舞，摊位上堆满了与阳光有关的东西。",
+      image = "Image/Festival",
+      options = {
+        { id = "opt_beans", text = "买一袋阳光豆（30 金币，获得 2 张阳光豆）", close_panel = true,
+          enable_if = function(ctx) return ctx.money >= 30 end,
+          on_select = function()
+            if not Bridge.SpendMoney(30) then return false end
+            Bridge.GainCards("SunBean", 2)
+            return true
+          end },
+        { id = "opt_lottery", text = "抽奖（40 金币，随机一件：瓶装阳光/太阳能板/大葱）", close_panel = true,
+          enable_if = function(ctx) return ctx.money >= 40 end,
+          on_select = function()
+            if not Bridge.TryCostMoney(40) then return false end
+            Bridge.GainRandomItem({ "BottledSun", "SolarPanel", "Scallion" })
+            return true
+          end },
+        { id = "opt_dance", text = "一起跳舞（获得 25 金币）", close_panel = true,
+          on_select = function()
+            Bridge.GainMoney(25)
+            return true
+          end },
+      },
+    },
+    {
+      id = "frozen_lake",
+      title = "冰封湖面",
+      description = "湖面结了厚厚的冰，冰下隐约闪着蓝光。",
+      image = "Image/FrozenLake",
+      options = {
+        { id = "opt_break_ice", text = "凿开冰面（失去 5 点生命，获得“霜之碎片”）", close_panel = true,
+          enable_if = function(ctx) return ctx.hp > 5 end,
+          on_select = function()
+            if not Bridge.TryLoseHp(5) then return false end
+            Bridge.GainItem("FrostShard")
+            return true
+          end },
+        { id = "opt_skate", text = "冰上滑行（失去 2 点最大生命：一张技能牌获得“消耗”，费用 -1）", close_panel = true,
+          enable_if = function(ctx) return ctx.skillCanAddExhaustCount > 0 and ctx.maxHp > 2 end,
+          on_select = function()
+            Bridge.RequestLoseMaxHpThenSelectSkillAddTagAndCost(2, "Exhaust", -1, "选择 1 张技能牌，添加“消耗”并使费用 -1")
+            return true
+          end },
+        leave(),
+      },
+    },
+    {
+      id = "mad_scientist",
+      title = "疯狂科学家",
+      description = "实验室里冒着绿色的烟：“别怕，只是一点点小小的改造！”",
+      image = "Image/Lab",
+      condition = function(ctx) return ctx.cardCount >= 1 end,
+      options = {
+        { id = "opt_mutate", text = "接受改造（变化 1 张牌，获得 1 张枯萎）", close_panel = true,
+          on_select = function()
+            Bridge.RequestTransformCardsAndGainWither(1, 1, "")
+            return true
+          end },
+        { id = "opt_sell_blood", text = "出售血样（失去 4 点最大生命，获得 60 金币）", close_panel = true,
+          enable_if = function(ctx) return ctx.maxHp > 4 end,
+          on_select = function()
+            if not Bridge.TryLoseMaxHp(4) then return false end
+            Bridge.GainMoney(60)
+            return true
+          end },
+        leave("逃出实验室"),
+      },
+    },
+    {
+      id = "traveling_bard",
+      title = "吟游诗人",
+      description = "一位诗人拨着琴弦：“旅人，想听一首关于你的歌吗？”",
+      image = "Image/Bard",
+      options = {
+        { id = "opt_listen", text = "付 20 金币听一曲", close_panel = false,
+          enable_if = function(ctx) return ctx.money >= 20 end,
+          on_select = function()
+            if not Bridge.SpendMoney(20) then return false end
+            return true, { refresh = {
+              title = "余音绕梁",
+              description = "歌声里讲的是一场还没打完的仗。诗人问你还想要什么。",
+              options = {
+                { id = "opt_encore", text = "再来一首（随机一张技能牌：阳光斩/急救/雷击）", close_panel = true,
+                  on_select = function() Bridge.AddCardRandom({ "SunSlash", "FirstAid", "Thunder" }) return true end },
+                { id = "opt_applaud", text = "鼓掌离开", close_panel = true,
+                  on_select = function() return true end },
+              },
+            } }
+          end },
+        { id = "opt_sing", text = "和他合唱（失去 3 点最大生命：一张技能牌获得“忠诚”）", close_panel = true,
+          enable_if = function(ctx) return ctx.skillCanAddLoyaltyCount > 0 and ctx.maxHp > 3 end,
+          on_select = function()
+            Bridge.RequestLoseMaxHpThenSelectSkillAddTag(3, "Loyalty", "选择 1 张技能牌，添加“忠诚”")
+            return true
+          end },
+        leave(),
+      },
+    },
+    {
+      id = "overgrown_path",
+      title = "蔓生小径",
+      description = "藤蔓爬满了小路，荆棘之间却长着一株格外结实的坚果。",
+      image = "Image/Vines",
+      options = {
+        { id = "opt_clear", text = "清理藤蔓（失去 3 点生命：至多 1 张植物最大生命 +4）", close_panel = true,
+          enable_if = function(ctx) return ctx.hp > 3 and ctx.creatureCardCount > 0 end,
+          on_select = function()
+            if not Bridge.TryLoseHp(3) then return false end
+            Bridge.RequestSelectPlantsForMaxHealthBonus(1, 4, "")
+            return true
+          end },
+        { id = "opt_take_nut", text = "挖走那株坚果（获得 1 张坚果墙）", close_panel = true,
+          on_select = function()
+            Bridge.AddCard("NutsWall")
+            return true
+          end },
+        leave("原路返回"),
+      },
+    },
+    {
+      id = "abandoned_camp",
+      title = "废弃营地",
+      description = "营火的余烬尚温，帐篷里散落着前人留下的补给。",
+      image = "Image/Camp",
+      options = {
+        { id = "opt_rest_fire", text = "在营火旁休整（前往营火）", close_panel = true,
+          on_select = function()
+            return Bridge.OpenScene("Fire")
+          end },
+        { id = "opt_search", text = "翻找帐篷（失去 2 点生命，随机一件：急救包/糖果/法棍）", close_panel = true,
+          enable_if = function(ctx) return ctx.hp > 2 end,
+          on_select = function()
+            if not Bridge.LoseHp(2) then return false end
+            Bridge.AddItemRandom({ "FirstAidKit", "Candy", "Baguette" })
+            return true
+          end },
         leave(),
       },
     },

@@ -28,6 +28,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ResetList.h"
+#include "engine/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
@@ -52,6 +54,9 @@ namespace {
 
 namespace battle = Game::Scene::Battle;
 using engine::GameObject;
+
+// The tune of a random event's window, over the map.
+constexpr const char* kEventMusic = "Music/Event";
 
 std::string& ChosenBattle() {
   static std::string name = battle::BattleManager::TutorialBattleName;
@@ -152,7 +157,9 @@ void BattleSceneBuilder::Build() {
     // The scene is built in one batch, so nothing has woken yet: the run is
     // handed its map and save writer rather than finding them.
     GameObject::Create("GameEventMgr")->AddComponent<Game::GameEvent::GameEventMgr>();
-    Game::UI::GameEventPanel::Build(*GameObject::Create("GameEventPanel"));
+    Game::UI::GameEventPanel* events = Game::UI::GameEventPanel::Build(*GameObject::Create("GameEventPanel"));
+    if (events && engine::Resources::Exists(std::string(kEventMusic) + ".wav"))
+      events->Music = engine::AudioClip::Load(kEventMusic);
     Game::UI::DrawBroadPanel::Build(*GameObject::Create("DrawBroadPanel"));
     auto* rogue = GameObject::Create("RogueManager")->AddComponent<Game::Rogue::RogueManager>();
     rogue->mapManager = GameObject::Create("MapManager")->AddComponent<Game::Rogue::MapManager>();

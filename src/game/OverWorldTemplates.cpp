@@ -222,6 +222,8 @@ void OverWorldTemplates::Register() {
   engine::Templates::Register(LegendButtonTemplate, BuildLegendButton);
   engine::Templates::Register(CourtGroundTemplate, Ground("Lawn", engine::Color(0.62f, 0.78f, 0.52f, 1.0f)));
   engine::Templates::Register(BeachGroundTemplate, Ground("Pool", engine::Color(0.95f, 0.86f, 0.62f, 1.0f)));
+  // The lawn after dark: the same grass under a moonlit blue.
+  engine::Templates::Register(NightGroundTemplate, Ground("Lawn", engine::Color(0.36f, 0.42f, 0.66f, 1.0f)));
 }
 
 void OverWorldTemplates::BuildScene(GameObject& root) {

@@ -14,6 +14,7 @@ struct OverWorldTemplates {
   static constexpr const char* LegendButtonTemplate = "OverWorld/LegendButton";
   static constexpr const char* CourtGroundTemplate = "OverWorld/CourtGround";
   static constexpr const char* BeachGroundTemplate = "OverWorld/BeachGround";
+  static constexpr const char* NightGroundTemplate = "OverWorld/NightGround";
   static constexpr const char* MusicPath = "Music/Map";
 
   // Registers every template but the scene's; the scene's builder is BuildScene.

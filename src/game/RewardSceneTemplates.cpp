@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "effects/desk/DeskProps.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
@@ -51,8 +52,12 @@ constexpr float kCardGap = 1.45f;
 const glm::vec3 kRefreshPlace{2.9f, 0.45f, -1.0f};
 const glm::vec3 kRefreshTipPlace{2.9f, 0.95f, -1.0f};
 const glm::vec2 kContinueAnchor{0.88f, 0.1f};
-// The calm tune of the card choice after the noise of battle.
-constexpr const char* kChoiceMusic = "Music/Pool";
+// The card choice after a battle is back on the road: the map's tune, which
+// then plays on without a break when the map comes back.
+constexpr const char* kChoiceMusic = "Music/Map";
+// The campfire has no music field of its own: a trigger on the scene plays the
+// fire's tune each time the scene is built, and the map's tune comes back with the map.
+constexpr const char* kFireMusic = "Music/Campfire";
 
 // The offered cards stand upright, facing the player.
 GameObject* Place(GameObject& parent, const std::string& name, const glm::vec3& at) {
@@ -359,6 +364,8 @@ void BuildFire(GameObject& root) {
   scene->ground = ground;
   dressing::AddTitle(*ground, "篝火");
   scene->VCamera = dressing::AddEye(root);
+  if (engine::Resources::Exists(std::string(kFireMusic) + ".wav"))
+    root.AddComponent<Game::Desk::MusicTrigger>()->musicClip = engine::AudioClip::Load(kFireMusic);
   // Back on the right, clear of the card picker, so the tip stays in view while a card is chosen.
   AddCampfire(root, glm::vec3(3.0f, 0.05f, 2.7f));
   scene->tipText = dressing::AddTableText(root, "", glm::vec3(3.0f, 1.45f, 2.7f), 48);

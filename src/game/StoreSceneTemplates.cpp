@@ -44,7 +44,7 @@ constexpr float kCardScale = 0.85f;
 const glm::vec3 kOfferSize{1.08f, 1.48f, 0.06f};
 const glm::vec3 kItemSize{1.0f, 1.2f, 0.06f};
 constexpr float kPriceDrop = 0.8f;
-constexpr const char* kStoreMusic = "Music/Pool";
+constexpr const char* kStoreMusic = "Music/Store";
 
 engine::TextRenderer* AddLabel(GameObject& parent, const std::string& name, const glm::vec3& local, int fontSize) {
   GameObject* object = GameObject::Create(name, &parent.transform());

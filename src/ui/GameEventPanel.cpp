@@ -14,7 +14,9 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/audio/AudioSource.h"
 #include "events/gameevent/GameEventMgr.h"
+#include "framework/audio/MusicManager.h"
 #include "framework/Service.h"
 #include "framework/input/MyInput.h"
 #include "ui/UniButton.h"
@@ -133,6 +135,7 @@ bool GameEventPanel::ShowTexts(const std::string& eventTitle, const std::string&
                                const std::string& spritePath) {
   const bool wasShown = IsShown();
   if (GameObject* window = root.Get()) window->SetActive(true);
+  if (!wasShown) PlayEventMusic();
   if (title) {
     title->richText = true;
     title->SetText(EventDisplayText(eventTitle));
@@ -225,8 +228,26 @@ void GameEventPanel::DisplaySimple(const std::string& eventTitle, const std::str
   TakeHandle(wasShown);
 }
 
+void GameEventPanel::PlayEventMusic() {
+  auto* music = Quillmoor::Audio::MusicManager::Instance();
+  if (!Music || !music) return;
+  engine::AudioSource* source = music->audioSource.Get();
+  musicBefore_ = source && source->isPlaying() && source->clip != Music ? source->clip : nullptr;
+  music->PlayMusic(Music, true);
+}
+
+// A scene that an option opened starts its own music after this, when it enters.
+void GameEventPanel::RestoreMusic() {
+  std::shared_ptr<engine::AudioClip> before = std::move(musicBefore_);
+  musicBefore_.reset();
+  auto* music = Quillmoor::Audio::MusicManager::Instance();
+  if (Music && before && music) music->PlayMusic(before, true);
+}
+
 void GameEventPanel::ClosePanel() {
+  const bool wasShown = IsShown();
   if (GameObject* window = root.Get()) window->SetActive(false);
+  if (wasShown) RestoreMusic();
   holdsHandle_ = false;
   // Every "event" handle goes back (the list keeps each name once at most).
   MyInput::ReturnHandle(InputHandle);

@@ -5,8 +5,11 @@
 // button, so the window never holds input for good). The one-button form
 // reports a result. While shown the window
 // holds the input handle "event" (once, however often it is redisplayed).
+// With `Music` set, opening the window plays it and closing it brings back the
+// music that played before, from where it was left.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -15,6 +18,7 @@
 #include "framework/BaseMonoManager.h"
 
 namespace engine {
+class AudioClip;
 class GameObject;
 class Template;
 class Transform;
@@ -39,6 +43,7 @@ class GameEventPanel : public Quillmoor::BaseMonoManager<GameEventPanel>, public
   engine::Transform* optionParent = nullptr;
   const engine::Template* buttonPrefab = nullptr;
   engine::Ref<engine::GameObject> root;
+  std::shared_ptr<engine::AudioClip> Music;
 
   // The window on its own canvas under the scene object, hidden; registers the
   // option button template.
@@ -62,7 +67,10 @@ class GameEventPanel : public Quillmoor::BaseMonoManager<GameEventPanel>, public
   engine::GameObject* AddOption(const std::string& label, std::function<void()> onClick, bool interactable);
   void TakeHandle(bool wasShown);
   void OnOptionClicked(const Game::GameEvent::LuaEventOptionData& option);
+  void PlayEventMusic();
+  void RestoreMusic();
   bool holdsHandle_ = false;
+  std::shared_ptr<engine::AudioClip> musicBefore_;
 };
 
 }  // namespace Game::UI

@@ -18,6 +18,7 @@
 #include "framework/config/EnumNames.h"
 #include "game/BattleBotTest.h"
 #include "game/GameBootstrap.h"
+#include "run/MapConfigSO.h"
 
 namespace {
 
@@ -128,10 +129,16 @@ TEST_F(AuthoredBattleTable, EveryBattleFitsItsGroundAndTheKindsGrowInStrength) {
       }
     }
     EXPECT_FALSE(enemies.empty());
+    bool waterEnemy = false;
     for (CardType type : enemies)
       if (std::find(std::begin(kWaterEnemies), std::end(kWaterEnemies), type) != std::end(kWaterEnemies)) {
         EXPECT_TRUE(water) << Quillmoor::EnumToString(type) << " on a ground without water";
+        waterEnemy = true;
       }
+    // A fight on the water brings the water's own enemies; the boss is the same everywhere.
+    if (water && config->battleType != battle::BattleType::Boss) {
+      EXPECT_TRUE(waterEnemy) << "a water battle with no enemy of the water";
+    }
 
     const std::string name = AssetName(path);
     for (const char* kind : {"weak", "strong", "elite"})
@@ -149,6 +156,57 @@ TEST_F(AuthoredBattleTable, EveryBattleFitsItsGroundAndTheKindsGrowInStrength) {
   EXPECT_GE(strengthByKind["elite"].size(), 3u);
   EXPECT_LT(mean("weak"), mean("strong"));
   EXPECT_LT(mean("strong"), mean("elite"));
+}
+
+// Each map draws its fights from battles on its own ground, each pool holds
+// battles of its kind, every map has a boss battle of its own, and from one map
+// to the next every kind of fight grows stronger (the boss at least as strong).
+TEST_F(AuthoredBattleTable, EveryMapDrawsItsKindsFromItsGroundAndGrowsHarder) {
+  struct MapRow {
+    const char* name;
+    const char* ground;
+  };
+  const MapRow rows[] = {{"Map0_Court", "Lawn"}, {"Map1_Beach", "Pool"}, {"Map2_Night", "Lawn"}};
+  const auto maps = Game::Rogue::MapConfigSO::LoadAll();
+  ASSERT_EQ(maps.size(), std::size(rows));
+  std::map<std::string, double> previous;
+  std::set<std::string> bosses;
+  for (size_t m = 0; m < maps.size(); ++m) {
+    const auto& map = *maps[m];
+    SCOPED_TRACE(map.name);
+    EXPECT_EQ(map.name, rows[m].name) << "maps are taken in this order";
+    const std::pair<const char*, const Game::Rogue::MapConfigSO::BattlePool*> pools[] = {
+        {"weak", &map.WeakEnemyPool}, {"strong", &map.StrongEnemyPool},
+        {"elite", &map.EliteEnemyPool}, {"boss", &map.BossEnemyPool}};
+    for (const auto& [kind, pool] : pools) {
+      ASSERT_FALSE(pool->empty()) << kind;
+      if (std::string(kind) != "boss") {
+        EXPECT_GE(pool->size(), 2u) << kind << ": a pool of one repeats the same fight";
+      }
+      double total = 0;
+      for (const auto& battle : *pool) {
+        SCOPED_TRACE(battle->name);
+        ASSERT_TRUE(battle->EnvironmentSO);
+        EXPECT_EQ(battle->EnvironmentSO->name, rows[m].ground);
+        const battle::BattleType expected = std::string(kind) == "boss"    ? battle::BattleType::Boss
+                                            : std::string(kind) == "elite" ? battle::BattleType::Elite
+                                                                           : battle::BattleType::Normal;
+        EXPECT_EQ(battle->battleType, expected) << kind;
+        if (std::string(kind) == "boss") {
+          EXPECT_TRUE(bosses.insert(battle->name).second) << "a boss battle shared with another map";
+        }
+        total += Strength(*battle);
+      }
+      const double mean = total / pool->size();
+      // There is one boss card: a boss fight may differ by its ground alone.
+      if (previous.count(kind) && std::string(kind) == "boss") {
+        EXPECT_GE(mean, previous[kind]) << "the boss is weaker than on the map before";
+      } else if (previous.count(kind)) {
+        EXPECT_GT(mean, previous[kind]) << kind << " fights are no stronger than on the map before";
+      }
+      previous[kind] = mean;
+    }
+  }
 }
 
 }  // namespace

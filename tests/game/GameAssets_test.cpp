@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
+#include <map>
 #include <set>
 
 #include "cards/Card.h"
@@ -30,6 +32,7 @@
 #include "engine/Templates.h"
 #include "run/MapConfigSO.h"
 #include "run/overworld/ManualMapGraph.h"
+#include "run/overworld/Map.h"
 #include "battle/grid/GridCoverSO.h"
 #include "support/LogCapture.h"
 
@@ -71,7 +74,7 @@ TEST_F(GameAssets, EveryFileLoadsWithoutAReport) {
   const auto itemPool = Game::Cards::ItemPoolSO::Load();
   EXPECT_TRUE(itemPool && !itemPool->itemPool.empty());
   const auto maps = Game::Rogue::MapConfigSO::LoadAll();
-  EXPECT_EQ(maps.size(), 2u);
+  EXPECT_EQ(maps.size(), 3u);
   for (const auto& map : maps) {
     for (const auto* pool : {&map->WeakEnemyPool, &map->StrongEnemyPool, &map->EliteEnemyPool, &map->BossEnemyPool})
       EXPECT_FALSE(pool->empty()) << map->name << " has an empty battle pool";
@@ -114,6 +117,43 @@ TEST_F(GameAssets, EveryFileLoadsWithoutAReport) {
   }
   EXPECT_EQ(ConfigLoader::SkillSODic->size(), 121u);
   EXPECT_FALSE(player->initialCardGroups.empty());
+}
+
+// A run's maps are generated from any seed a run may draw: every one of them has
+// every kind of room, places its whole room table without a warning and ends on
+// its boss; the maps grow from the first to the last.
+TEST_F(GameAssets, EveryMapFromAnySeedHasEveryRoomAndEndsOnTheBoss) {
+  using Game::Scene::OverWorld::Map;
+  using Game::Scene::OverWorld::MapNodeType;
+  ConfigLoader::LoadResources();
+  const auto maps = Game::Rogue::MapConfigSO::LoadAll();
+  ASSERT_GE(maps.size(), 3u);
+  const MapNodeType kinds[] = {MapNodeType::Start, MapNodeType::Fight,     MapNodeType::Store,
+                               MapNodeType::Boss,  MapNodeType::Event,     MapNodeType::HardFight,
+                               MapNodeType::Fire,  MapNodeType::Chest,     MapNodeType::Lake};
+  // Seeds from both ends of the range a run draws from, and a spread between.
+  std::vector<int> seeds = {0, 1, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+  for (int k = 0; k < 60; ++k) seeds.push_back(static_cast<int>(2654435761u * static_cast<unsigned>(k + 1)));
+  testsupport::LogCapture log;
+  int previousSize = 0;
+  for (const auto& config : maps) {
+    SCOPED_TRACE(config->name);
+    EXPECT_GT(config->rows * config->columns, previousSize) << "each map is larger than the one before";
+    previousSize = config->rows * config->columns;
+    for (int seed : seeds) {
+      const Map map(config->rows, config->columns, seed, config->_roomConfigs);
+      std::map<MapNodeType, int> count;
+      for (const auto& layer : map.GetLayerList())
+        for (const auto& node : layer->nodes) ++count[node->nodeType];
+      for (MapNodeType kind : kinds) EXPECT_GT(count[kind], 0) << "seed " << seed << ": no " << Quillmoor::EnumToString(kind);
+      for (const auto& [type, rule] : config->_roomConfigs)
+        EXPECT_EQ(count[type], rule.Count) << "seed " << seed << ": " << Quillmoor::EnumToString(type);
+      EXPECT_EQ(count[MapNodeType::Boss], 1) << "seed " << seed;
+      ASSERT_EQ(map.GetLayerList().back()->NodeCount(), 1) << "seed " << seed;
+      EXPECT_EQ(map.GetLayerList().back()->GetNode(0)->nodeType, MapNodeType::Boss) << "seed " << seed;
+    }
+  }
+  for (auto& [level, line] : log.Lines()) ADD_FAILURE() << line;
 }
 
 // Sound files are read by the engine's clip loader, which converts them to the

@@ -1,6 +1,8 @@
 // The overworld as a player sees it at 1280 x 720, on SDL's offscreen driver with
 // Mesa: the map at the start of a run and after three visits, saved as
-// overworld-start.png and overworld-three-visits.png for people to look at.
+// overworld-start.png and overworld-three-visits.png for people to look at, and
+// each authored map on its ground (overworld-authored.png for the first,
+// overworld-<map>.png for the others).
 // Skipped where no GL 3.3 context can be made.
 #include <gtest/gtest.h>
 
@@ -63,22 +65,26 @@ TEST_F(OverWorldLooks, TheMapAtTheStartAndAfterThreeVisits) {
   StepSeconds(0.5f);
   EXPECT_TRUE(Shoot("overworld-three-visits"));
 
-  // The first authored map at its full size: every column in view above the legend.
-  switcher->Switch(SceneType::Store);
-  Settle();
-  rogue->MapConfigs = Game::Rogue::MapConfigSO::LoadAll();
-  ASSERT_FALSE(rogue->MapConfigs.empty());
-  rogue->currentMapConfig = rogue->MapConfigs.front();
-  maps->mapSize = {rogue->currentMapConfig->rows, rogue->currentMapConfig->columns};
-  maps->InitMap(kSeed, rogue->currentMapConfig->_roomConfigs);
-  EnterMap();
-  engine::Input::MoveMouse(glm::vec2(640.0f, 700.0f));
-  StepSeconds(0.5f);
-  EXPECT_TRUE(Shoot("overworld-authored"));
-  for (const auto& node : Map().GetLayer(1)->nodes) {
-    const glm::vec3 at = engine::Camera::main()->WorldToScreenPoint(EntityOf(node.get())->transform().position());
-    EXPECT_GT(at.y, 720.0f * 0.15f) << "above the legend";
-    EXPECT_LT(at.y, 720.0f * 0.95f);
+  // Every authored map at its full size, on its own ground: every column in view above the legend.
+  const auto configs = Game::Rogue::MapConfigSO::LoadAll();
+  ASSERT_FALSE(configs.empty());
+  for (size_t m = 0; m < configs.size(); ++m) {
+    SCOPED_TRACE(configs[m]->name);
+    switcher->Switch(SceneType::Store);
+    Settle();
+    rogue->MapConfigs = configs;
+    rogue->currentMapConfig = configs[m];
+    maps->mapSize = {rogue->currentMapConfig->rows, rogue->currentMapConfig->columns};
+    maps->InitMap(kSeed, rogue->currentMapConfig->_roomConfigs);
+    EnterMap();
+    engine::Input::MoveMouse(glm::vec2(640.0f, 700.0f));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shoot(m == 0 ? std::string("overworld-authored") : "overworld-" + configs[m]->name));
+    for (const auto& node : Map().GetLayer(1)->nodes) {
+      const glm::vec3 at = engine::Camera::main()->WorldToScreenPoint(EntityOf(node.get())->transform().position());
+      EXPECT_GT(at.y, 720.0f * 0.15f) << "above the legend";
+      EXPECT_LT(at.y, 720.0f * 0.95f);
+    }
   }
 }
 

@@ -112,7 +112,7 @@ class PaintingEvent : public testsupport::EngineTest {
 
     // Each event of the layer shows once: the commission comes within their number.
     Game::Scene::OverWorld::MapNode node(Game::Scene::OverWorld::MapNodeType::Event, 0, 0);
-    for (int i = 0; i < 12 && window->title->text() != "涂鸦委托"; ++i) {
+    for (int i = 0; i < 40 && window->title->text() != "涂鸦委托"; ++i) {
       window->ClosePanel();
       Game::Scene::OverWorld::NodeClick::Open(node);
       Step();

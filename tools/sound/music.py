@@ -240,5 +240,62 @@ def map_theme(rng):
     return track.buffer
 
 
+def store(rng):
+    # The shop: a bouncy D major tune on the square lead over an oom-pah bass.
+    track = Track(bars=4, steps=8, step_seconds=60.0 / 120 / 2)
+    track.line(lead_square, parse(
+        "F#5 A5 D6 A5 F#5:2 E5 D5 "
+        "E5 G5 B5 G5 E5:2 C#5 A4 "
+        "D5 F#5 A5 F#5 G5:2 B5 G5 "
+        "A5:2 G5 E5 D5:4"), 0.18)
+    track.line(bass_pluck, parse("D3 A3 D3 A3 D3 A3 D3 A3 A2 E3 A2 E3 A2 E3 A2 E3 "
+                                 "G2 D3 G2 D3 G2 D3 G2 D3 A2 E3 A2 C#3 D3:2 A2:2"), 0.3)
+    track.drums(rng, ["K...K...", "..h...h.", "....R..."], 4, 0.24)
+    return track.buffer
+
+
+def campfire(rng):
+    # Resting by the fire: slow A minor fingerpicking with a soft bell answer.
+    track = Track(bars=4, steps=8, step_seconds=60.0 / 80 / 2)
+    track.arpeggio(pluck, ["A2 E3 A3 C4", "F2 C3 F3 A3", "C3 G3 C4 E4", "E2 B2 E3 G#3"], 8, 0.12,
+                   [0, 2, 1, 3, 2, 1, 3, 2])
+    track.line(bell, parse("E5:4 C5:4 A4:6 -:2 G4:4 C5:4 B4:6 -:2"), 0.12)
+    track.line(bass_soft, parse("A1:8 F1:8 C2:8 E2:8"), 0.3)
+    return track.buffer
+
+
+def event(rng):
+    # A stranger on the road: a questioning D dorian bell line over held pads and a ticking rim.
+    track = Track(bars=4, steps=8, step_seconds=60.0 / 96 / 2)
+    track.chords(pad, ["D3 F3 A3 C4", "C3 E3 G3 B3", "Bb2 D3 F3 A3", "C3 E3 G3 Bb3"], 8, 0.05)
+    track.line(bell, parse("A5:2 G5:2 F5:2 E5:2 D5:3 E5 C5:4 F5:2 E5:2 D5:2 C5:2 E5:6 -:2"), 0.16)
+    track.echo(3, 0.3)
+    track.line(bass_soft, parse("D2:8 C2:8 Bb1:8 C2:8"), 0.3)
+    track.drums(rng, ["..R...R.", "h.h.h.h."], 4, 0.16)
+    return track.buffer
+
+
+def boss(rng):
+    # The boss: E minor, a hard square riff on a driving eighth bass and a full kit.
+    track = Track(bars=8, steps=8, step_seconds=60.0 / 150 / 2)
+    track.line(lead_square, parse(
+        "E5 E5 G5 E5 B5:2 A5 G5 "
+        "F#5:2 D5 F#5 A5:4 "
+        "E5 E5 G5 E5 C6:2 B5 A5 "
+        "B5:6 -:2 "
+        "G5 G5 B5 G5 D6:2 C6 B5 "
+        "A5:2 F#5 A5 C6:4 "
+        "B5 A5 G5 F#5 E5:2 D#5:2 "
+        "E5:6 -:2"), 0.2)
+    track.line(bass_pluck, parse(
+        "E2 E2 E3 E2 E2 E2 E3 E2 D2 D2 D3 D2 D2 D2 D3 D2 "
+        "C2 C2 C3 C2 C2 C2 C3 C2 B1 B1 B2 B1 B1 B1 B2 B1 "
+        "E2 E2 E3 E2 E2 E2 E3 E2 D2 D2 D3 D2 D2 D2 D3 D2 "
+        "C2 C2 C3 C2 B1 B1 B2 B1 E2 E2 E3 E2 E2 E2 E3 E2"), 0.34)
+    track.drums(rng, ["K.S.K.S.KKS.K.SS", "HHHHHHHHHHHHHHHH"], 4, 0.34)
+    return track.buffer
+
+
 # name: recipe; the file is written to assets/Music/<name>.wav
-MUSIC = {"Lawn": lawn, "Pool": pool, "Menu": menu, "Map": map_theme}
+MUSIC = {"Lawn": lawn, "Pool": pool, "Menu": menu, "Map": map_theme, "Store": store, "Campfire": campfire,
+         "Event": event, "Boss": boss}
