@@ -29,7 +29,11 @@ class GameObject : public Object {
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
   int layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    transform_.NoteChange();  // what ray casts on a mask can hit
+  }
   const std::string& tag() const { return tag_; }
   void SetTag(const std::string& tag) { tag_ = tag; }
 
@@ -103,6 +107,9 @@ class GameObject : public Object {
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
+  // activeInHierarchy as of SceneChanges::activations == activeSeen_.
+  mutable bool activeInHierarchy_ = false;
+  mutable uint64_t activeSeen_ = 0;
   bool persistent_ = false;
   int layer_ = 0;
   std::string tag_;

@@ -12,6 +12,10 @@ namespace engine {
 struct SceneChanges {
   static uint64_t count;
   static void Note() { ++count; }
+  // Counts the changes that can switch an object on or off in the hierarchy
+  // (its own switch, a new parent): an object's activeInHierarchy keeps.
+  static uint64_t activations;
+  static void NoteActivation() { ++activations; }
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  SceneChanges::NoteActivation();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -32,6 +33,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   const glm::vec3 worldScale = lossyScale();
   DetachFromParent();
   parent_ = newParent;
+  SceneChanges::NoteActivation();
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
     SetPosition(worldPosition);
@@ -47,7 +49,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 void Transform::NoteChange() {
   SceneChanges::Note();
+  changed_ = SceneChanges::count;
   for (Transform* t = this; t; t = t->parent_) t->branchChanged_ = SceneChanges::count;
+}
+
+uint64_t Transform::placeChanged() const {
+  uint64_t latest = 0;
+  for (const Transform* t = this; t; t = t->parent_) latest = std::max(latest, t->changed_);
+  return latest;
 }
 
 Transform* Transform::Find(const std::string& path) const {
@@ -131,10 +140,22 @@ glm::mat4 Transform::localMatrix() const {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-  return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+  const uint64_t stamp = placeChanged();
+  if (hasWorld_ && worldStamp_ == stamp) return world_;
+  world_ = parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+  worldStamp_ = stamp;
+  hasWorld_ = true;
+  return world_;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+  const uint64_t stamp = placeChanged();
+  if (hasInverse_ && inverseStamp_ == stamp) return inverse_;
+  inverse_ = glm::inverse(localToWorldMatrix());
+  inverseStamp_ = stamp;
+  hasInverse_ = true;
+  return inverse_;
+}
 
 glm::vec3 Transform::position() const {
   return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;

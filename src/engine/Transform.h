@@ -66,6 +66,9 @@ class Transform {
   void NoteChange();
   // The change count when something in this branch (itself or below) last changed.
   uint64_t branchChanged() const { return branchChanged_; }
+  // The change count when this object or one above it last changed: where it
+  // stands in the world has not moved since then.
+  uint64_t placeChanged() const;
 
   static glm::quat EulerToQuat(const glm::vec3& degrees);
   static glm::vec3 QuatToEuler(const glm::quat& rotation);
@@ -78,6 +81,12 @@ class Transform {
     NoteChange();
   }
   uint64_t branchChanged_ = 0;
+  uint64_t changed_ = 0;  // the change count when this object itself last changed
+  // The world matrices as of the place stamp they were made at (placeChanged()):
+  // made again only once this object or one above it has changed since.
+  mutable bool hasWorld_ = false, hasInverse_ = false;
+  mutable uint64_t worldStamp_ = 0, inverseStamp_ = 0;
+  mutable glm::mat4 world_{1.0f}, inverse_{1.0f};
   friend class GameObject;
   friend class World;
   void DetachFromParent();

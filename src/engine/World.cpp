@@ -93,9 +93,12 @@ GameObject* GameObject::Find(const std::string& name) {
 }
 
 bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent())
-    if (!t->gameObject()->activeSelf_) return false;
-  return true;
+  if (activeSeen_ == SceneChanges::activations) return activeInHierarchy_;
+  bool active = true;
+  for (const Transform* t = &transform_; t && active; t = t->parent()) active = t->gameObject()->activeSelf_;
+  activeInHierarchy_ = active;
+  activeSeen_ = SceneChanges::activations;
+  return active;
 }
 
 bool GameObject::IsPersistent() const {
@@ -109,6 +112,7 @@ void GameObject::SetActive(bool active) {
   transform_.NoteChange();
   const bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  SceneChanges::NoteActivation();
   World::OnHierarchyActiveChanged(*this, wasActive);
 }
 
@@ -440,13 +444,14 @@ void World::Frame() {
   // Start: behaviours that are live and have not started, in execution order;
   // those added during this pass start next frame.
   {
-    std::vector<Ref<Behaviour>> toStart;
-    std::vector<Behaviour*> waiting = s.unstarted;
+    // Those that cannot start yet (an object switched off) stay listed and unsorted.
+    std::vector<Behaviour*> waiting;
+    for (Behaviour* b : s.unstarted)
+      if (b->isActiveAndEnabled()) waiting.push_back(b);
     std::stable_sort(waiting.begin(), waiting.end(), [](Behaviour* a, Behaviour* b) {
       return a->CachedExecutionOrder() < b->CachedExecutionOrder();
     });
-    for (Behaviour* b : waiting)
-      if (b->isActiveAndEnabled()) toStart.emplace_back(b);
+    std::vector<Ref<Behaviour>> toStart(waiting.begin(), waiting.end());
     for (auto& ref : toStart) {
       Behaviour* b = ref.Get();
       if (!b || b->started_ || !b->isActiveAndEnabled()) continue;

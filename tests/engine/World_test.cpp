@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,56 @@ TEST_F(WorldTest, ReparentingKeepsWorldPosition) {
   EXPECT_NEAR(child->transform().position().x, 5.0f, 1e-5f);
   EXPECT_NEAR(child->transform().localPosition().x, 2.0f, 1e-5f);
   EXPECT_EQ(parent->transform().Find("child"), &child->transform());
+}
+
+// Where an object stands and whether it is on are kept between asks; each
+// change above it (or of its parent) must show at the next ask.
+TEST_F(WorldTest, PlaceAndActivityFollowEveryChangeAboveAnObject) {
+  struct Chain {
+    GameObject *root, *mid, *leaf;
+  };
+  const struct {
+    const char* what;
+    std::function<void(Chain&)> change;
+    glm::vec3 position;
+    bool active;
+  } cases[] = {
+      {"the root moves", [](Chain& c) { c.root->transform().SetPosition({20, 0, 0}); }, {21, 5, 0}, true},
+      {"the middle turns", [](Chain& c) { c.mid->transform().SetLocalEulerAngles({0, 0, 90}); }, {10, 6, 0}, true},
+      {"the root grows", [](Chain& c) { c.root->transform().SetLocalScale({2, 2, 2}); }, {12, 10, 0}, true},
+      {"the leaf changes parent",
+       [](Chain& c) {
+         GameObject* other = GameObject::Create("other");
+         other->transform().SetPosition({0, 0, 7});
+         c.leaf->transform().SetParent(&other->transform(), false);
+       },
+       {1, 0, 7}, true},
+      {"the middle is switched off", [](Chain& c) { c.mid->SetActive(false); }, {11, 5, 0}, false},
+      {"the leaf goes under an object that is off",
+       [](Chain& c) {
+         GameObject* off = GameObject::Create("off");
+         off->SetActive(false);
+         c.leaf->transform().SetParent(&off->transform(), false);
+       },
+       {1, 0, 0}, false},
+  };
+  for (const auto& test : cases) {
+    Chain chain{GameObject::Create("root"), nullptr, nullptr};
+    chain.mid = GameObject::Create("mid", &chain.root->transform());
+    chain.leaf = GameObject::Create("leaf", &chain.mid->transform());
+    chain.root->transform().SetPosition({10, 0, 0});
+    chain.mid->transform().SetLocalPosition({0, 5, 0});
+    chain.leaf->transform().SetLocalPosition({1, 0, 0});
+    Transform& leaf = chain.leaf->transform();
+    ASSERT_NEAR(glm::length(leaf.position() - glm::vec3(11, 5, 0)), 0.0f, 1e-4f) << test.what;
+    ASSERT_NEAR(glm::length(leaf.InverseTransformPoint({11, 5, 0})), 0.0f, 1e-4f) << test.what;
+    ASSERT_TRUE(chain.leaf->activeInHierarchy()) << test.what;
+
+    test.change(chain);
+    EXPECT_NEAR(glm::length(leaf.position() - test.position), 0.0f, 1e-4f) << test.what;
+    EXPECT_NEAR(glm::length(leaf.InverseTransformPoint(test.position)), 0.0f, 1e-4f) << test.what;
+    EXPECT_EQ(chain.leaf->activeInHierarchy(), test.active) << test.what;
+  }
 }
 
 }  // namespace

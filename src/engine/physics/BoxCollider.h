@@ -15,8 +15,13 @@ class BoxCollider : public Behaviour {
   BoxCollider();
   ~BoxCollider() override;
 
+  // Set when the collider is made; a box resized later calls NoteChange(), so
+  // that casts which skip an unchanged scene see it.
   glm::vec3 center{0.0f};
   glm::vec3 size{1.0f};
+
+  // Hittable from now on: counted as a change of the scene.
+  void Awake() override { NoteChange(); }
 
   static const std::vector<BoxCollider*>& All();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/SceneChanges.h"
 #include "engine/physics/BoxCollider.h"
 
 namespace engine {
@@ -72,6 +73,14 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerM
     hit.normal = normal;
   }
   return found;
+}
+
+bool Physics::CollidersChangedSince(uint64_t seen, LayerMask mask) {
+  if (SceneChanges::count == seen) return false;
+  if (SceneChanges::count < seen) return true;  // the count started again
+  for (const BoxCollider* box : BoxCollider::All())
+    if (mask.Contains(box->gameObject()->layer()) && box->transform().placeChanged() > seen) return true;
+  return false;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // layers of a mask. Colliders are tested in their own space, so a turned or
 // scaled box is hit where it is drawn. A ray starting inside a box hits it at 0.
 #pragma once
+#include <cstdint>
 #include <limits>
 
 #include <glm/glm.hpp>
@@ -29,6 +30,11 @@ class Physics {
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
   static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
                       LayerMask mask = LayerMask::Everything());
+  // Whether a collider on the mask was made, switched, moved, turned or scaled
+  // (itself or an object above it) after the scene change count `seen`
+  // (SceneChanges): when not, a ray cast on the mask hits what it hit then,
+  // provided that collider is still there. Far cheaper than the cast.
+  static bool CollidersChangedSince(uint64_t seen, LayerMask mask);
 };
 
 }  // namespace engine

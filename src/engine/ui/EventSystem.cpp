@@ -4,6 +4,7 @@
 
 #include "engine/Input.h"
 #include "engine/SceneChanges.h"
+#include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
@@ -96,6 +97,21 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& screenPoint)
     return a.distance < b.distance;
   });
   return results;
+}
+
+const std::vector<RaycastResult>& EventSystem::Raycast(const glm::vec2& screenPoint) {
+  if (hasCast_ && castFrame_ == Time::frameCount && castPoint_ == screenPoint && castChanges_ == SceneChanges::count)
+    return cast_;
+  return CastNow(screenPoint);
+}
+
+const std::vector<RaycastResult>& EventSystem::CastNow(const glm::vec2& screenPoint) {
+  cast_ = RaycastAll(screenPoint);
+  castPoint_ = screenPoint;
+  castChanges_ = SceneChanges::count;
+  castFrame_ = Time::frameCount;
+  hasCast_ = true;
+  return cast_;
 }
 
 glm::vec2 EventSystem::pointerPosition() const {
@@ -199,7 +215,7 @@ void EventSystem::Update() {
   lastPosition_ = position;
   hasLast_ = true;
 
-  auto results = RaycastAll(position);
+  const std::vector<RaycastResult>& results = CastNow(position);
   GameObject* target = results.empty() ? nullptr : results.front().gameObject;
   RaycastResult hit = results.empty() ? RaycastResult{} : results.front();
   PointerEventData hoverData;

@@ -32,6 +32,10 @@ class EventSystem : public Behaviour {
   static std::vector<RaycastResult> RaycastAll(const glm::vec2& screenPoint);
   // The graphics of one root canvas under a point in its own pixels, topmost first.
   static std::vector<RaycastResult> RaycastCanvas(Canvas& canvas, const glm::vec2& point);
+  // RaycastAll through this system: the results of its cast of this frame
+  // (its update casts first) while the point is the same and the scene has
+  // not changed since (SceneChanges).
+  const std::vector<RaycastResult>& Raycast(const glm::vec2& screenPoint);
   // Whether the pointer is over any raycast-target graphic now.
   bool IsPointerOverGameObject() const;
   // The topmost object under the pointer at this frame's update.
@@ -67,12 +71,19 @@ class EventSystem : public Behaviour {
   void ProcessButton(int button, bool down, bool up, GameObject* target, const RaycastResult& hit,
                      const glm::vec2& position, const glm::vec2& delta);
   void ClearHover();
+  const std::vector<RaycastResult>& CastNow(const glm::vec2& screenPoint);
 
   std::vector<Ref<GameObject>> hoverChain_;  // hovered object first, then its ancestors
   Press presses_[3];
   glm::vec2 lastPosition_{0.0f};
   bool hasLast_ = false;
   uint64_t seenChanges_ = 0;  // SceneChanges::count after the last cast
+  // The last cast: where, at which change count, and what it found.
+  bool hasCast_ = false;
+  glm::vec2 castPoint_{0.0f};
+  uint64_t castChanges_ = 0;
+  int64_t castFrame_ = -1;
+  std::vector<RaycastResult> cast_;
   bool touching_ = false;
 };
 

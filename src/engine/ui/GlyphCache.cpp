@@ -1,8 +1,10 @@
 #include "engine/ui/GlyphCache.h"
 
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
@@ -23,7 +25,14 @@ struct CacheState {
   bool failed = false;
   std::map<std::tuple<int, int>, TTF_Font*> fonts;
   std::map<std::tuple<char32_t, int, int>, GlyphImage> glyphs;
+  // Advances read from the font: asking the font again loads the glyph again.
+  std::unordered_map<uint64_t, float> advances;
 };
+
+uint64_t AdvanceKey(char32_t code, int pixelSize, int style) {
+  return (static_cast<uint64_t>(code) << 32) | (static_cast<uint64_t>(static_cast<uint32_t>(pixelSize) & 0xFFFFFFu) << 8) |
+         static_cast<uint64_t>(style & 0xFF);
+}
 
 CacheState& State() {
   static CacheState state;
@@ -76,10 +85,16 @@ FontMetrics GlyphCache::Metrics(int pixelSize, bool bold, bool italic) {
 
 float GlyphCache::Advance(char32_t code, int pixelSize, bool bold, bool italic) {
   if (code == U'\n') return 0.0f;
-  if (TTF_Font* font = FontFor(pixelSize, StyleBits(bold, italic))) {
+  const int style = StyleBits(bold, italic);
+  if (TTF_Font* font = FontFor(pixelSize, style)) {
+    auto& advances = State().advances;
+    const uint64_t key = AdvanceKey(code, pixelSize, style);
+    if (auto it = advances.find(key); it != advances.end()) return it->second;
     int minx, maxx, miny, maxy, advance = 0;
-    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(code), &minx, &maxx, &miny, &maxy, &advance) == 0)
-      return static_cast<float>(advance);
+    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(code), &minx, &maxx, &miny, &maxy, &advance) == 0) {
+      if (advances.size() >= kMaxGlyphs) advances.clear();
+      return advances[key] = static_cast<float>(advance);
+    }
   }
   return static_cast<float>(pixelSize) * (Wide(code) ? 1.0f : 0.5f);
 }
@@ -112,6 +127,7 @@ GlyphImage GlyphCache::Get(char32_t code, int pixelSize, bool bold, bool italic)
 void GlyphCache::Clear() {
   auto& s = State();
   s.glyphs.clear();
+  s.advances.clear();
   for (auto& [key, font] : s.fonts) TTF_CloseFont(font);
   s.fonts.clear();
   s.failed = false;

@@ -69,10 +69,11 @@ const TextLayoutResult& Text::Layout() {
 std::string Text::plainText() { return PlainText(Parse()); }
 
 glm::vec2 Text::PreferredSize() {
+  Key key = CurrentKey();
+  if (hasPreferred_ && key == preferredKey_) return preferred_;
   TextLayoutSettings settings;
-  UIRect r = rectTransform()->rect();
-  settings.rect = r;
-  settings.rasterScale = RasterScale();
+  settings.rect = key.rect;
+  settings.rasterScale = key.rasterScale;
   settings.lineSpacing = lineSpacing;
   settings.baseSize = fontSize;
   auto chars = Parse();
@@ -80,7 +81,10 @@ glm::vec2 Text::PreferredSize() {
   float width = LayoutText(chars, settings).contentSize.x;
   settings.wrap = wrap;
   float height = LayoutText(chars, settings).contentSize.y;
-  return {width, height};
+  preferredKey_ = std::move(key);
+  preferred_ = {width, height};
+  hasPreferred_ = true;
+  return preferred_;
 }
 
 void Text::Draw(UIDrawContext& context) {

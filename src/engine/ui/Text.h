@@ -71,6 +71,10 @@ class Text : public Graphic {
   bool hasLayout_ = false;
   Key key_{};
   TextLayoutResult layout_;
+  // The preferred size, asked several times in each layout pass, for the inputs it was measured with.
+  bool hasPreferred_ = false;
+  Key preferredKey_{};
+  glm::vec2 preferred_{0.0f};
 };
 
 }  // namespace engine::ui

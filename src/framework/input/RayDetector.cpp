@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/SceneChanges.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "framework/input/MyInput.h"
@@ -14,14 +15,25 @@ void RayDetector::RaycastHoverDetect(const HoverEvent& OnEnter, const HoverEvent
 }
 
 void RayDetector::RaycastHoverDetect(engine::LayerMask mask, const HoverEvent& OnEnter, const HoverEvent& OnExit) {
-  engine::RaycastHit hit;
-  bool hasHit = false;
-  // The pointer is read from the engine, not the gate: hover shows even while a panel is open.
-  if (engine::Camera* camera = engine::Camera::main()) {
-    engine::Ray ray = camera->ScreenPointToRay(engine::Input::mousePosition());
-    hasHit = engine::Physics::Raycast(ray, hit, kHoverDistance, mask);
-  }
   engine::BoxCollider* previous = currentHitCollider.Get();
+  // The pointer is read from the engine, not the gate: hover shows even while a panel is open.
+  engine::Camera* camera = engine::Camera::main();
+  engine::Ray ray;
+  if (camera) ray = camera->ScreenPointToRay(engine::Input::mousePosition());
+  const bool same = cast_ && hadCamera_ == (camera != nullptr) && mask_.value == mask.value && found_ == previous &&
+                    (!camera || (ray.origin == ray_.origin && ray.direction == ray_.direction)) &&
+                    !engine::Physics::CollidersChangedSince(seenChanges_, mask) &&
+                    !(previous && previous->transform().placeChanged() > seenChanges_);
+  if (same) return;
+  engine::RaycastHit hit;
+  const bool hasHit = camera && engine::Physics::Raycast(ray, hit, kHoverDistance, mask);
+  ++casts_;
+  cast_ = true;
+  hadCamera_ = camera != nullptr;
+  ray_ = ray;
+  mask_ = mask;
+  seenChanges_ = engine::SceneChanges::count;
+  found_ = hasHit ? hit.collider : nullptr;
   if (hasHit) {
     if (hit.collider == previous) return;
     if (previous && OnExit) OnExit(previous->gameObject());

@@ -1,13 +1,18 @@
 // Tells which collider is under the mouse and when the pointer enters, leaves
 // or clicks it. The owner (a battle state, a usage picking targets, the store)
 // calls a hover step once per frame with the callbacks to fire; the detector
-// only remembers the collider hovered after the last step.
+// only remembers the collider hovered after the last step. A step whose ray
+// (the pointer through the camera as it stands), mask and hovered collider are
+// those of the last cast, with no collider on the mask changed since, finds
+// what that cast found and casts nothing.
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include "engine/Object.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/Ray.h"
 
 namespace engine {
 class GameObject;
@@ -38,6 +43,18 @@ class RayDetector {
 
   engine::BoxCollider* GetCurrentHit() const { return currentHitCollider.Get(); }
   bool IsChecked() const { return static_cast<bool>(currentHitCollider); }
+  // Ray casts run so far (the steps that could not be skipped).
+  long long castCount() const { return casts_; }
+
+ private:
+  // What the last cast was made from and found.
+  bool cast_ = false;
+  bool hadCamera_ = false;
+  engine::Ray ray_;
+  engine::LayerMask mask_;
+  const engine::BoxCollider* found_ = nullptr;
+  uint64_t seenChanges_ = 0;
+  long long casts_ = 0;
 };
 
 }  // namespace Quillmoor

@@ -14,8 +14,9 @@ UIRayDetector::RaycastAll& EventSystemRaycast() {
 std::vector<engine::GameObject*> AskEventSystem(const UIRayDetector::PointerEventData& pointer) {
   std::vector<engine::GameObject*> objects;
   if (auto& replaced = EventSystemRaycast()) return replaced(pointer);
-  if (!engine::ui::EventSystem::current()) return objects;
-  for (const engine::ui::RaycastResult& result : engine::ui::EventSystem::RaycastAll(pointer.position))
+  engine::ui::EventSystem* system = engine::ui::EventSystem::current();
+  if (!system) return objects;
+  for (const engine::ui::RaycastResult& result : system->Raycast(pointer.position))
     objects.push_back(result.gameObject);
   return objects;
 }

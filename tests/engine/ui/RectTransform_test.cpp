@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "UiTestSupport.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
 
 using namespace uitest;
 
@@ -134,4 +139,37 @@ TEST_F(UiTest, GridFillsRowsByColumnCount) {
   EXPECT_EQ(WorldMin(cells[0]), glm::vec2(240, 245));
   EXPECT_EQ(WorldMin(cells[4]), glm::vec2(350, 190));
   EXPECT_EQ(cells[9]->size(), glm::vec2(100, 50));
+}
+
+// A text keeps its preferred size between layout passes; after each change it
+// measures what a text made afresh with the same settings measures.
+TEST_F(UiTest, TextPreferredSizeFollowsItsTextSizeAndWidth) {
+  auto make = [&](const std::string& name) {
+    Text* text = Element(name, {400, 300}, {200, 100})->gameObject()->AddComponent<Text>();
+    text->SetText("two words");
+    text->fontSize = 20.0f;
+    return text;
+  };
+  Text* kept = make("Kept");
+  const glm::vec2 first = kept->PreferredSize();
+  const struct {
+    const char* what;
+    std::function<void(Text&)> change;
+  } changes[] = {
+      {"longer text", [](Text& t) { t.SetText("two words and a good many more of them"); }},
+      {"bigger font", [](Text& t) { t.fontSize = 30.0f; }},
+      {"narrower box", [](Text& t) { t.rectTransform()->SetSizeDelta({60, 100}); }},
+      {"no wrapping", [](Text& t) { t.wrap = false; }},
+      {"wider lines", [](Text& t) { t.lineSpacing = 2.0f; }},
+  };
+  for (const auto& change : changes) {
+    change.change(*kept);
+    Text* fresh = make(std::string("Fresh ") + change.what);
+    for (const auto& earlier : changes) {
+      earlier.change(*fresh);
+      if (earlier.what == change.what) break;
+    }
+    EXPECT_EQ(kept->PreferredSize(), fresh->PreferredSize()) << change.what;
+  }
+  EXPECT_NE(kept->PreferredSize(), first);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -163,5 +165,87 @@ TEST_F(RayDetectorTest, AHoveredObjectThatIsDestroyedIsForgottenWithoutAnExit) {
   Hover(detector);  // the ray now passes through empty space
   EXPECT_EQ(calls, (std::vector<std::string>{"enter A"}));
 }
+
+// What changes between two hover steps, and what the second step must report.
+// Every step before it, with the pointer, the camera and the boxes standing
+// still (an object off the mask moving), reuses the first cast.
+struct StillSceneCase {
+  const char* what;
+  std::function<void(class RayDetectorStillTest&)> change;
+  std::vector<std::string> calls;
+};
+
+class RayDetectorStillTest : public RayDetectorTest, public ::testing::WithParamInterface<StillSceneCase> {
+ public:
+  using RayDetectorTest::b;
+  using RayDetectorTest::camera;
+  using RayDetectorTest::layer;
+  // A box on the mask out of sight, as a child, and one off the mask in front of B.
+  GameObject* parent = nullptr;
+  GameObject* hidden = nullptr;
+  GameObject* offMask = nullptr;
+  GameObject* MakeBox(const std::string& name, const glm::vec3& position) { return Box(name, position); }
+};
+
+TEST_P(RayDetectorStillTest, AStillSceneIsCastOnceAndHoverFollowsWhatMoves) {
+  parent = GameObject::Create("Parent");
+  hidden = Box("Hidden", {0, 0, 0});
+  hidden->transform().SetParent(&parent->transform(), false);
+  hidden->transform().SetLocalPosition({-10, 0, 8});
+  offMask = Box("OffMask", {3, 0, 6});
+  offMask->SetLayer(0);
+  GameObject* wanderer = GameObject::Create("Wanderer");
+  wanderer->AddComponent<BoxCollider>();
+  RayDetector detector(mask);
+  PointAt(b);
+  Hover(detector);
+  for (int i = 0; i < 4; ++i) {
+    wanderer->transform().SetPosition({static_cast<float>(i), 0, 5});
+    Step();
+    Hover(detector);
+  }
+  EXPECT_EQ(detector.castCount(), 1);
+  ASSERT_EQ(calls, (std::vector<std::string>{"enter B"}));
+
+  calls.clear();
+  GetParam().change(*this);
+  Step();
+  Hover(detector);
+  EXPECT_EQ(calls, GetParam().calls) << GetParam().what;
+  EXPECT_EQ(detector.castCount(), 2) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RayDetectorStillTest,
+    ::testing::Values(
+        StillSceneCase{"the camera moves",
+                       [](RayDetectorStillTest& t) { t.camera->transform().SetPosition({-3, 0, 0}); },
+                       {"exit B", "enter A"}},
+        StillSceneCase{"the camera widens",
+                       [](RayDetectorStillTest& t) { t.camera->fieldOfView = 120.0f; }, {"exit B"}},
+        StillSceneCase{"the screen shrinks", [](RayDetectorStillTest&) { Input::SetScreenSize(640, 360); },
+                       {"exit B"}},
+        StillSceneCase{"the hovered box moves away",
+                       [](RayDetectorStillTest& t) { t.b->transform().SetPosition({3, 0, -10}); }, {"exit B"}},
+        StillSceneCase{"a parent brings its box in front",
+                       [](RayDetectorStillTest& t) { t.parent->transform().SetPosition({13, 0, 0}); },
+                       {"exit B", "enter Hidden"}},
+        StillSceneCase{"the hovered collider is switched off",
+                       [](RayDetectorStillTest& t) { t.b->GetComponent<BoxCollider>()->SetEnabled(false); },
+                       {"exit B"}},
+        StillSceneCase{"the hovered object is switched off", [](RayDetectorStillTest& t) { t.b->SetActive(false); },
+                       {"exit B"}},
+        StillSceneCase{"the hovered object leaves the layer", [](RayDetectorStillTest& t) { t.b->SetLayer(0); },
+                       {"exit B"}},
+        StillSceneCase{"a box in front joins the layer",
+                       [](RayDetectorStillTest& t) { t.offMask->SetLayer(t.layer); }, {"exit B", "enter OffMask"}},
+        StillSceneCase{"a new box is made in front",
+                       [](RayDetectorStillTest& t) { t.MakeBox("New", {1.2f, 0, 4}); }, {"exit B", "enter New"}}),
+    [](const ::testing::TestParamInfo<StillSceneCase>& info) {
+      std::string name = info.param.what;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
 
 }  // namespace

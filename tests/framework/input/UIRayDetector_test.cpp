@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,31 @@ TEST_F(UIRayDetectorTest, TheFirstCanvasHitOnTheMaskIsHoveredEvenUnderAnotherLay
   EXPECT_EQ(calls, (std::vector<std::string>{"enter Card", "exit Card"}));
   EXPECT_FALSE(detector.IsChecked());
   EXPECT_EQ(detector.pointerData.position, glm::vec2(700, 550));
+}
+
+// The detector reads the event system's last cast while nothing has changed;
+// under a pointer that stays put it still follows the canvas as it changes.
+TEST_F(UIRayDetectorTest, AStillPointerFollowsTheCardAsItMovesAndIsSwitched) {
+  UIRayDetector detector(LayerMask(1u << layer));
+  auto* rect = ui::EnsureRect(card);
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool hovered;
+  } steps[] = {
+      {"nothing changes", [] {}, true},
+      {"the card moves away", [&] { rect->SetAnchoredPosition({100, 100}); }, false},
+      {"the card comes back", [&] { rect->SetAnchoredPosition({400, 300}); }, true},
+      {"the card is switched off", [&] { card->SetActive(false); }, false},
+      {"the card is switched on", [&] { card->SetActive(true); }, true},
+  };
+  Hover(detector, {330, 300});
+  for (const auto& step : steps) {
+    step.change();
+    Hover(detector, {330, 300});
+    EXPECT_EQ(detector.GetCurrentHit(), step.hovered ? card : nullptr) << step.what;
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{"enter Card", "exit Card", "enter Card", "exit Card", "enter Card"}));
 }
 
 }  // namespace
