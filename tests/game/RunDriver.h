@@ -117,6 +117,8 @@ struct RunOutcome {
   std::vector<FightRecord> fights;
   std::vector<SceneType> checkpoints;  // the scene of each save written, in order
   int resumes = 0;
+  // Checkpoints whose continued run did not hold the state saved there.
+  std::vector<std::string> lostAtResume;
   int deckSize = 0;
   int money = 0;
   int health = 0;
@@ -265,6 +267,7 @@ class RunDriver {
     const int number = static_cast<int>(outcome_.checkpoints.size());
     if (!setup_.resumeAt || !setup_.resumeAt(number)) return true;
     ++outcome_.resumes;
+    const RunState before = Snapshot();
     // The menu's continue: the bridge cleared, the file read, the game scene loaded anew.
     Game::Rogue::SceneDataBridge::Reset();
     Game::Rogue::SceneDataBridge::saveData = Game::Rogue::SaveManager::Load();
@@ -277,6 +280,10 @@ class RunDriver {
                std::to_string(static_cast<int>(saved->currentSceneType));
       return false;
     }
+    const RunState after = Snapshot();
+    if (after != before)
+      outcome_.lostAtResume.push_back("checkpoint " + std::to_string(number) + " in scene " + SceneName() +
+                                      (after.player != before.player ? ": the player differs" : ": the map differs"));
     // What the scene saves again on being entered belongs to the same checkpoint.
     lastSave_ = SaveText();
     return true;
