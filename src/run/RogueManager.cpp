@@ -48,6 +48,7 @@ engine::Routine GainMoneyRoutine(int value) {
 
 // A fresh seed per map from a source apart from the game's generator.
 int FreshSeed() {
+  if (RogueManager::MapSeedSource) return RogueManager::MapSeedSource();
   static std::random_device device;
   return static_cast<int>(device());
 }
@@ -56,7 +57,8 @@ int FreshSeed() {
 
 void RogueManager::Awake() {
   BaseMonoManager::Awake();
-  battleConfigSelector_ = std::make_unique<NextBattleConfigSelector>();
+  // A run restored before the manager woke already holds its selector.
+  if (!battleConfigSelector_) battleConfigSelector_ = std::make_unique<NextBattleConfigSelector>();
 }
 
 void RogueManager::LoadAuthoredConfigs() {
@@ -91,6 +93,11 @@ void RogueManager::InitGameData() {
     engine::Log::Info("Loading player....");
     player->Init(save->playerData);
     RestoreRandomState(save);
+    // The next draw leaves out the battle handed out last, as it did before the save.
+    if (!battleConfigSelector_) battleConfigSelector_ = std::make_unique<NextBattleConfigSelector>();
+    if (save->lastBattleConfigName)
+      if (auto last = Game::Cards::ConfigLoader::FindBattleAsset(*save->lastBattleConfigName))
+        SetLastBattleConfig(std::move(last));
   } else {
     engine::Log::Info("Initializing Map");
     LoadNewMap(0);
@@ -331,6 +338,10 @@ void RogueManager::FinishBossReward() {
   SceneDataBridge::Reset();
   Quillmoor::GameSceneManager::LoadScene(MenuScene, true);
 }
+
+std::function<int()> RogueManager::MapSeedSource;
+const engine::ResetList::Entry kResetSeedSource(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder,
+                                                [] { RogueManager::MapSeedSource = nullptr; });
 
 // The run manager of the old scene no longer counts as the live one.
 const engine::ResetList::Entry kReset(engine::ResetList::Scope::Scene, Quillmoor::SceneResetOrder::RunManager,

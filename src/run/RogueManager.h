@@ -6,6 +6,7 @@
 // next scene's manager registers itself. While enabled it is what the battle
 // asks of the run (IBattleRun).
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,6 +35,10 @@ class RogueManager : public Quillmoor::BaseMonoManager<RogueManager>, public Gam
   static constexpr const char* MenuScene = "Menu";
   static constexpr const char* GameScene = "Main";
   static constexpr const char* TutorialBattleName = "tutorial";
+  // Where a new map takes its seed: a fresh one from outside the game's
+  // generator, unless a headless run sets a source of its own (cleared on a
+  // fresh start).
+  static std::function<int()> MapSeedSource;
 
   GameProcessType CurrentProcessType = GameProcessType::None;
   int Seed = 0;

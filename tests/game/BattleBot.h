@@ -20,6 +20,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "battle/BattleConfig.h"
@@ -103,6 +104,7 @@ struct BotOutcome {
   int healthLost = 0;
   int healthLeft = 0;
   std::string fault;  // what kept the bot from playing on, if anything
+  int missedPlays = 0;  // cards played that were not found on their cell afterwards
   // Frames run from the first player turn on, and the slowest of them (CPU time of the thread).
   long long frames = 0;
   double worstFrameMs = 0.0;
@@ -221,15 +223,55 @@ class BattleBot {
       return outcome_;
     }
     timing_ = true;
+    PlayTurns(health);
+    return outcome_;
+  }
+
+  // The battle a run has on screen, played with the same clicks from where it
+  // stands: on the run's own generators, with the deck in the run's order and
+  // every hit counted. It is won once `won` says so (the run has left the
+  // battle) and lost once the player's health is gone.
+  BotOutcome PlayRunning(std::function<bool()> won, int turnLimit = 40, Clock clock = Clock::SkipIdle,
+                         std::function<void()> afterFrame = {}) {
+    running_ = BotBattle{};
+    running_.turnLimit = turnLimit;
+    running_.clock = clock;
+    running_.afterFrame = std::move(afterFrame);
+    setup_ = &running_;
+    clock_ = engine::HeadlessClock(kFrame, clock == Clock::SkipIdle);
+    wonCheck_ = std::move(won);
+    lost_ = false;
+    outcome_ = BotOutcome{};
+    auto health = [] {
+      auto* rogue = Game::Rogue::RogueManager::Instance();
+      return rogue && rogue->player && !rogue->IsLost() ? rogue->player->data.Health() : 0;
+    };
+    gametests::ClickThroughBattleStart([this](float seconds) { StepSeconds(seconds); });
+    manager_ = battle::BattleManager::Instance();
+    if (!manager_) {
+      outcome_.fault = "no battle on screen";
+    } else {
+      timing_ = true;
+      PlayTurns(health);
+    }
+    wonCheck_ = nullptr;
+    setup_ = nullptr;
+    return outcome_;
+  }
+
+ private:
+  // Turn after turn until the battle is won or lost, the turn limit is reached
+  // or the bot cannot play on.
+  void PlayTurns(const std::function<int()>& health) {
     const int startHealth = health();
-    while (!Won() && outcome_.turns < setup.turnLimit && health() > 0 && fault_.empty()) {
+    while (!Won() && outcome_.turns < setup_->turnLimit && health() > 0 && fault_.empty()) {
       ClickThroughSpeech();
       PlayHand();
       Input::TapKey(engine::KeyCode::Space);
       Step();
       ++outcome_.turns;
       if (!StepUntilPlayersTurn(90.0f)) {
-        fault_ = "the action phase of turn " + std::to_string(outcome_.turns) + " did not end";
+        fault_ = "the action phase of turn " + std::to_string(outcome_.turns) + " did not end" + Waiting();
         break;
       }
     }
@@ -239,10 +281,18 @@ class BattleBot {
     outcome_.healthLost = startHealth - outcome_.healthLeft;
     outcome_.fault = fault_;
     fault_.clear();
-    return outcome_;
   }
 
- private:
+  // What the battle waits on: its state and the input handles held.
+  std::string Waiting() const {
+    std::string text;
+    if (auto* live = battle::BattleManager::Instance(); live && live->GetFSM().GetCurrentState())
+      text += std::string(" (state ") + typeid(*live->GetFSM().GetCurrentState()).name();
+    auto sequence = Quillmoor::Cmd::CmdSequenceManager::GlobalSequence();
+    text += ", commands " + std::to_string(sequence->QueuedCount() + sequence->ExecutingCount()) + ", held:";
+    for (const auto& handle : MyInput::HandleList()) text += " " + handle;
+    return text + ")";
+  }
   // Up to the next frame that has work (on the fixed clock: the next frame)
   // and runs it, passing idle frames for at most `maxSeconds` of real time;
   // false when none was due in that time. Only the frames that run are timed.
@@ -329,6 +379,11 @@ class BattleBot {
     // Bounded in game time; a frame is the least that can pass.
     do {
       if (gametests::SpeechWaits()) ClickThroughSpeech();
+      // A card left lifted (a click that reached the hand) goes back, as a right click puts it.
+      if (auto* live = battle::BattleManager::Instance();
+          live && sequence->QueuedCount() + sequence->ExecutingCount() == 0 &&
+          dynamic_cast<battle::StateDisplay*>(live->GetFSM().GetCurrentState()))
+        RightClick();
       // In steps of a second at most, so that a speech waiting for its click is seen.
       Step(std::clamp(until - engine::Time::time, static_cast<double>(kFrame), 1.0));
     } while (busy() && engine::Time::time < until);
@@ -443,9 +498,22 @@ class BattleBot {
       }
       ClickAt(cell->transform().position());
       StepSeconds(0.8f);
+      // A play with a longer animation lands a little later.
+      for (int wait = 0; wait < 10 && cell->GetCardDriver() != pick; ++wait) StepSeconds(0.25f);
       if (cell->GetCardDriver() != pick) {
-        fault_ = "could not play " + name + " at " + std::to_string(cell->Row) + "," + std::to_string(cell->Col);
-        return;
+        // The card went at once (a flower that pays out and wilts as it is
+        // planted), or it could not be laid there and goes back to the hand;
+        // either way the bot goes on with the next card.
+        ++outcome_.missedPlays;
+        // What the opponent says to it waits for its click first.
+        ClickThroughSpeech();
+        RightClick();
+        if (dynamic_cast<battle::StateDisplay*>(manager_->GetFSM().GetCurrentState())) RightClick();
+        if (dynamic_cast<battle::StateDisplay*>(manager_->GetFSM().GetCurrentState())) {
+          fault_ = "could not play " + name + " at " + std::to_string(cell->Row) + "," + std::to_string(cell->Col);
+          return;
+        }
+        continue;
       }
       RightClick();
     }
@@ -457,7 +525,9 @@ class BattleBot {
   bool timing_ = false;
   battle::BattleManager* manager_ = nullptr;
   battletests::RecordingRun run_;
-  bool Won() const { return !run_.ledOn.empty(); }
+  bool Won() const { return wonCheck_ ? wonCheck_() : !run_.ledOn.empty(); }
+  std::function<bool()> wonCheck_;
+  BotBattle running_;
   bool lost_ = false;
   std::string fault_;
 };

@@ -5,6 +5,7 @@
 
 #include "battle/BattleConfig.h"
 #include "engine/Paths.h"
+#include "engine/Random.h"
 #include "game/GameBootstrap.h"
 #include "game/StartScenePass.h"
 #include "run/RogueManager.h"
@@ -62,6 +63,37 @@ TEST_F(RunStart, ANewRunOpensOnTheStartSceneAndASavedOneWhereItWasSaved) {
   EXPECT_EQ(SceneSwitcher::Instance()->CurrentSceneType, SceneType::OverWorld);
   EXPECT_EQ(rogue->Seed, seed);
   EXPECT_TRUE(Game::Rogue::MapManager::Instance()->GetMap());
+}
+
+// The next battle never repeats the one handed out last, also in a run
+// continued from its save: the save carries the last battle's name, so a
+// continued run draws from the same choices as the run it came from.
+TEST_F(RunStart, AContinuedRunLeavesOutTheBattleHandedOutLastAsTheRunItCameFrom) {
+  OpenMain();
+  auto* rogue = Game::Rogue::RogueManager::Instance();
+  ASSERT_TRUE(rogue);
+  auto drawn = rogue->GetNextBattleConfig(Game::Scene::Battle::BattleType::Normal);
+  ASSERT_TRUE(drawn);
+  ASSERT_TRUE(rogue->SaveCurrent(SceneType::CardOption, nullptr));
+  auto save = Game::Rogue::SaveManager::Load();
+  ASSERT_TRUE(save);
+  ASSERT_TRUE(save->lastBattleConfigName);
+  EXPECT_EQ(*save->lastBattleConfigName, drawn->name);
+  EXPECT_FALSE(save->battleConfigName) << "no battle to resume in outside a battle";
+  const auto random = engine::Random::GetState();
+  auto straight = rogue->GetNextBattleConfig(Game::Scene::Battle::BattleType::Normal);
+  ASSERT_TRUE(straight);
+  EXPECT_NE(straight->name, drawn->name);
+
+  Game::Rogue::SceneDataBridge::saveData = save;
+  OpenMain();
+  rogue = Game::Rogue::RogueManager::Instance();
+  ASSERT_TRUE(rogue && rogue->GetLastBattleConfig() && *rogue->GetLastBattleConfig());
+  EXPECT_EQ((*rogue->GetLastBattleConfig())->name, drawn->name);
+  engine::Random::SetState(random);
+  auto continued = rogue->GetNextBattleConfig(Game::Scene::Battle::BattleType::Normal);
+  ASSERT_TRUE(continued);
+  EXPECT_EQ(continued->name, straight->name);
 }
 
 // A won normal battle saves the card choice with its rewards; an elite's saves

@@ -116,6 +116,7 @@ Json SaveData::ToJson() const {
   Json chain = Json::array();
   for (auto scene : pendingSceneChain) chain.push_back(static_cast<int>(scene));
   json["pendingSceneChain"] = std::move(chain);
+  json["lastBattleConfigName"] = lastBattleConfigName ? Json(*lastBattleConfigName) : Json(nullptr);
   return json;
 }
 
@@ -176,6 +177,7 @@ SaveData SaveData::FromJson(const Json& json) {
   IfPresent(json, "pendingSceneChain", [&](const Json& v) {
     for (const auto& entry : ArrayOf(v)) data.pendingSceneChain.push_back(ReadScene(entry));
   });
+  IfPresent(json, "lastBattleConfigName", [&](const Json& v) { data.lastBattleConfigName = v.get<std::string>(); });
   return data;
 }
 

@@ -55,6 +55,9 @@ class SaveData {
   std::vector<CardOptionRewardGroupSaveData> cardOptionRewards;
   std::optional<StoreSaveData> storeSaveData;
   std::vector<Game::Scene::SceneType> pendingSceneChain;
+  // The battle handed out last on this map, which the next draw leaves out; a
+  // continued run draws its next battle as the run it came from would.
+  std::optional<std::string> lastBattleConfigName;
 
   nlohmann::ordered_json ToJson() const;
   // Throws nlohmann::json::exception on anything a live run cannot come from: a

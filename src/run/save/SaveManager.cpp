@@ -40,6 +40,7 @@ std::optional<SaveData> SaveManager::BuildSaveData(RogueManager& rogueMgr, std::
     data.battleConfigName = battleConfig->name;
     data.battleType = battleConfig->battleType;
   }
+  if (const auto* last = rogueMgr.GetLastBattleConfig(); last && *last) data.lastBattleConfigName = (*last)->name;
   data.randomStateJson = SaveData::RandomStateToJson(engine::Random::GetState());
   const auto pending = cardOptionRewards ? Game::Scene::Battle::RewardGroups{} : SceneSwitchHooks::PendingRewards();
   for (const auto& group : cardOptionRewards ? *cardOptionRewards : pending) {

@@ -1,0 +1,93 @@
+// Whole runs of the first map headless in the null backend, played by the run
+// driver of tests/game/RunDriver.h on a few fixed seeds: runs per second of
+// the process's CPU time (one core), the peak memory of the process after its
+// first run (getrusage's maxrss: one run's peak, as nothing ran before it), and
+// per fight kind the battles won and the health they left.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "game/RunDriver.h"
+#include "support/EngineReset.h"
+
+namespace {
+
+constexpr int kSeeds = 4;
+
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_WholeRuns(benchmark::State& state) {
+  const auto data = std::filesystem::temp_directory_path() / ("thornvale-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(data);
+  engine::Paths::SetPersistentDataPath(data);
+  engine::Paths::SetAssetRoot(THORNVALE_SOURCE_ASSETS);
+  engine::Log::SetPrintLevel(engine::LogLevel::Error);
+  engine::App::Init(engine::AppConfig{});
+
+  long long runs = 0, won = 0, faults = 0;
+  double cpu = 0.0, firstRunPeak = 0.0;
+  struct Kind {
+    int fights = 0, won = 0;
+    double healthLeft = 0.0;  // share of the maximum, summed
+  };
+  std::map<std::string, Kind> kinds;
+  for (auto _ : state) {
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+      rundriver::RunDriver driver;
+      rundriver::RunSetup setup;
+      setup.seed = seed;
+      const double start = ProcessCpuSeconds();
+      const rundriver::RunOutcome run = driver.Play(setup);
+      cpu += ProcessCpuSeconds() - start;
+      if (runs == 0) firstRunPeak = PeakMegabytes();
+      ++runs;
+      won += run.won ? 1 : 0;
+      faults += run.fault.empty() ? 0 : 1;
+      if (!run.fault.empty()) std::fprintf(stderr, "seed %d: %s\n", seed, run.fault.c_str());
+      for (const auto& fight : run.fights) {
+        Kind& kind = kinds[rundriver::FightKind(fight)];
+        ++kind.fights;
+        kind.won += fight.won ? 1 : 0;
+        kind.healthLeft += fight.maxHealth > 0 ? static_cast<double>(fight.healthAfter) / fight.maxHealth : 0.0;
+      }
+    }
+  }
+  testsupport::ResetStatics();
+  engine::App::Shutdown();
+  std::error_code ec;
+  std::filesystem::remove_all(data, ec);
+
+  state.counters["runs"] = static_cast<double>(runs);
+  state.counters["won"] = static_cast<double>(won);
+  state.counters["faults"] = static_cast<double>(faults);
+  state.counters["runs_per_cpu_s"] = cpu > 0.0 ? static_cast<double>(runs) / cpu : 0.0;
+  state.counters["peak_mb_one_run"] = firstRunPeak;
+  for (const auto& [name, kind] : kinds) {
+    state.counters[name + "_fights"] = kind.fights;
+    state.counters[name + "_won"] = kind.won;
+    state.counters[name + "_health_left_pct"] = kind.fights ? 100.0 * kind.healthLeft / kind.fights : 0.0;
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_WholeRuns)->Unit(benchmark::kSecond)->Iterations(1);
