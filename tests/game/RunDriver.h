@@ -38,6 +38,7 @@
 #include "framework/save/SaveUtils.h"
 #include "game/BattleBot.h"
 #include "game/GameBootstrap.h"
+#include "game/StartScenePass.h"
 #include "run/RogueManager.h"
 #include "run/overworld/Map.h"
 #include "run/overworld/MapLayer.h"
@@ -318,16 +319,14 @@ class RunDriver {
     fault_ = "scene " + SceneName() + " was not left";
     return false;
   }
-  // The start of a run: the opponent's words clicked away, the scene's own way on.
+  // The start of a run: the opponent's words, the starting deck's pages and
+  // the first card of each choice, as a player passes them.
   bool LeaveStart() {
-    gametests::ClickThroughSpeech([this](float seconds) { StepSeconds(seconds); });
-    auto* start = CurrentAs<Game::Scene::PlainScene>();
-    if (!start) {
-      fault_ = "the start scene has no way on";
+    if (!gametests::PassStartScene([this](float seconds) { StepSeconds(seconds); })) {
+      fault_ = "the start scene was not passed";
       return false;
     }
-    start->LeadOn();
-    return Left(start);
+    return true;
   }
 
   // The map: the first node that can be chosen of a kind not visited yet on
