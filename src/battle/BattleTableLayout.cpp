@@ -10,6 +10,7 @@
 #include "battle/states/StateObserve.h"
 #include "engine/GameObject.h"
 #include "engine/camera/VirtualCamera.h"
+#include "framework/camera/CameraGroup.h"
 
 namespace Game::Scene::Battle {
 namespace {
@@ -52,6 +53,15 @@ void BattleTableLayout::LayOutHand(HandManager& hand) {
   engine::Transform* root = FacingEyeAt("HandRoot", glm::vec3(0.0f, 1.4f, -3.7f));
   hand.horizontalDisplayMode.root = root;
   hand.verticalDisplayMode.root = root;
+  // The close view the turn-end draw raises: the pose the picked card is seen
+  // from, held by a fixed and a free camera as the player's setting chooses.
+  GameObject* pair = GameObject::Create("HandCameras");
+  pair->SetActive(false);
+  auto* cameras = pair->AddComponent<CameraGroup>();
+  cameras->cameraFixed = MakeCamera("HandFocusCamera", HandViewEye, HandViewAt);
+  cameras->cameraUnFixed = MakeCamera("HandFocusCameraFree", HandViewEye, HandViewAt);
+  pair->SetActive(true);
+  hand.handCameras = cameras;
   for (auto* mode : {static_cast<HandManagerDisplayMode*>(&hand.horizontalDisplayMode),
                      static_cast<HandManagerDisplayMode*>(&hand.verticalDisplayMode)}) {
     mode->MaxWidth = 9.0f;
@@ -66,7 +76,7 @@ void BattleTableLayout::LayOutViews(EnemyGenerator& enemies, StateDefault& overv
                                     StateBattle& phase, StateObserve& observe) {
   enemies.cardDisplayCamera = MakeCamera("EnemyCamera", glm::vec3(0, 6.5f, -3.5f), glm::vec3(0, 0, 2.0f));
   overview.DefaultCamera = MakeCamera("BoardCamera", Eye, glm::vec3(0, 0, 0.5f));
-  closeUp.Camera1 = MakeCamera("HandCamera", Eye + glm::vec3(0, -0.6f, 0.4f), glm::vec3(0, 0.4f, -0.5f));
+  closeUp.Camera1 = MakeCamera("HandCamera", HandViewEye, HandViewAt);
   // Beside the board on the left, where the picked card hides no cell.
   closeUp.CardReadyPosition = FacingEyeAt("CardReadyPosition", glm::vec3(-3.7f, 1.6f, -1.6f));
   phase.virtualCamera = MakeCamera("BattleCamera", glm::vec3(0, 8.0f, -5.0f), glm::vec3(0, 0, 0.8f));

@@ -20,9 +20,12 @@ class BattleTableLayout {
  public:
   // The player's eye over the near edge of the lawn.
   static inline const glm::vec3 Eye{0.0f, 7.0f, -6.5f};
+  // The close view over the hand and the picked card.
+  static inline const glm::vec3 HandViewEye = Eye + glm::vec3(0.0f, -0.6f, 0.4f);
+  static inline const glm::vec3 HandViewAt{0.0f, 0.4f, -0.5f};
 
   static glm::quat LookFrom(const glm::vec3& eye, const glm::vec3& at);
-  // The hand's root in front of the player and its fan across the table.
+  // The hand's root in front of the player, its fan across the table and its close view.
   static void LayOutHand(HandManager& hand);
   // The cameras of the states and of the enemy entry, and the picked card's place.
   static void LayOutViews(EnemyGenerator& enemies, StateDefault& overview, StateDisplay& closeUp, StateBattle& phase,

@@ -233,14 +233,16 @@ engine::Routine DeckManager::RemoveCardsToDiscardPileCoroutine(std::vector<CardP
 engine::Routine DeckManager::DrawsCardPerTurn(EventDefine_Game::OnBattleEndCoroutine*) {
   if (GameBattleState::IsGameEnd) co_return;
   if (Quillmoor::UserSetting::ViewSwitchEnabled()) {
-    if (HandFocusCamera) HandFocusCamera->priority = 200;
-    if (handManager) handManager->UpdateLayout(false);
+    if (handManager) {
+      handManager->SetHandCameraPriority(200);
+      handManager->UpdateLayout(false);
+    }
   }
   engine::Ref<DeckManager> self(this);
   co_await engine::WaitSeconds{0.3f};
   if (!self.Get()) co_return;
   co_await DrawCards(DrawsPerTurn());
-  if (self.Get() && HandFocusCamera) HandFocusCamera->priority = 0;
+  if (self.Get() && handManager) handManager->SetHandCameraPriority(0);
 }
 
 engine::Routine DeckManager::ShuffDiscardPileToDrawPile() {

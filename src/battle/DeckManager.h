@@ -44,7 +44,6 @@ class DeckManager : public Quillmoor::BaseMonoManager<DeckManager>, public Game:
   CardPileDisplayer* drawPile = nullptr;
   CardPileDisplayer* discardPile = nullptr;
   HandManager* handManager = nullptr;
-  engine::VirtualCamera* HandFocusCamera = nullptr;
   engine::VirtualCamera* PileFocusCamera = nullptr;
   float shuffleFlyDuration = 0.48f;
   float shuffleCardSize = 0.2f;

@@ -44,6 +44,10 @@ void HandManager::OnDestroy() {
   EventMgr::RemoveListener<SunChange>(Bind<&HandManager::UpdateOutLine>(this));
 }
 
+void HandManager::SetHandCameraPriority(int priority) {
+  if (CameraGroup* cameras = handCameras.Get()) cameras->SetPriority(priority);
+}
+
 void HandManager::UpdateLayout(bool isVertical) {
   displayMode = isVertical ? static_cast<HandManagerDisplayMode*>(&verticalDisplayMode) : &horizontalDisplayMode;
   LayOut(layoutStaggerPerCard);

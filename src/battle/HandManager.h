@@ -16,6 +16,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "framework/BaseMonoManager.h"
+#include "framework/camera/CameraGroup.h"
 #include "framework/event/GameEventMessage.h"
 
 namespace Game::Cards {
@@ -53,6 +54,9 @@ class HandManager : public Quillmoor::BaseMonoManager<HandManager>, public Game:
   void StartJoinHand(const CardPtr& card) override { StartCoroutine(JoinCardCoroutine(card)); }
 
   void UpdateLayout(bool isVertical);
+  // The close view of the hand, fixed or free as the player's setting says.
+  engine::Ref<CameraGroup> handCameras;
+  void SetHandCameraPriority(int priority);
   void UpdateCardTransform(float staggerPerCard);
   void Join(CardDriver* driver);
   void Join(const CardPtr& card);

@@ -5,6 +5,7 @@
 #include "battle/BattleTestSupport.h"
 #include "battle/CardInventory.h"
 #include "engine/camera/VirtualCamera.h"
+#include "framework/camera/CameraGroup.h"
 #include "support/LogCapture.h"
 
 namespace battletests {
@@ -189,18 +190,33 @@ TEST_F(DeckTest, TheTurnEndDrawsWithTheItemBonusUnlessTheBattleIsWon) {
 
 TEST_F(DeckTest, TheHandFocusCameraIsRaisedOnlyWhileTheTurnEndDrawRuns) {
   deck->Init();
-  deck->HandFocusCamera = engine::GameObject::Create("HandCam")->AddComponent<engine::VirtualCamera>();
-  deck->HandFocusCamera->priority = 0;
+  // The hand's camera pair: only the camera the setting makes live is raised.
+  auto* fixed = engine::GameObject::Create("HandCam")->AddComponent<engine::VirtualCamera>();
+  auto* free = engine::GameObject::Create("HandCamFree")->AddComponent<engine::VirtualCamera>();
+  fixed->priority = 0;
+  free->priority = 0;
+  engine::GameObject* pair = engine::GameObject::Create("HandCameras");
+  pair->SetActive(false);
+  auto* cameras = pair->AddComponent<CameraGroup>();
+  cameras->cameraFixed = fixed;
+  cameras->cameraUnFixed = free;
+  pair->SetActive(true);
+  hand->handCameras = cameras;
+  engine::VirtualCamera* live = cameras->mainCamera.Get();
+  engine::VirtualCamera* idle = live == fixed ? free : fixed;
+  ASSERT_NE(live, nullptr);
+
   deck->drawPile->PushCardFromBottom(Make(CardType::PeaShooter));
   auto drawing = Raise<EventDefine_Game::OnBattleEndCoroutine>();
-  EXPECT_EQ(deck->HandFocusCamera->priority, 200);
+  EXPECT_EQ(live->priority, 200);
+  EXPECT_EQ(idle->priority, 0);
   ASSERT_TRUE(StepUntilDone(drawing));
-  EXPECT_EQ(deck->HandFocusCamera->priority, 0);
+  EXPECT_EQ(live->priority, 0);
 
   Quillmoor::UserSetting::SetViewSwitchEnabled(false);
   deck->drawPile->PushCardFromBottom(Make(CardType::PeaShooter));
   drawing = Raise<EventDefine_Game::OnBattleEndCoroutine>();
-  EXPECT_EQ(deck->HandFocusCamera->priority, 0) << "without view switching the camera stays";
+  EXPECT_EQ(live->priority, 0) << "without view switching the camera stays";
   ASSERT_TRUE(StepUntilDone(drawing));
 }
 

@@ -25,6 +25,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Paths.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/Service.h"
@@ -282,6 +283,29 @@ TEST_F(ScriptedBattle, AHoveredHandCardSlidesOutFurtherInTheOverview) {
   ASSERT_TRUE(dynamic_cast<battle::StateDisplay*>(manager->GetFSM().GetCurrentState()));
   const glm::vec3 closeUp = hoverAndRead();
   EXPECT_NEAR(glm::length(closeUp - receiver->PointerEnterLocalMoveDir), 0.0f, 1e-3f);
+}
+
+TEST_F(ScriptedBattle, TheTurnEndDrawIsSeenThroughTheHandsCameraPair) {
+  ASSERT_TRUE(StartMain());
+  StepSeconds(3.0f);
+  manager = battle::BattleManager::Instance();
+  auto* hand = battle::HandManager::Instance();
+  ASSERT_TRUE(manager && hand);
+  ASSERT_TRUE(hand->handCameras) << "the battle scene gives the hand its close view";
+  engine::VirtualCamera* live = hand->handCameras->mainCamera.Get();
+  ASSERT_TRUE(live);
+  ASSERT_EQ(live->priority, 0);
+
+  Input::TapKey(engine::KeyCode::Space);
+  bool raised = false;
+  const double until = engine::Time::time + 60.0;
+  while (!raised && engine::Time::time < until) {
+    Step();
+    raised = live->priority == 200;
+  }
+  EXPECT_TRUE(raised) << "the draw at the phase's end looks at the hand";
+  ASSERT_TRUE(StepUntilPlayersTurn(60.0f));
+  EXPECT_EQ(live->priority, 0) << "and looks away once it has drawn";
 }
 
 }  // namespace
