@@ -330,7 +330,8 @@ class RunDriver {
   }
 
   // The map: the first node that can be chosen of a kind not visited yet on
-  // this map, else the first that can be chosen; a campfire first when low.
+  // this map, else the first that can be chosen; while below two thirds of the
+  // health a campfire first and an elite last.
   bool ChooseNode() {
     auto* scene = CurrentAs<Game::Scene::SceneOverWorld>();
     auto* maps = Game::Rogue::MapManager::Instance();
@@ -351,9 +352,10 @@ class RunDriver {
       return false;
     }
     const auto& health = Rogue()->GetPlayer()->data;
-    const bool low = health.Health() * 2 < health.MaxHealth();
+    const bool hurt = health.Health() * 3 < health.MaxHealth() * 2;
     auto score = [&](const ow::MapNode* node) {
-      if (low && node->nodeType == ow::MapNodeType::Fire) return 0;
+      if (hurt && node->nodeType == ow::MapNodeType::Fire) return 0;
+      if (hurt && node->nodeType == ow::MapNodeType::HardFight) return 3;
       return kindsSeen_.count(node->nodeType) ? 2 : 1;
     };
     const ow::MapNode* pick = *std::min_element(open.begin(), open.end(), [&](auto* a, auto* b) { return score(a) < score(b); });
