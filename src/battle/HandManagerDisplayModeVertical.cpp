@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Random.h"
+#include "engine/LookRandom.h"
 
 namespace Game::Scene::Battle {
 
@@ -22,7 +22,7 @@ void HandManagerDisplayModeVertical::UpdateCardTransform(const std::vector<Game:
   const int n = static_cast<int>(cards.size());
   for (int i = 0; i < n; ++i) {
     if (!cards[i]) continue;
-    const float rotateSeconds = engine::Random::Range(MinRotateSeconds, MaxRotateSeconds);
+    const float rotateSeconds = engine::LookRandom::Range(MinRotateSeconds, MaxRotateSeconds);
     MoveCard(*cards[i], ComputeSlot(i, n), static_cast<float>(i) * staggerSeconds, rotateSeconds);
   }
 }

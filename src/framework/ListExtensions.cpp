@@ -14,11 +14,29 @@ std::uint32_t ClockSeed() {
 }  // namespace
 
 std::mt19937& ListExtensions::Rng() {
-  static std::mt19937 rng(ClockSeed());
+  static std::mt19937 rng([] {
+    seed_ = ClockSeed();
+    return seed_;
+  }());
   return rng;
 }
 
-void ListExtensions::Seed(std::uint32_t seed) { Rng().seed(seed); }
+void ListExtensions::Seed(std::uint32_t seed) {
+  Rng().seed(seed);
+  seed_ = seed;
+  calls_ = 0;
+}
+
+ShuffleState ListExtensions::GetState() {
+  Rng();  // the first use seeds it
+  return {seed_, calls_};
+}
+
+void ListExtensions::SetState(const ShuffleState& state) {
+  Seed(state.seed);
+  Rng().discard(state.calls);
+  calls_ = state.calls;
+}
 
 namespace {
 

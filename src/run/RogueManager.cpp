@@ -13,6 +13,7 @@
 #include "engine/Routine.h"
 #include "framework/GameGlobalConfigSet.h"
 #include "framework/GameSceneManager.h"
+#include "framework/ListExtensions.h"
 #include "framework/SceneResetOrder.h"
 #include "framework/Service.h"
 #include "framework/event/EventDefine_Game.h"
@@ -93,6 +94,7 @@ void RogueManager::InitGameData() {
     engine::Log::Info("Loading player....");
     player->Init(save->playerData);
     RestoreRandomState(save);
+    RestoreCardGetters(save->cardGetters);
     // The next draw leaves out the battle handed out last, as it did before the save.
     if (!battleConfigSelector_) battleConfigSelector_ = std::make_unique<NextBattleConfigSelector>();
     if (save->lastBattleConfigName)
@@ -212,6 +214,7 @@ void RogueManager::RestoreRandomState(const SaveData* save) {
   }
   if (state) engine::Random::SetState(*state);
   else engine::Random::InitState(save->seed);
+  if (save->shuffleState) Quillmoor::ListExtensions::SetState(*save->shuffleState);
 }
 
 std::shared_ptr<const Game::Scene::Battle::BattleConfig> RogueManager::GetNextBattleConfig(BattleType type) {
@@ -239,6 +242,39 @@ const NextBattleConfigSelector::BattlePtr* RogueManager::GetLastBattleConfig() c
 
 void RogueManager::SetLastBattleConfig(NextBattleConfigSelector::BattlePtr config) {
   if (battleConfigSelector_) battleConfigSelector_->SetLastBattleConfig(std::move(config));
+}
+
+std::vector<CardGetterSaveData> RogueManager::SavedCardGetters() const {
+  std::vector<Game::Rogue::CardGetterSaveData> saved;
+  if (!cardGetter_) return saved;
+  for (const auto& [access, getter] : cardGetter_->CardGetterDic) {
+    Game::Rogue::CardGetterSaveData entry;
+    entry.access = access;
+    entry.epicBonus = getter.epicBonusG;
+    for (const auto& card : getter.outputQueue)
+      if (card) entry.queue.push_back(card->CardType);
+    saved.push_back(std::move(entry));
+  }
+  return saved;
+}
+
+void RogueManager::RestoreCardGetters(const std::vector<Game::Rogue::CardGetterSaveData>& saved) {
+  if (saved.empty()) return;
+  cardGetter_ = std::make_unique<RandomCardGetter>();
+  for (const auto& entry : saved) {
+    auto it = cardGetter_->CardGetterDic.find(entry.access);
+    if (it == cardGetter_->CardGetterDic.end()) continue;
+    it->second.epicBonusG = entry.epicBonus;
+    // Only cards the pool still holds come back; an unknown one is dropped.
+    auto find = [&pool = it->second.allCardsDic](Game::Cards::CardType type) -> RandomCardGetter::CardPtr {
+      for (const auto& [rarity, cards] : pool)
+        for (const auto& card : cards)
+          if (card && card->CardType == type) return card;
+      return nullptr;
+    };
+    for (auto type : entry.queue)
+      if (auto card = find(type)) it->second.outputQueue.push_back(std::move(card));
+  }
 }
 
 std::optional<Game::Scene::Battle::CardConfigList> RogueManager::GetRandomCardDatas(Game::Cards::CardAccess access,

@@ -67,11 +67,14 @@ class RogueManager : public Quillmoor::BaseMonoManager<RogueManager>, public Gam
   void LoadMap(const Game::Scene::OverWorld::MapSaveData& data);
   std::shared_ptr<const MapConfigSO> GetMapConfigByIndex(int index) const;
   void RestoreRandomState(const SaveData* save);
+  void RestoreCardGetters(const std::vector<CardGetterSaveData>& saved);
 
   // The next battle as a fight of the type; none when the map has none.
   std::shared_ptr<const Game::Scene::Battle::BattleConfig> GetNextBattleConfig(Game::Scene::Battle::BattleType type);
   const NextBattleConfigSelector::BattlePtr* GetLastBattleConfig() const;
   void SetLastBattleConfig(NextBattleConfigSelector::BattlePtr config);
+  // The card pools' drawn-ahead cards and pity counters, as the save keeps them.
+  std::vector<CardGetterSaveData> SavedCardGetters() const;
 
   std::optional<Game::Scene::Battle::CardConfigList> GetRandomCardDatas(Game::Cards::CardAccess access,
                                                                        int count) override;

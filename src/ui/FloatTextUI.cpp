@@ -6,7 +6,7 @@
 #include "cards/buffs/CardBuff.h"
 #include "cards/view/CardViewUtils.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
+#include "engine/LookRandom.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
@@ -127,7 +127,7 @@ engine::Routine FloatTextUtils::Anim_TextWaveUp(BuffUIElement* element) {
   Ref<engine::ui::RectTransform> rect(element->TextRect());
   const glm::vec2 start = RandomAddtionPos(30, 30);
   rect->SetAnchoredPosition(start);
-  const float phase = engine::Random::Range(0.0f, 100.0f);
+  const float phase = engine::LookRandom::Range(0.0f, 100.0f);
   // The sway runs on real time, unaffected by the game's time scale, as one tween.
   auto motion = engine::tween::Float(0.0f, 2.0f, 2.0f, [live, rect, start, phase](float t) {
     if (!live || !rect) return;
@@ -151,8 +151,8 @@ FloatTextAnimation FloatTextUtils::Of(Game::Cards::FloatTextAnim anim) {
 }
 
 glm::vec2 FloatTextUtils::RandomAddtionPos(int rangeX, int rangeY) {
-  return {static_cast<float>(engine::Random::Range(-rangeX, rangeX)),
-          static_cast<float>(engine::Random::Range(-rangeY, rangeY))};
+  return {static_cast<float>(engine::LookRandom::Range(-rangeX, rangeX)),
+          static_cast<float>(engine::LookRandom::Range(-rangeY, rangeY))};
 }
 
 glm::vec2 FloatTextUtils::GetTargetAnchoredPos(engine::ui::RectTransform* rect, const glm::vec3& worldPos) {

@@ -94,15 +94,15 @@ struct Shard {
 
 class WholeRunResumed : public WholeRun, public ::testing::WithParamInterface<Shard> {};
 
-// Disabled until a continued run replays the straight one: a battle continued
-// from its entry save can play differently (seed 37: the first battle took 9
-// turns instead of 8), and a run continued after a later checkpoint can draw a
-// different next battle, so the runs part after a few fights.
+// Disabled until a continued run replays the straight one: with the generators
+// and the card pools continued, the first fights of seed 37 replay exactly, but
+// a battle continued from its entry save can still play differently with the
+// same draws (the third fight took 9 turns instead of 13), so the runs part.
 TEST_P(WholeRunResumed, DISABLED_EndsInTheStateOfTheRunNeverInterrupted) {
   RunSetup straight;
   straight.seed = kSeed;
   const RunOutcome reference = Play(straight);
-  ASSERT_TRUE(reference.won) << Describe(reference);
+  ASSERT_TRUE(reference.won || reference.lost) << Describe(reference);
   const int checkpoints = static_cast<int>(reference.checkpoints.size());
   const Shard shard = GetParam();
   if (shard.first > checkpoints) GTEST_SKIP() << "the run has " << checkpoints << " checkpoints";
@@ -111,7 +111,9 @@ TEST_P(WholeRunResumed, DISABLED_EndsInTheStateOfTheRunNeverInterrupted) {
   resumed.resumeAt = [shard](int checkpoint) { return checkpoint >= shard.first && checkpoint <= shard.last; };
   const RunOutcome run = Play(resumed);
   EXPECT_EQ(run.resumes, std::min(shard.last, checkpoints) - shard.first + 1) << Describe(run);
-  ASSERT_TRUE(run.won) << Describe(run) << "\nreference: " << Describe(reference);
+  EXPECT_TRUE(run.fault.empty()) << Describe(run);
+  EXPECT_EQ(run.won, reference.won) << Describe(run) << "\nreference: " << Describe(reference);
+  EXPECT_EQ(run.lost, reference.lost) << Describe(run) << "\nreference: " << Describe(reference);
   EXPECT_EQ(run.checkpoints, reference.checkpoints);
   EXPECT_EQ(run.fights.size(), reference.fights.size()) << Describe(run) << "\nreference: " << Describe(reference);
   EXPECT_EQ(run.end.mapIndex, reference.end.mapIndex);

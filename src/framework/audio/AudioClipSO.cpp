@@ -1,7 +1,7 @@
 #include "framework/audio/AudioClipSO.h"
 
 #include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/LookRandom.h"
 #include "engine/Resources.h"
 #include "framework/config/AssetReader.h"
 
@@ -45,7 +45,7 @@ std::shared_ptr<engine::AudioClip> AudioClipSO::GetFirstAudio() const {
 
 std::shared_ptr<engine::AudioClip> AudioClipSO::GetRandomAudio() const {
   if (ReportIfEmpty()) return nullptr;
-  return audios[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(audios.size())))];
+  return audios[static_cast<size_t>(engine::LookRandom::Range(0, static_cast<int32_t>(audios.size())))];
 }
 
 }  // namespace Quillmoor::Audio

@@ -1,6 +1,6 @@
 #include "framework/scene/SceneBase.h"
 
-#include "engine/Random.h"
+#include "engine/LookRandom.h"
 
 namespace Game::Scene {
 
@@ -18,13 +18,13 @@ void SceneBase::ChildObjectEnterAnimation() {
   TryGetChildAnimationAnimator();
   for (auto& piece : allChildTransitionAnimator)
     if (piece)
-      piece->AnimIn(EnterAnimationDuration, EnterAnimationHeight, engine::Random::Range(0.0f, MaxPieceDelay));
+      piece->AnimIn(EnterAnimationDuration, EnterAnimationHeight, engine::LookRandom::Range(0.0f, MaxPieceDelay));
 }
 
 void SceneBase::ChildObjectExitAnimation() {
   TryGetChildAnimationAnimator();
   for (auto& piece : allChildTransitionAnimator)
-    if (piece) piece->AnimOut(ExitAnimationDuration, ExitAnimationHeight, engine::Random::Range(0.0f, MaxPieceDelay));
+    if (piece) piece->AnimOut(ExitAnimationDuration, ExitAnimationHeight, engine::LookRandom::Range(0.0f, MaxPieceDelay));
 }
 
 }  // namespace Game::Scene

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
-#include "engine/Random.h"
+#include "engine/LookRandom.h"
 #include "engine/Templates.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
@@ -46,8 +46,8 @@ void MapRenderer::GenerateNodeEntitys(Map& map) {
         entity->SetIcon(look->icon);
         entity->SetName(look->ShouldShowName ? look->NodeName : std::string());
       }
-      const float dx = engine::Random::Range(-RandomOffsetStrengthX, RandomOffsetStrengthX);
-      const float dz = engine::Random::Range(-RandomOffsetStrengthY, RandomOffsetStrengthY);
+      const float dx = engine::LookRandom::Range(-RandomOffsetStrengthX, RandomOffsetStrengthX);
+      const float dz = engine::LookRandom::Range(-RandomOffsetStrengthY, RandomOffsetStrengthY);
       const float centre = (static_cast<float>(map.MaxNodeCountPerLayer()) - 1.0f) * 0.5f;
       const glm::vec3 target(origin.x + XGap * static_cast<float>(l) + dx, origin.y,
                              origin.z + YGap * (static_cast<float>(node->NodeIndex()) - centre) + dz);
@@ -62,7 +62,7 @@ void MapRenderer::GenerateNodeEntitys(Map& map) {
 
 engine::Routine MapRenderer::EnterAnimation(engine::Ref<MapNodeEntity> entity, glm::vec3 target, float delay) {
   // Out of sight above its place until its turn comes.
-  const float wait = delay + engine::Random::Range(0.0f, 0.1f);
+  const float wait = delay + engine::LookRandom::Range(0.0f, 0.1f);
   if (entity) {
     entity->transform().SetPosition(target + kUp);
     if (entity->_view) entity->_view->SetActive(false);
@@ -71,7 +71,7 @@ engine::Routine MapRenderer::EnterAnimation(engine::Ref<MapNodeEntity> entity, g
   if (!entity) co_return;
   entity->transform().SetPosition(target + kUp);
   if (entity->_view) entity->_view->SetActive(true);
-  engine::tween::MoveTo(entity->transform(), target, engine::Random::Range(0.8f, 1.0f))
+  engine::tween::MoveTo(entity->transform(), target, engine::LookRandom::Range(0.8f, 1.0f))
       ->SetEase(engine::tween::Ease::OutBounce);
 }
 

@@ -117,6 +117,19 @@ Json SaveData::ToJson() const {
   for (auto scene : pendingSceneChain) chain.push_back(static_cast<int>(scene));
   json["pendingSceneChain"] = std::move(chain);
   json["lastBattleConfigName"] = lastBattleConfigName ? Json(*lastBattleConfigName) : Json(nullptr);
+  // A count past what a save number holds is left out rather than written unreadable.
+  if (shuffleState && shuffleState->calls <= std::numeric_limits<uint32_t>::max())
+    json["shuffleState"] = Json{{"seed", shuffleState->seed}, {"calls", shuffleState->calls}};
+  else
+    json["shuffleState"] = nullptr;
+  Json getters = Json::array();
+  for (const auto& getter : cardGetters) {
+    Json queue = Json::array();
+    for (auto type : getter.queue) queue.push_back(static_cast<int>(type));
+    getters.push_back(
+        Json{{"access", static_cast<int>(getter.access)}, {"queue", std::move(queue)}, {"epicBonus", getter.epicBonus}});
+  }
+  json["cardGetters"] = std::move(getters);
   return json;
 }
 
@@ -178,6 +191,30 @@ SaveData SaveData::FromJson(const Json& json) {
     for (const auto& entry : ArrayOf(v)) data.pendingSceneChain.push_back(ReadScene(entry));
   });
   IfPresent(json, "lastBattleConfigName", [&](const Json& v) { data.lastBattleConfigName = v.get<std::string>(); });
+  IfPresent(json, "shuffleState", [&](const Json& v) {
+    if (!v.is_object()) Refuse("the shuffle state must be an object", v);
+    Quillmoor::ShuffleState state;
+    for (const char* name : {"seed", "calls"}) {
+      auto it = v.find(name);
+      if (it == v.end() || !it->is_number_integer() || it->get<int64_t>() < 0)
+        Refuse(std::string("the shuffle state lacks a count ") + name, v);
+    }
+    state.seed = v.at("seed").get<uint32_t>();
+    state.calls = v.at("calls").get<uint64_t>();
+    data.shuffleState = state;
+  });
+  IfPresent(json, "cardGetters", [&](const Json& v) {
+    for (const auto& entry : ArrayOf(v)) {
+      if (!entry.is_object()) Refuse("a card pool record must be an object", entry);
+      CardGetterSaveData getter;
+      IfPresent(entry, "access", [&](const Json& f) { getter.access = ReadEnum<Game::Cards::CardAccess>(f); });
+      IfPresent(entry, "queue", [&](const Json& f) {
+        for (const auto& type : ArrayOf(f)) getter.queue.push_back(static_cast<CardType>(type.get<int>()));
+      });
+      IfPresent(entry, "epicBonus", [&](const Json& f) { getter.epicBonus = f.get<int>(); });
+      data.cardGetters.push_back(std::move(getter));
+    }
+  });
   return data;
 }
 

@@ -12,9 +12,11 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/BattleType.h"
+#include "cards/CardAccess.h"
 #include "cards/CardType.h"
 #include "cards/ItemType.h"
 #include "engine/Random.h"
+#include "framework/ListExtensions.h"
 #include "run/PlayerData.h"
 #include "run/overworld/MapSaveData.h"
 #include "framework/scene/SceneType.h"
@@ -41,6 +43,13 @@ struct CardOptionRewardGroupSaveData {
   std::vector<Game::Cards::CardType> cardTypes;
 };
 
+// The cards a card pool has drawn but not handed out yet, and its pity counter.
+struct CardGetterSaveData {
+  Game::Cards::CardAccess access = Game::Cards::CardAccess::Store;
+  std::vector<Game::Cards::CardType> queue;
+  int epicBonus = 0;
+};
+
 class SaveData {
  public:
   int seed = 0;
@@ -58,6 +67,11 @@ class SaveData {
   // The battle handed out last on this map, which the next draw leaves out; a
   // continued run draws its next battle as the run it came from would.
   std::optional<std::string> lastBattleConfigName;
+  // The list shuffle's generator (deck and store shuffles); none in older saves,
+  // which leave the generator as it is.
+  std::optional<Quillmoor::ShuffleState> shuffleState;
+  // The run's card pools; none in older saves, whose pools start afresh.
+  std::vector<CardGetterSaveData> cardGetters;
 
   nlohmann::ordered_json ToJson() const;
   // Throws nlohmann::json::exception on anything a live run cannot come from: a

@@ -42,6 +42,8 @@ std::optional<SaveData> SaveManager::BuildSaveData(RogueManager& rogueMgr, std::
   }
   if (const auto* last = rogueMgr.GetLastBattleConfig(); last && *last) data.lastBattleConfigName = (*last)->name;
   data.randomStateJson = SaveData::RandomStateToJson(engine::Random::GetState());
+  data.shuffleState = Quillmoor::ListExtensions::GetState();
+  data.cardGetters = rogueMgr.SavedCardGetters();
   const auto pending = cardOptionRewards ? Game::Scene::Battle::RewardGroups{} : SceneSwitchHooks::PendingRewards();
   for (const auto& group : cardOptionRewards ? *cardOptionRewards : pending) {
     CardOptionRewardGroupSaveData saved;

@@ -9,7 +9,7 @@
 #include "cards/config/ConfigLoader.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/LookRandom.h"
 #include "engine/Time.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
@@ -290,7 +290,7 @@ engine::Routine SceneSwitcher::GroundTurn(engine::Ref<SceneBase> oldScene, engin
   engine::Transform& pivot = pivotObject->transform();
   const glm::quat identity(1, 0, 0, 0);
   pivot.SetRotation(identity);
-  const glm::quat turn = QuarterTurn(engine::Random::Range(0, 4));
+  const glm::quat turn = QuarterTurn(engine::LookRandom::Range(0, 4));
 
   oldGround->transform().SetRotation(identity);
   // The new ground starts a quarter turn away about the pivot.

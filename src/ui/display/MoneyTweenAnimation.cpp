@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
-#include "engine/Random.h"
+#include "engine/LookRandom.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/tween/Ease.h"
@@ -179,15 +179,15 @@ void MoneyTweenAnimation::SpawnCoin() {
   coin->transform().SetParent(&rootRect->transform(), false);
   coin->transform().SetAsLastSibling();
   auto jitter = [](glm::vec2 range) {
-    return glm::vec2(engine::Random::Range(-range.x, range.x), engine::Random::Range(-range.y, range.y));
+    return glm::vec2(engine::LookRandom::Range(-range.x, range.x), engine::LookRandom::Range(-range.y, range.y));
   };
   CoinFlyItem::Flight flight;
   flight.start = AnchorPosition(flyStartPos.Get()) + jitter(spawnJitter);
   flight.end = AnchorPosition(flyTargetPos.Get()) + jitter(targetJitter);
   PlayCoinSound();
-  flight.duration = engine::Random::Range(minFlyDuration, maxFlyDuration);
-  flight.arcHeight = engine::Random::Range(minArcHeight, maxArcHeight);
-  flight.sideOffset = engine::Random::Range(-maxSideOffset, maxSideOffset);
+  flight.duration = engine::LookRandom::Range(minFlyDuration, maxFlyDuration);
+  flight.arcHeight = engine::LookRandom::Range(minArcHeight, maxArcHeight);
+  flight.sideOffset = engine::LookRandom::Range(-maxSideOffset, maxSideOffset);
   flight.startScale = startScale;
   flight.endScale = endScale;
   flight.moveEase = moveEase;
@@ -206,7 +206,7 @@ void MoneyTweenAnimation::PlayCoinSound() {
   if (!sound || engine::Time::unscaledTime - lastCoinAudioTime < coinAudioMinInterval) return;
   lastCoinAudioTime = engine::Time::unscaledTime;
   sound->PlayAtPosition(coinAudioId, glm::vec3(0.0f), coinAudioVolume,
-                        engine::Random::Range(coinAudioPitchRange.x, coinAudioPitchRange.y));
+                        engine::LookRandom::Range(coinAudioPitchRange.x, coinAudioPitchRange.y));
 }
 
 }  // namespace Game::UI

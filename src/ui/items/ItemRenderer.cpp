@@ -5,7 +5,7 @@
 
 #include "cards/describe/CardInfo.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
+#include "engine/LookRandom.h"
 #include "engine/Screen.h"
 #include "engine/Templates.h"
 #include "engine/tween/Sequence.h"
@@ -320,7 +320,7 @@ void ItemRenderer::PlayBatchAppearAnimation() {
     group->SetAlpha(0.0f);
     engine::Transform& t = object.transform();
     t.SetLocalScale(glm::vec3(0.0f));
-    const float delay = engine::Random::Range(0.0f, 0.1f);
+    const float delay = engine::LookRandom::Range(0.0f, 0.1f);
     tw::ScaleTo(t, 1.0f, 0.3f)->SetEase(tw::Ease::OutBack).SetDelay(delay).SetTarget(&object);
     tw::Float(0.0f, 1.0f, 0.2f, [group](float a) {
       if (group) group->SetAlpha(a);

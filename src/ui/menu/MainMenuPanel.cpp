@@ -3,7 +3,7 @@
 #include "engine/App.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/LookRandom.h"
 #include "engine/SettingsStore.h"
 #include "engine/physics/LayerMask.h"
 #include "framework/GameSceneManager.h"
@@ -45,7 +45,7 @@ void MainMenuPanel::OnDestroy() {
 
 void MainMenuPanel::Start() {
   for (const auto& animator : allChildTransitionAnimator)
-    if (auto* live = animator.Get()) live->AnimIn(1.0f, 1.0f, engine::Random::Range(0.0f, 0.4f));
+    if (auto* live = animator.Get()) live->AnimIn(1.0f, 1.0f, engine::LookRandom::Range(0.0f, 0.4f));
 }
 
 void MainMenuPanel::OnEnable() { RefreshContinueButton(); }

@@ -12,6 +12,7 @@
 #include "cards/CardData.h"
 #include "cards/CardFactory.h"
 #include "engine/Random.h"
+#include "framework/ListExtensions.h"
 #include "run/RunTestSupport.h"
 #include "support/LogCapture.h"
 
@@ -76,6 +77,8 @@ TEST_F(SaveManagerTest, AResumedRunContinuesTheSavedRunExactly) {
   PlayAWhile();
   auto battle = rogue->GetNextBattleConfig(BattleType::Elite);
   ASSERT_NE(battle, nullptr);
+  // The creature pool has drawn six ahead and handed out two.
+  ASSERT_EQ(rogue->GetRandomCardDatas(Game::Cards::CardAccess::Creature, 2).value_or(Game::Scene::Battle::CardConfigList{}).size(), 2u);
   const std::vector<SceneType> chain{SceneType::CardOption};
   ASSERT_TRUE(rogue->SaveCurrent(SceneType::Battle, battle, nullptr, nullptr, &chain));
   const int seed = rogue->Seed, fights = rogue->FightCount;
@@ -83,12 +86,31 @@ TEST_F(SaveManagerTest, AResumedRunContinuesTheSavedRunExactly) {
   const Json player = rogue->player->data.ToJson();
   std::vector<uint32_t> expected;
   for (int i = 0; i < 100; ++i) expected.push_back(engine::Random::NextUInt());
+  // The deck's shuffles continue too, from a generator that had drawn before the save.
+  auto shuffled = [] {
+    std::vector<int> deck(30);
+    for (int i = 0; i < 30; ++i) deck[static_cast<size_t>(i)] = i;
+    for (int pass = 0; pass < 3; ++pass) Quillmoor::ListExtensions::Shuffle(deck);
+    return deck;
+  };
+  const auto expectedDeck = shuffled();
+  // And the card pools hand out what they had drawn ahead, then draw on alike.
+  auto rewards = [this] {
+    std::vector<Game::Cards::CardType> types;
+    for (const auto& card : rogue->GetRandomCardDatas(Game::Cards::CardAccess::Creature, 9).value_or(Game::Scene::Battle::CardConfigList{}))
+      types.push_back(card->CardType);
+    return types;
+  };
+  const auto expectedRewards = rewards();
 
   engine::Random::InitState(12345);  // whatever happened since
+  Quillmoor::ListExtensions::Seed(4321);
   ResumeFromSave();
   std::vector<uint32_t> drawn;
   for (int i = 0; i < 100; ++i) drawn.push_back(engine::Random::NextUInt());
   EXPECT_EQ(drawn, expected);
+  EXPECT_EQ(shuffled(), expectedDeck);
+  EXPECT_EQ(rewards(), expectedRewards);
   EXPECT_EQ(rogue->Seed, seed);
   EXPECT_EQ(rogue->FightCount, fights);
   EXPECT_EQ(rogue->mapManager->GetMap()->ToSaveData().ToJson(), map);
@@ -158,6 +180,12 @@ TEST_F(SaveManagerTest, ASparseRecordReadsBackWithItsDefaults) {
   SceneDataBridge::saveData = std::make_shared<SaveData>(data);
   StartRun();
   EXPECT_EQ(engine::Random::NextUInt(), reseeded) << "an empty random state reseeds from the seed";
+  EXPECT_FALSE(data.shuffleState);
+  Quillmoor::ListExtensions::Seed(5);
+  const auto shuffle = Quillmoor::ListExtensions::GetState();
+  SceneDataBridge::saveData = std::make_shared<SaveData>(data);
+  StartRun();
+  EXPECT_EQ(Quillmoor::ListExtensions::GetState(), shuffle) << "a save without a shuffle state leaves the shuffle as it is";
 }
 
 // Every kind of damage a save file may take, applied to one valid save.
