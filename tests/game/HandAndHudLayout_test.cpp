@@ -231,6 +231,18 @@ TEST_P(HandAndHudLayout, AFullHandAndTheHudKeepOffTheBoardInEveryView) {
   Shoot("picked");
   ExpectHandClearOfTheBoard("a card picked");
   ExpectHudClearOfTheBoard("a card picked");
+
+  // A range mark on a cell with a card lies under the card's face and over the ground.
+  battle::CardGrid* cell = battle::GridManager::Instance()->GetGrid(0, 0);
+  CardDriver* standing = CardFactory::CreateCardAtGrid(CardType::NutsWall, 0, 0, false, CardFactory::PlacementType::Normal);
+  ASSERT_TRUE(cell && cell->attackRange && standing);
+  StepSeconds(1.0f);
+  auto* face = standing->gameObject()->GetComponentInChildren<Game::Cards::CardView>()->cardFront;
+  const float mark = cell->attackRange->transform().position().y;
+  EXPECT_LT(mark, face->transform().position().y) << "the range mark is drawn over the card";
+  engine::GameObject* ground = engine::GameObject::Find("Slab");
+  ASSERT_TRUE(ground);
+  EXPECT_GT(mark, ground->transform().position().y) << "the range mark is under the ground";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, HandAndHudLayout,
