@@ -24,7 +24,10 @@ constexpr float kFieldOfView = 60.0f;
 // Where the hand lies in the board view and in the close-up: screen heights
 // right and up from the middle, and the distance from the eye.
 const glm::vec3 kFanSpot{0.0f, -0.36f, 5.5f};
-const glm::vec3 kRowsSpot{0.52f, -0.235f, 5.0f};
+const glm::vec3 kRowsSpot{0.52f, -0.225f, 5.0f};
+// The rows turned about their length, so that the second row lies deeper than
+// the first and no badge of one shows through a card of the other.
+constexpr float kRowsTurnDegrees = 20.0f;
 
 engine::VirtualCamera* MakeCamera(const std::string& name, const glm::vec3& eye, const glm::vec3& at) {
   GameObject* object = GameObject::Create(name);
@@ -46,8 +49,10 @@ glm::quat FacingEye(const glm::vec3& at) {
 }
 
 // A spot of a view, given in screen heights from the middle of the screen
-// (x right, y up) at a distance along the view, facing it square.
-engine::Transform* InView(const std::string& name, const glm::vec3& eye, const glm::vec3& at, const glm::vec3& spot) {
+// (x right, y up) at a distance along the view, facing it square but for a
+// turn about its up.
+engine::Transform* InView(const std::string& name, const glm::vec3& eye, const glm::vec3& at, const glm::vec3& spot,
+                          float turnDegrees = 0.0f) {
   const glm::quat look = BattleTableLayout::LookFrom(eye, at);
   const float halfHeight = spot.z * std::tan(glm::radians(kFieldOfView * 0.5f));
   const glm::vec3 position = eye + look * glm::vec3(2.0f * spot.x * halfHeight, 2.0f * spot.y * halfHeight, spot.z);
@@ -56,7 +61,8 @@ engine::Transform* InView(const std::string& name, const glm::vec3& eye, const g
   const glm::vec3 face = -forward;
   GameObject* object = GameObject::Create(name);
   object->transform().SetPosition(position);
-  object->transform().SetRotation(glm::quat_cast(glm::mat3(glm::cross(face, up), face, up)));
+  object->transform().SetRotation(glm::quat_cast(glm::mat3(glm::cross(face, up), face, up)) *
+                                  glm::angleAxis(glm::radians(turnDegrees), glm::vec3(0, 0, 1)));
   return &object->transform();
 }
 
@@ -79,7 +85,7 @@ void BattleTableLayout::LayOutHand(HandManager& hand) {
   hand.horizontalDisplayMode.root = InView("HandRoot", Eye, kBoardViewAt, kFanSpot);
   // The close-up keeps the board in sight: its rows stand at the lower right,
   // beside the board and under the end-turn button.
-  hand.verticalDisplayMode.root = InView("HandRowsRoot", HandViewEye, HandViewAt, kRowsSpot);
+  hand.verticalDisplayMode.root = InView("HandRowsRoot", HandViewEye, HandViewAt, kRowsSpot, kRowsTurnDegrees);
   // The close view the turn-end draw raises: the pose the picked card is seen
   // from, held by a fixed and a free camera as the player's setting chooses.
   GameObject* pair = GameObject::Create("HandCameras");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <string>
 #include <vector>
@@ -142,7 +143,9 @@ class HandAndHudLayout : public testsupport::EngineTest, public ::testing::WithP
     const auto cells = Cells();
     ASSERT_FALSE(cells.empty());
     const glm::vec2 screen(GetParam().width, GetParam().height);
-    for (CardDriver* card : battle::HandManager::Instance()->GetCardDrivers()) {
+    const auto cards = battle::HandManager::Instance()->GetCardDrivers();
+    ExpectOverlappingCardsApartInDepth(cards, view);
+    for (CardDriver* card : cards) {
       auto* box = card->GetComponent<engine::BoxCollider>();
       ASSERT_TRUE(box);
       const Quad quad = OnScreen(*box);
@@ -154,6 +157,23 @@ class HandAndHudLayout : public testsupport::EngineTest, public ::testing::WithP
             << what << " runs off the screen at " << p.x << "," << p.y;
       }
     }
+  }
+  // Where two hand cards overlap on the screen one lies clearly in front, further
+  // than a badge stands off its face: no badge of the one behind shows through.
+  static void ExpectOverlappingCardsApartInDepth(const std::vector<CardDriver*>& cards, const std::string& view) {
+    engine::Camera* camera = engine::Camera::main();
+    const glm::vec3 eye = camera->transform().position();
+    const glm::vec3 forward = camera->transform().forward();
+    for (size_t i = 0; i < cards.size(); ++i)
+      for (size_t j = i + 1; j < cards.size(); ++j) {
+        auto* a = cards[i]->GetComponent<engine::BoxCollider>();
+        auto* b = cards[j]->GetComponent<engine::BoxCollider>();
+        if (!a || !b || Overlap(OnScreen(*a), OnScreen(*b)) <= Slack) continue;
+        const float depthA = glm::dot(cards[i]->transform().position() - eye, forward);
+        const float depthB = glm::dot(cards[j]->transform().position() - eye, forward);
+        EXPECT_GT(std::abs(depthA - depthB), 0.01f)
+            << view << ": hand cards " << i << " and " << j << " overlap at one depth";
+      }
   }
   // Each badge lies on its card's own face, so that where cards overlap no
   // badge hangs over the neighbour.
