@@ -74,12 +74,12 @@ void BattleTableLayout::LayOutHand(HandManager& hand) {
 
 void BattleTableLayout::LayOutViews(EnemyGenerator& enemies, StateDefault& overview, StateDisplay& closeUp,
                                     StateBattle& phase, StateObserve& observe) {
-  enemies.cardDisplayCamera = MakeCamera("EnemyCamera", glm::vec3(0, 6.5f, -3.5f), glm::vec3(0, 0, 2.0f));
-  overview.DefaultCamera = MakeCamera("BoardCamera", Eye, glm::vec3(0, 0, 0.5f));
+  enemies.cardDisplayCamera = MakeCamera("EnemyCamera", EnemyViewEye, EnemyViewAt);
+  overview.DefaultCamera = MakeCamera("BoardCamera", BoardViewEye, BoardViewAt);
   closeUp.Camera1 = MakeCamera("HandCamera", HandViewEye, HandViewAt);
   // Beside the board on the left, where the picked card hides no cell.
-  closeUp.CardReadyPosition = FacingEyeAt("CardReadyPosition", glm::vec3(-3.7f, 1.6f, -1.6f));
-  phase.virtualCamera = MakeCamera("BattleCamera", glm::vec3(0, 8.0f, -5.0f), glm::vec3(0, 0, 0.8f));
+  closeUp.CardReadyPosition = FacingEyeAt("CardReadyPosition", glm::vec3(-3.4f, 1.6f, -1.6f));
+  phase.virtualCamera = MakeCamera("BattleCamera", BattleViewEye, BattleViewAt);
   observe.virtualCamera = MakeCamera("ObserveCamera", Eye, glm::vec3(0, 0, 1.5f));
 }
 
