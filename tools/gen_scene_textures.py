@@ -5,10 +5,12 @@ of the battle environments and the desk.
     assets/Textures/UI/Sun.png          128 x 128 sun token
     assets/Textures/UI/CellOutline.png  128 x 128 white rounded square ring (tinted in game)
     assets/Textures/Ground/Lawn.png     the 5 x 5 lawn, 96 pixels a cell, mown stripes by row
-    assets/Textures/Ground/Pool.png     the 6 x 5 pool ground, rows 1 and 2 water
+    assets/Textures/Ground/Pool.png     the 6 x 5 pool ground: rows 1 and 2 and the one water cell as water
     assets/Textures/Desk.png            256 x 256 wood grain, tiles both ways
 
-Row 0 of a ground is its top pixel row. Deterministic, standard library only:
+Each ground is drawn from its battle environment, one picture cell to one grid
+cell. The player's row (row 0) is the picture's bottom row of cells: laid on the
+table, the picture's top lies away from the player. Deterministic, standard library only:
     python3 tools/gen_scene_textures.py
 """
 import json
@@ -50,14 +52,21 @@ def noise(i, j, salt):
     return (stable_hash("%d,%d,%d" % (i, j, salt)) & 0xFFFF) / 0xFFFF
 
 
-def ground(rows, cols, water_rows, salt):
+def ground(rows, cols, water_rows, water_cells, salt):
     c = Canvas(cols * CELL, rows * CELL, units=cols * 100)
     unit = 100
 
+    def top(row):
+        # The grid's row 0 is at the picture's bottom.
+        return (rows - 1 - row) * unit
+
+    def is_water(row, col):
+        return row in water_rows or (row, col) in water_cells
+
     def colour(x, y):
-        row, col = int(y // unit), int(x // unit)
-        if row in water_rows:
-            # Water rows: bands of ripples that do not depend on the column.
+        row, col = rows - 1 - int(y // unit), int(x // unit)
+        if is_water(row, col):
+            # Water: bands of ripples that do not depend on the column.
             wave = math.sin((x * 0.09) + row * 1.7 + math.sin(y * 0.21) * 1.5)
             base = "#3a8fc0" if (row + col) % 2 == 0 else "#3585b5"
             return shade(base, 1.12) if wave > 0.75 else base
@@ -70,22 +79,29 @@ def ground(rows, cols, water_rows, salt):
 
     c.paint(rect(cols * 50, rows * 50, cols * 50, rows * 50), colour)
     for row in range(rows):
-        if row in water_rows:
-            # The pool's tiled rim above and below the water.
-            for edge in (row * unit, (row + 1) * unit):
-                if (edge == row * unit and row - 1 in water_rows) or (edge != row * unit and row + 1 in water_rows):
-                    continue
-                c.fill(rect(cols * 50, edge, cols * 50, 2.5), "#d9d4c0")
-            for k in range(cols * 3):
-                h = noise(row, k, salt)
-                x = k * 33 + 10 + h * 15
-                y = row * unit + 20 + noise(k, row, salt) * 60
+        for col in range(cols):
+            if not is_water(row, col):
+                continue
+            # The pool's tiled rim where water meets lawn.
+            x0, y0 = col * unit, top(row)
+            if not is_water(row + 1, col):
+                c.fill(rect(x0 + 50, y0, 50, 2.5), "#d9d4c0")
+            if not is_water(row - 1, col):
+                c.fill(rect(x0 + 50, y0 + unit, 50, 2.5), "#d9d4c0")
+            if col > 0 and not is_water(row, col - 1):
+                c.fill(rect(x0, y0 + 50, 2.5, 50), "#d9d4c0")
+            if col < cols - 1 and not is_water(row, col + 1):
+                c.fill(rect(x0 + unit, y0 + 50, 2.5, 50), "#d9d4c0")
+            for k in range(3):
+                x = x0 + k * 33 + 10 + noise(row, col * 3 + k, salt) * 15
+                y = y0 + 20 + noise(col * 3 + k, row, salt) * 60
                 c.fill(ellipse(x, y, 7, 1.4), "#bfe9ff", alpha=0.55)
-            continue
         for k in range(cols * 5):
             h = noise(row, k, salt)
             x = k * 20 + h * 16
-            y = row * unit + 10 + noise(k, row, salt + 1) * 80
+            if is_water(row, min(cols - 1, int(x // unit))):
+                continue
+            y = top(row) + 10 + noise(k, row, salt + 1) * 80
             for dx, ht in ((-2, 5), (0, 8), (2, 6)):
                 c.fill(polygon([(x + dx - 1.2, y), (x + dx + 0.3, y - ht), (x + dx + 1.2, y)]), "#86d05a", alpha=0.8)
     return c
@@ -119,7 +135,8 @@ def main():
     for name in ("Lawn", "Pool"):
         with open(os.path.join(ASSETS, "BattleEnvironment", name + ".json"), encoding="utf-8") as f:
             env = json.load(f)
-        g = ground(env["RowCount"], env["ColCount"], set(env.get("WaterRowList", [])), stable_hash(name))
+        water_cells = {(cell["row"], cell["col"]) for cell in env.get("specialGridList", []) if cell.get("type") == "water"}
+        g = ground(env["RowCount"], env["ColCount"], set(env.get("WaterRowList", [])), water_cells, stable_hash(name))
         g.save(os.path.join(TEXTURES, "Ground", name + ".png"))
     desk().save(os.path.join(TEXTURES, "Desk.png"))
     print("scene textures in %s" % os.path.relpath(TEXTURES))

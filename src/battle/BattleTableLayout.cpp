@@ -19,7 +19,6 @@ namespace {
 using engine::GameObject;
 
 // The board view's aim (its eye is the player's eye) and every camera's vertical field of view.
-const glm::vec3 kBoardViewAt{0.0f, 0.0f, 0.5f};
 constexpr float kFieldOfView = 60.0f;
 // Where the hand lies in the board view and in the close-up: screen heights
 // right and up from the middle, and the distance from the eye.
@@ -82,7 +81,7 @@ glm::quat BattleTableLayout::LookFrom(const glm::vec3& eye, const glm::vec3& at)
 void BattleTableLayout::LayOutHand(HandManager& hand) {
   // The fan along the bottom of the board view, its cards' tops under the near
   // row; ten cards fit across a 4:3 screen.
-  hand.horizontalDisplayMode.root = InView("HandRoot", Eye, kBoardViewAt, kFanSpot);
+  hand.horizontalDisplayMode.root = InView("HandRoot", BoardViewEye, BoardViewAt, kFanSpot);
   // The close-up keeps the board in sight: its rows stand at the lower right,
   // beside the board and under the end-turn button.
   hand.verticalDisplayMode.root = InView("HandRowsRoot", HandViewEye, HandViewAt, kRowsSpot, kRowsTurnDegrees);
@@ -111,12 +110,12 @@ void BattleTableLayout::LayOutHand(HandManager& hand) {
 
 void BattleTableLayout::LayOutViews(EnemyGenerator& enemies, StateDefault& overview, StateDisplay& closeUp,
                                     StateBattle& phase, StateObserve& observe) {
-  enemies.cardDisplayCamera = MakeCamera("EnemyCamera", glm::vec3(0, 6.5f, -3.5f), glm::vec3(0, 0, 2.0f));
-  overview.DefaultCamera = MakeCamera("BoardCamera", Eye, kBoardViewAt);
+  enemies.cardDisplayCamera = MakeCamera("EnemyCamera", EnemyViewEye, EnemyViewAt);
+  overview.DefaultCamera = MakeCamera("BoardCamera", BoardViewEye, BoardViewAt);
   closeUp.Camera1 = MakeCamera("HandCamera", HandViewEye, HandViewAt);
   // Beside the board on the left, where the picked card hides no cell.
-  closeUp.CardReadyPosition = FacingEyeAt("CardReadyPosition", glm::vec3(-3.7f, 1.6f, -1.6f));
-  phase.virtualCamera = MakeCamera("BattleCamera", glm::vec3(0, 8.0f, -5.0f), glm::vec3(0, 0, 0.8f));
+  closeUp.CardReadyPosition = FacingEyeAt("CardReadyPosition", glm::vec3(-3.4f, 1.6f, -1.6f));
+  phase.virtualCamera = MakeCamera("BattleCamera", BattleViewEye, BattleViewAt);
   observe.virtualCamera = MakeCamera("ObserveCamera", Eye, glm::vec3(0, 0, 1.5f));
 }
 

@@ -18,11 +18,25 @@ class StateObserve;
 
 class BattleTableLayout {
  public:
-  // The player's eye over the near edge of the lawn.
+  // Every view frames the whole board: a grid of five columns reaching from the
+  // player's row at z = -2.5 up to six rows away, and the cards lying on it, at
+  // any window shape from 4:3 to 16:9.
+  // The player's eye over the near edge of the lawn, which the hand faces.
   static inline const glm::vec3 Eye{0.0f, 7.0f, -6.5f};
-  // The close view over the hand and the picked card.
-  static inline const glm::vec3 HandViewEye = Eye + glm::vec3(0.0f, -0.6f, 0.4f);
-  static inline const glm::vec3 HandViewAt{0.0f, 0.4f, -0.5f};
+  // The overview, a little nearer than the eye, so the cards' numbers read.
+  static inline const glm::vec3 BoardViewEye{0.0f, 7.5f, -5.5f};
+  static inline const glm::vec3 BoardViewAt{0.0f, 0.0f, 0.5f};
+  // The close view over the hand and the picked card: lower and nearer, the
+  // near rows large and the far ones still in sight.
+  static inline const glm::vec3 HandViewEye{0.0f, 5.6f, -5.3f};
+  static inline const glm::vec3 HandViewAt{0.0f, 0.3f, -0.2f};
+  // The cards' action phase, seen from high above the middle of the board, which
+  // then reaches down to the screen's lower edge.
+  static inline const glm::vec3 BattleViewEye{0.0f, 9.0f, -1.0f};
+  static inline const glm::vec3 BattleViewAt{0.0f, 0.0f, 1.2f};
+  // The enemies entering, the view leaning towards their row.
+  static inline const glm::vec3 EnemyViewEye{0.0f, 8.5f, -2.5f};
+  static inline const glm::vec3 EnemyViewAt{0.0f, 0.0f, 1.2f};
 
   static glm::quat LookFrom(const glm::vec3& eye, const glm::vec3& at);
   // The hand's root in front of the player, its fan across the table and its close view.

@@ -23,14 +23,12 @@ namespace {
 constexpr const char* kCardTemplate = "Card";
 constexpr const char* kSunTokenPicture = "Textures/CardBadge/SunCost";
 
-// A ground is a slab under a 5 x 5 lawn, its grid corner centring the cells:
-// its picture when the assets have one, else a flat tint.
+// A ground is a picture laid flat under the lawn, fitted to a 5 x 5 grid until
+// its environment names the grid: its drawing when the assets have one, else a flat tint.
 void BuildGround(engine::GameObject& root, const engine::Color& color, const char* picture) {
-  root.AddComponent<BattleGround>();
+  auto* ground = root.AddComponent<BattleGround>();
   engine::GameObject* slab = engine::GameObject::Create("Slab", &root.transform());
-  slab->transform().SetLocalPosition(glm::vec3(0.0f, 0.002f, 0.0f));
   slab->transform().SetLocalEulerAngles(glm::vec3(90.0f, 0.0f, 0.0f));
-  slab->transform().SetLocalScale(glm::vec3(5.4f, 5.4f, 1.0f));
   auto* surface = slab->AddComponent<engine::MeshRenderer>();
   surface->mesh = engine::Mesh::Quad();
   surface->SetMaterial(engine::Material::Create("Lit"));
@@ -39,9 +37,9 @@ void BuildGround(engine::GameObject& root, const engine::Color& color, const cha
   } else {
     surface->material()->SetColor(color);
   }
-  engine::GameObject* start = engine::GameObject::Create("GridStartRoot", &root.transform());
-  start->transform().SetLocalPosition(glm::vec3(-2.5f, 0.01f, -2.5f));
-  root.GetComponent<BattleGround>()->GridStartRoot = &start->transform();
+  ground->Surface = &slab->transform();
+  ground->GridStartRoot = &engine::GameObject::Create("GridStartRoot", &root.transform())->transform();
+  ground->FitToGrid(5, 5, 1.0f, 1.0f);
 }
 
 void AddBattleParts(engine::GameObject& root) {

@@ -7,11 +7,13 @@
 #include "cards/CardData.h"
 #include "cards/CardFactory.h"
 #include "cards/view/CardTemplates.h"
+#include "cards/view/CardUIRenderer.h"
 #include "cards/view/UICardDriver.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Service.h"
 
@@ -31,6 +33,31 @@ void BuildOccupyCell(engine::GameObject& root) {
   auto* fill = inner->gameObject()->AddComponent<engine::ui::Image>();
   fill->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.35f));
   fill->raycastTarget = false;
+}
+
+// Shrunk to a fifth, a canvas card's numbers would be a few pixels high: the
+// preview's badges and digits are drawn large enough to read at that size.
+void EnlargeNumbers(Game::Cards::CardUIRenderer& view) {
+  const float x = (kCellSize.x - NextTurnEnemyIndicatorUI::PreviewBadgeSize) * 0.5f;
+  const float y = (kCellSize.y - NextTurnEnemyIndicatorUI::PreviewBadgeSize) * 0.5f;
+  const glm::vec2 badge(NextTurnEnemyIndicatorUI::PreviewBadgeSize);
+  const std::pair<engine::ui::Image*, engine::ui::Text*> corners[] = {
+      {view.UI_SunCost, view.SunCostText}, {view.UI_Armor, view.ArmorText},
+      {view.UI_Attack, view.AttackText},   {view.UI_Hp, view.HealthText}};
+  const glm::vec2 places[] = {{-x, y}, {x, y}, {-x, -y}, {x, -y}};
+  for (size_t i = 0; i < 4; ++i) {
+    if (auto* image = corners[i].first) {
+      auto* rect = engine::ui::EnsureRect(image->gameObject());
+      rect->SetAnchoredPosition(places[i]);
+      rect->SetSizeDelta(badge);
+    }
+    if (auto* text = corners[i].second) {
+      auto* rect = engine::ui::EnsureRect(text->gameObject());
+      rect->SetAnchoredPosition(places[i]);
+      rect->SetSizeDelta(badge * glm::vec2(1.3f, 0.8f));
+      text->fontSize = NextTurnEnemyIndicatorUI::PreviewNumberFontSize;
+    }
+  }
 }
 
 }  // namespace
@@ -82,6 +109,7 @@ void NextTurnEnemyIndicatorUI::SetNextTurnEnemyCards(const std::vector<std::pair
       if (UICardDriver* driver = Game::Cards::CardFactory::CreateUICardDriver(picture)) {
         cell = driver->gameObject();
         cell->transform().SetParent(&rectParent->transform(), false);
+        if (driver->view) EnlargeNumbers(*driver->view);
       }
     } else if (OccupyCardPrefab) {
       cell = engine::Instantiate(*OccupyCardPrefab, &rectParent->transform());

@@ -31,6 +31,9 @@ class NextTurnEnemyIndicatorUI : public Quillmoor::BaseMonoManager<NextTurnEnemy
   void OnDisable() override;
 
   static constexpr int DefaultColumnCount = 3;
+  // A preview card's badges and numbers, in a canvas card's units (200 x 280).
+  static constexpr float PreviewBadgeSize = 80.0f;
+  static constexpr float PreviewNumberFontSize = 54.0f;
 
   // Holds the preview cells; without it only `slots` is kept.
   engine::Ref<engine::ui::RectTransform> rectParent;

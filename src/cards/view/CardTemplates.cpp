@@ -225,12 +225,15 @@ CardView* CardTemplates::BuildCardView(GameObject& parent) {
   view->dottedline->SetMaterial(dottedMaterial);
   dotted->SetActive(false);
 
-  const float badgePpu = 256.0f;  // 64-pixel badges a quarter of the card wide, inside its edges
-  view->UI_SunCost = SpritePart(v, "UI_SunCost", std::string(kBadges) + "SunCost", badgePpu, {-0.375f, 0.575f, -0.004f}, false, 1);
-  view->UI_Defence = SpritePart(v, "UI_Defence", std::string(kBadges) + "Defence", badgePpu, {0.375f, 0.575f, -0.004f}, false, 1);
-  view->UI_Attack = SpritePart(v, "UI_Attack", std::string(kBadges) + "Attack", badgePpu, {-0.375f, -0.575f, -0.004f}, false, 1);
-  view->UI_Hp_Slot = SpritePart(v, "UI_Hp_Slot", std::string(kBadges) + "HeartSlot", badgePpu, {0.375f, -0.575f, -0.004f}, false, 1);
-  view->UI_Hp_Filled = SpritePart(v, "UI_Hp_Filled", std::string(kBadges) + "HeartFill", badgePpu, {0.375f, -0.575f, -0.005f}, false, 2);
+  // The numbers are read from across the table: their digits fill the 64-pixel
+  // badges (a quarter of the card wide) at its corners, inside its edges.
+  const float badgePpu = 256.0f;
+  const float bx = 0.33f, by = 0.53f;
+  view->UI_SunCost = SpritePart(v, "UI_SunCost", std::string(kBadges) + "SunCost", badgePpu, {-bx, by, -0.004f}, false, 1);
+  view->UI_Defence = SpritePart(v, "UI_Defence", std::string(kBadges) + "Defence", badgePpu, {bx, by, -0.004f}, false, 1);
+  view->UI_Attack = SpritePart(v, "UI_Attack", std::string(kBadges) + "Attack", badgePpu, {-bx, -by, -0.004f}, false, 1);
+  view->UI_Hp_Slot = SpritePart(v, "UI_Hp_Slot", std::string(kBadges) + "HeartSlot", badgePpu, {bx, -by, -0.004f}, false, 1);
+  view->UI_Hp_Filled = SpritePart(v, "UI_Hp_Filled", std::string(kBadges) + "HeartFill", badgePpu, {bx, -by, -0.005f}, false, 2);
 
   GameObject* canvasObject = GameObject::Create("Canvas", &v);
   canvasObject->transform().SetLocalPosition({0, 0, -0.006f});
@@ -241,10 +244,11 @@ CardView* CardTemplates::BuildCardView(GameObject& parent) {
   canvas->sortingOrder = 3;
   ui::EnsureRect(canvasObject)->SetSizeDelta({100, 140});
   Transform& c = canvasObject->transform();
-  view->SunCostText = TextPart(c, "SunCostText", {-37.5f, 57.5f}, {30, 24}, 15, kDarkText);
-  view->DefenceText = TextPart(c, "DefenceText", {37.5f, 57.5f}, {30, 24}, 14, kLightText);
-  view->AttackText = TextPart(c, "AttackText", {-37.5f, -57.5f}, {34, 24}, 14, kLightText);
-  view->HealthText = TextPart(c, "HealthText", {37.5f, -57.5f}, {34, 24}, 14, kLightText);
+  const float tx = bx * 100.0f, ty = by * 100.0f;
+  view->SunCostText = TextPart(c, "SunCostText", {-tx, ty}, {40, 32}, CardNumberFontSize, kDarkText);
+  view->DefenceText = TextPart(c, "DefenceText", {tx, ty}, {40, 32}, CardNumberFontSize, kLightText);
+  view->AttackText = TextPart(c, "AttackText", {-tx, -ty}, {48, 32}, CardNumberFontSize, kLightText);
+  view->HealthText = TextPart(c, "HealthText", {tx, -ty}, {48, 32}, CardNumberFontSize, kLightText);
   view->DescriptionText = TextPart(c, "DescriptionText", {0, -43.6f}, {78, 18}, 7, kLightText);
   view->DescriptionText->bold = false;
   // Two lines within the card's strip; a longer text is read in the card's window.

@@ -21,6 +21,8 @@ class CardTemplates {
   static constexpr const char* ArmorEffectPath = "CardEffect/ArmorEffect";
   // The sprite shader of card parts: the unlit one plus the epic shimmer ("_EffectIntensity").
   static constexpr const char* CardShader = "CardSprite";
+  // The font size of a world card's numbers, in its canvas's units (a hundredth of the card's 1.08 width).
+  static constexpr float CardNumberFontSize = 28.0f;
 
   // Registers the three templates and the card shader.
   static void Register();
