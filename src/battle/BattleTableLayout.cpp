@@ -22,8 +22,8 @@ using engine::GameObject;
 constexpr float kFieldOfView = 60.0f;
 // Where the hand lies in the board view and in the close-up: screen heights
 // right and up from the middle, and the distance from the eye.
-const glm::vec3 kFanSpot{0.0f, -0.36f, 5.5f};
-const glm::vec3 kRowsSpot{0.52f, -0.225f, 5.0f};
+const glm::vec3 kFanSpot{0.0f, -0.375f, 6.0f};
+const glm::vec3 kRowsSpot{0.535f, -0.23f, 5.0f};
 // The rows turned about their length, so that the second row lies deeper than
 // the first and no badge of one shows through a card of the other.
 constexpr float kRowsTurnDegrees = 20.0f;
