@@ -424,6 +424,7 @@ class BattleBot {
   }
 
   // Where the bot plays a creature card, or none.
+ public:
   static battle::CardGrid* ChooseCell(const Game::Cards::CardData& data) {
     auto* grid = battle::GridManager::Instance();
     if (!grid || data.CardClass != Game::Cards::CardClass::Creature) return nullptr;
@@ -475,6 +476,7 @@ class BattleBot {
   }
 
   // Plays every card the sun allows, each onto the cell the bot picks for it.
+ private:
   void PlayHand() {
     auto* hand = battle::HandManager::Instance();
     std::set<const CardDriver*> tried;
