@@ -95,6 +95,8 @@ void RogueManager::InitGameData() {
     player->Init(save->playerData);
     RestoreRandomState(save);
     RestoreCardGetters(save->cardGetters);
+    shownEventLayer = save->shownEventLayer;
+    shownEventIds = save->shownEventIds;
     // The next draw leaves out the battle handed out last, as it did before the save.
     if (!battleConfigSelector_) battleConfigSelector_ = std::make_unique<NextBattleConfigSelector>();
     if (save->lastBattleConfigName)

@@ -75,6 +75,10 @@ class RogueManager : public Quillmoor::BaseMonoManager<RogueManager>, public Gam
   void SetLastBattleConfig(NextBattleConfigSelector::BattlePtr config);
   // The card pools' drawn-ahead cards and pity counters, as the save keeps them.
   std::vector<CardGetterSaveData> SavedCardGetters() const;
+  // The random events shown on the event layer in play, which its next events
+  // leave out; the run keeps them so that a continued run leaves out the same.
+  int shownEventLayer = -1;
+  std::vector<std::string> shownEventIds;
 
   std::optional<Game::Scene::Battle::CardConfigList> GetRandomCardDatas(Game::Cards::CardAccess access,
                                                                        int count) override;

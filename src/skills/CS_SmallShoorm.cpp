@@ -34,7 +34,9 @@ engine::Routine CS_SmallShoorm::OnCardDisplay(CardDriver*) {
 void CS_SmallShoorm::OnDriverDisBind(CardDriver*) {
   if (!IsDisplayed) return;
   IsDisplayed = false;
-  GameBattleState::SmallShroomFieldCount -= 1;
+  // Never below 0: the battle's exit clears the count a frame before the board's
+  // cards go, and a debt left here would weaken the next battle's mushrooms.
+  if (GameBattleState::SmallShroomFieldCount > 0) GameBattleState::SmallShroomFieldCount -= 1;
 }
 
 }  // namespace Game::Cards::Skill

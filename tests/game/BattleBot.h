@@ -424,6 +424,7 @@ class BattleBot {
   }
 
   // Where the bot plays a creature card, or none.
+ public:
   static battle::CardGrid* ChooseCell(const Game::Cards::CardData& data) {
     auto* grid = battle::GridManager::Instance();
     if (!grid || data.CardClass != Game::Cards::CardClass::Creature) return nullptr;
@@ -462,16 +463,20 @@ class BattleBot {
         for (int row = std::min(2, lanes[col].nearestRow - 1); row >= 0; --row)
           if (auto* cell = cellAt(row, col)) return cell;
     } else {
-      // A sun maker: at the back of the quietest lane.
+      // A sun maker: at the back of the quietest lane, never right in the way of
+      // an enemy that got past the shooters (nothing could reach that enemy any
+      // more, and a healed sun maker in its way keeps the battle from ending).
       std::sort(cols.begin(), cols.end(), [&](int a, int b) { return lanes[a].threat < lanes[b].threat; });
       for (int row : {0, 1})
         for (int col : cols)
-          if (auto* cell = cellAt(row, col)) return cell;
+          if (row < lanes[col].nearestRow - 1)
+            if (auto* cell = cellAt(row, col)) return cell;
     }
     return nullptr;
   }
 
   // Plays every card the sun allows, each onto the cell the bot picks for it.
+ private:
   void PlayHand() {
     auto* hand = battle::HandManager::Instance();
     std::set<const CardDriver*> tried;

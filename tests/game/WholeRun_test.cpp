@@ -7,6 +7,7 @@
 // their own with a longer limit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/Paths.h"
@@ -85,19 +86,20 @@ TEST_F(WholeRun, EveryCheckpointContinuesWithTheStateSavedThere) {
   EXPECT_TRUE(run.won || run.lost) << Describe(run);
 }
 
-// Continued from the file at checkpoints [first, last] of the run (numbered
-// from 1); the same run played straight through is the reference.
+// Continued from the file at every other checkpoint of the run (numbered from
+// 1, the odd ones or the even ones), however many the run has; the same run
+// played straight through is the reference. Won or lost, the continued run
+// must end as the straight one did.
 struct Shard {
-  int first;
-  int last;
+  int first;  // 1 or 2
+  int every;
 };
 
 class WholeRunResumed : public WholeRun, public ::testing::WithParamInterface<Shard> {};
 
-// Disabled until a continued run replays the straight one: with the generators
-// and the card pools continued, the first fights of seed 37 replay exactly, but
-// a battle continued from its entry save can still play differently with the
-// same draws (the third fight took 9 turns instead of 13), so the runs part.
+// Disabled until a continued run replays the straight one on every path: seed 37
+// now replays its first five fights, then the continued run draws its next
+// battles in another order (the straight one fights the slime sixth).
 TEST_P(WholeRunResumed, DISABLED_EndsInTheStateOfTheRunNeverInterrupted) {
   RunSetup straight;
   straight.seed = kSeed;
@@ -105,26 +107,31 @@ TEST_P(WholeRunResumed, DISABLED_EndsInTheStateOfTheRunNeverInterrupted) {
   ASSERT_TRUE(reference.won || reference.lost) << Describe(reference);
   const int checkpoints = static_cast<int>(reference.checkpoints.size());
   const Shard shard = GetParam();
-  if (shard.first > checkpoints) GTEST_SKIP() << "the run has " << checkpoints << " checkpoints";
+  ASSERT_GE(checkpoints, shard.first) << Describe(reference);
 
   RunSetup resumed = straight;
-  resumed.resumeAt = [shard](int checkpoint) { return checkpoint >= shard.first && checkpoint <= shard.last; };
+  resumed.resumeAt = [shard](int checkpoint) { return checkpoint >= shard.first && (checkpoint - shard.first) % shard.every == 0; };
   const RunOutcome run = Play(resumed);
-  EXPECT_EQ(run.resumes, std::min(shard.last, checkpoints) - shard.first + 1) << Describe(run);
+  EXPECT_EQ(run.resumes, (checkpoints - shard.first) / shard.every + 1) << Describe(run);
   EXPECT_TRUE(run.fault.empty()) << Describe(run);
+  for (const auto& lost : run.lostAtResume) ADD_FAILURE() << lost;
   EXPECT_EQ(run.won, reference.won) << Describe(run) << "\nreference: " << Describe(reference);
   EXPECT_EQ(run.lost, reference.lost) << Describe(run) << "\nreference: " << Describe(reference);
   EXPECT_EQ(run.checkpoints, reference.checkpoints);
   EXPECT_EQ(run.fights.size(), reference.fights.size()) << Describe(run) << "\nreference: " << Describe(reference);
+  for (size_t i = 0; i < std::min(run.fights.size(), reference.fights.size()); ++i) {
+    EXPECT_EQ(run.fights[i].battle, reference.fights[i].battle) << "fight " << i;
+    EXPECT_EQ(run.fights[i].turns, reference.fights[i].turns) << "fight " << i << " (" << run.fights[i].battle << ")";
+    EXPECT_EQ(run.fights[i].healthAfter, reference.fights[i].healthAfter) << "fight " << i;
+  }
   EXPECT_EQ(run.end.mapIndex, reference.end.mapIndex);
   EXPECT_EQ(run.end.player, reference.end.player) << Describe(run) << "\nreference: " << Describe(reference);
   EXPECT_EQ(run.end.map, reference.end.map);
 }
 
-INSTANTIATE_TEST_SUITE_P(Checkpoints, WholeRunResumed,
-                         ::testing::Values(Shard{1, 18}, Shard{19, 999}),
+INSTANTIATE_TEST_SUITE_P(Checkpoints, WholeRunResumed, ::testing::Values(Shard{1, 2}, Shard{2, 2}),
                          [](const ::testing::TestParamInfo<Shard>& info) {
-                           return "From" + std::to_string(info.param.first);
+                           return info.param.first == 1 ? std::string("TheOddOnes") : std::string("TheEvenOnes");
                          });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "events/gameevent/GameEventMgr.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "cards/Card.h"
@@ -13,6 +14,7 @@
 #include "events/gameevent/EventEffectBridge.h"
 #include "events/gameevent/IEventRun.h"
 #include "framework/Service.h"
+#include "run/RogueManager.h"
 #include "skills/TAG_Exhaust.h"
 #include "skills/TAG_Loyalty.h"
 
@@ -232,6 +234,7 @@ bool GameEventMgr::Show(LuaRef evt, const std::string& key) {
   LuaGameEventData data = BuildLuaGameEventData(current_, BuildLuaContext(currentEventLayerId_));
   if (data.EventId.empty()) data.EventId = key;
   shownLuaEventIds_.insert(data.EventId);
+  KeepShownInRun();
   IGameEventPanel* window = Window();
   if (!window) {
     engine::Log::Error(std::string(kTag) + "未设置 GameEventPanel 且无法获取 Instance，无法打开 Lua 事件 UI。");
@@ -246,8 +249,26 @@ void GameEventMgr::DisplayRandomEvent(int layerId) {
     engine::Log::Warning(std::string(kTag) + "Lua 事件池为空或全部条件不满足。");
 }
 
+// The run keeps which events were shown, so that a run continued from its save
+// leaves out the ones the run it came from had shown.
+void GameEventMgr::TakeShownFromRun() {
+  auto* run = Game::Rogue::RogueManager::Instance();
+  if (!run) return;
+  currentEventLayerId_ = run->shownEventLayer;
+  shownLuaEventIds_ = std::unordered_set<std::string>(run->shownEventIds.begin(), run->shownEventIds.end());
+}
+
+void GameEventMgr::KeepShownInRun() const {
+  auto* run = Game::Rogue::RogueManager::Instance();
+  if (!run) return;
+  run->shownEventLayer = currentEventLayerId_;
+  run->shownEventIds.assign(shownLuaEventIds_.begin(), shownLuaEventIds_.end());
+  std::sort(run->shownEventIds.begin(), run->shownEventIds.end());
+}
+
 bool GameEventMgr::TryDisplayRandomEventFromLua(int layerId) {
   if (!EnsureLuaLoaded()) return false;
+  TakeShownFromRun();
   if (layerId != currentEventLayerId_) {
     currentEventLayerId_ = layerId;
     shownLuaEventIds_.clear();
@@ -284,6 +305,7 @@ bool GameEventMgr::TryDisplayRandomEventFromLua(int layerId) {
   }
   if (candidates.empty()) {
     shownLuaEventIds_.clear();
+    KeepShownInRun();
     return false;
   }
   Candidate& chosen = candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];

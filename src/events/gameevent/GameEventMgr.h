@@ -90,6 +90,8 @@ class GameEventMgr : public Quillmoor::BaseMonoManager<GameEventMgr>, public Gam
                                      engine::script::LuaType expected, const std::string& where);
 
   int currentEventLayerId_ = -1;
+  void TakeShownFromRun();
+  void KeepShownInRun() const;
   std::unordered_set<std::string> shownLuaEventIds_;
   std::unique_ptr<engine::script::LuaState> luaEnv_;
   engine::script::LuaRef luaRoot_;

@@ -130,6 +130,7 @@ Json SaveData::ToJson() const {
         Json{{"access", static_cast<int>(getter.access)}, {"queue", std::move(queue)}, {"epicBonus", getter.epicBonus}});
   }
   json["cardGetters"] = std::move(getters);
+  json["shownEvents"] = Json{{"layer", shownEventLayer}, {"ids", shownEventIds}};
   return json;
 }
 
@@ -214,6 +215,13 @@ SaveData SaveData::FromJson(const Json& json) {
       IfPresent(entry, "epicBonus", [&](const Json& f) { getter.epicBonus = f.get<int>(); });
       data.cardGetters.push_back(std::move(getter));
     }
+  });
+  IfPresent(json, "shownEvents", [&](const Json& v) {
+    if (!v.is_object()) Refuse("the shown events must be an object", v);
+    IfPresent(v, "layer", [&](const Json& f) { data.shownEventLayer = f.get<int>(); });
+    IfPresent(v, "ids", [&](const Json& f) {
+      for (const auto& id : ArrayOf(f)) data.shownEventIds.push_back(id.get<std::string>());
+    });
   });
   return data;
 }

@@ -72,6 +72,9 @@ class SaveData {
   std::optional<Quillmoor::ShuffleState> shuffleState;
   // The run's card pools; none in older saves, whose pools start afresh.
   std::vector<CardGetterSaveData> cardGetters;
+  // The random events shown on the event layer in play; none in older saves.
+  int shownEventLayer = -1;
+  std::vector<std::string> shownEventIds;
 
   nlohmann::ordered_json ToJson() const;
   // Throws nlohmann::json::exception on anything a live run cannot come from: a

@@ -44,6 +44,8 @@ std::optional<SaveData> SaveManager::BuildSaveData(RogueManager& rogueMgr, std::
   data.randomStateJson = SaveData::RandomStateToJson(engine::Random::GetState());
   data.shuffleState = Quillmoor::ListExtensions::GetState();
   data.cardGetters = rogueMgr.SavedCardGetters();
+  data.shownEventLayer = rogueMgr.shownEventLayer;
+  data.shownEventIds = rogueMgr.shownEventIds;
   const auto pending = cardOptionRewards ? Game::Scene::Battle::RewardGroups{} : SceneSwitchHooks::PendingRewards();
   for (const auto& group : cardOptionRewards ? *cardOptionRewards : pending) {
     CardOptionRewardGroupSaveData saved;

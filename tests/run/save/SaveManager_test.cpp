@@ -80,6 +80,9 @@ TEST_F(SaveManagerTest, AResumedRunContinuesTheSavedRunExactly) {
   // The creature pool has drawn six ahead and handed out two.
   ASSERT_EQ(rogue->GetRandomCardDatas(Game::Cards::CardAccess::Creature, 2).value_or(Game::Scene::Battle::CardConfigList{}).size(), 2u);
   const std::vector<SceneType> chain{SceneType::CardOption};
+  // The events shown on the layer in play, which its next events leave out.
+  rogue->shownEventLayer = 2;
+  rogue->shownEventIds = {"event_bank", "event_painting"};
   ASSERT_TRUE(rogue->SaveCurrent(SceneType::Battle, battle, nullptr, nullptr, &chain));
   const int seed = rogue->Seed, fights = rogue->FightCount;
   const Json map = rogue->mapManager->GetMap()->ToSaveData().ToJson();
@@ -102,6 +105,8 @@ TEST_F(SaveManagerTest, AResumedRunContinuesTheSavedRunExactly) {
     return types;
   };
   const auto expectedRewards = rewards();
+  rogue->shownEventLayer = -1;
+  rogue->shownEventIds.clear();
 
   engine::Random::InitState(12345);  // whatever happened since
   Quillmoor::ListExtensions::Seed(4321);
@@ -115,6 +120,8 @@ TEST_F(SaveManagerTest, AResumedRunContinuesTheSavedRunExactly) {
   EXPECT_EQ(rogue->FightCount, fights);
   EXPECT_EQ(rogue->mapManager->GetMap()->ToSaveData().ToJson(), map);
   EXPECT_EQ(rogue->player->data.ToJson(), player);
+  EXPECT_EQ(rogue->shownEventLayer, 2);
+  EXPECT_EQ(rogue->shownEventIds, (std::vector<std::string>{"event_bank", "event_painting"}));
   EXPECT_TRUE(rogue->player->OwnsItem(Game::ITEM::ItemType::Cola));
   const SaveData& save = *SceneDataBridge::saveData;
   EXPECT_EQ(save.currentSceneType, SceneType::Battle);
@@ -170,6 +177,8 @@ TEST_F(SaveManagerTest, ASparseRecordReadsBackWithItsDefaults) {
   EXPECT_TRUE(data.cardOptionRewards.empty());
   EXPECT_TRUE(data.pendingSceneChain.empty());
   EXPECT_EQ(data.randomStateJson, "");
+  EXPECT_EQ(data.shownEventLayer, -1) << "no event shown";
+  EXPECT_TRUE(data.shownEventIds.empty());
   EXPECT_EQ(data.playerData.storeCardDeletePrice, 0) << "given its default when the player starts";
   SceneDataBridge::saveData = std::make_shared<SaveData>(data);
   StartRun();
