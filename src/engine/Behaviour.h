@@ -33,8 +33,12 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // A class that has nothing to do every frame leaves these alone: the world
+  // calls only the classes that override them (the first call of these, made
+  // for a class without its own, takes the class off that phase's list). An
+  // override therefore never calls these.
+  virtual void Update();
+  virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 

@@ -67,6 +67,14 @@ class GameObject : public Object {
         if (T* typed = ComponentCast<T>(c.get())) found.push_back(typed);
     return found;
   }
+  // Calls visit(T*) for each live component that is a T, in order, without
+  // gathering them first: for walks that run every frame.
+  template <class T, class Visit>
+  void ForEachComponent(Visit&& visit) const {
+    for (auto& c : components_)
+      if (!c->IsDestroyRequested())
+        if (T* typed = ComponentCast<T>(c.get())) visit(typed);
+  }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy()) return nullptr;

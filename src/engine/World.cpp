@@ -29,6 +29,11 @@ struct WorldState {
   std::vector<std::unique_ptr<GameObject>> objects;
   std::vector<Behaviour*> behaviours;  // sorted by (order, sequence) when not dirty; null = removed
   bool behavioursDirty = false;
+  // The behaviours, in the same order, of the classes not known to lack an
+  // Update (a LateUpdate): the only ones the frame's loops visit. Made again
+  // from the sorted list whenever it changes or a class is found to lack one.
+  std::vector<Behaviour*> updaters, lateUpdaters;
+  bool phasesDirty = false;
   std::vector<Behaviour*> unstarted;  // added and not started yet, in the order added
   unsigned long long nextSequence = 0;
   int batchDepth = 0;
@@ -40,6 +45,28 @@ struct WorldState {
 WorldState& State() {
   static WorldState state;
   return state;
+}
+
+// Per component class number (Component::ClassIndex): whether the class was
+// found to keep the base Update or LateUpdate. Facts of the program's classes,
+// like the numbers themselves, so kept off the reset list.
+enum PhaseBits : unsigned char { kNoUpdate = 1, kNoLateUpdate = 2 };
+std::vector<unsigned char>& ClassPhases() {
+  static std::vector<unsigned char> phases;
+  return phases;
+}
+unsigned char PhasesOf(const Behaviour* behaviour) {
+  const auto index = static_cast<size_t>(behaviour->ClassIndex());
+  const auto& phases = ClassPhases();
+  return index < phases.size() ? phases[index] : 0;
+}
+void NoteBasePhase(const Behaviour* behaviour, PhaseBits bit) {
+  const auto index = static_cast<size_t>(behaviour->ClassIndex());
+  auto& phases = ClassPhases();
+  if (index >= phases.size()) phases.resize(index + 1, 0);
+  if (phases[index] & bit) return;
+  phases[index] |= bit;
+  State().phasesDirty = true;
 }
 
 template <class F>
@@ -55,12 +82,34 @@ void Guarded(const char* hook, Behaviour* behaviour, F&& call) {
 
 void SortBehaviours() {
   auto& s = State();
-  if (!s.behavioursDirty) return;
-  std::erase(s.behaviours, nullptr);
-  std::stable_sort(s.behaviours.begin(), s.behaviours.end(), [](Behaviour* a, Behaviour* b) {
-    return a->CachedExecutionOrder() < b->CachedExecutionOrder();
-  });
-  s.behavioursDirty = false;
+  if (!s.behavioursDirty && !s.phasesDirty) return;
+  if (s.behavioursDirty) {
+    std::erase(s.behaviours, nullptr);
+    std::stable_sort(s.behaviours.begin(), s.behaviours.end(), [](Behaviour* a, Behaviour* b) {
+      return a->CachedExecutionOrder() < b->CachedExecutionOrder();
+    });
+    s.behavioursDirty = false;
+  }
+  s.updaters.clear();
+  s.lateUpdaters.clear();
+  for (Behaviour* b : s.behaviours) {
+    const unsigned char phases = PhasesOf(b);
+    if (!(phases & kNoUpdate)) s.updaters.push_back(b);
+    if (!(phases & kNoLateUpdate)) s.lateUpdaters.push_back(b);
+  }
+  s.phasesDirty = false;
+}
+
+// A behaviour leaves every list of the world (its place stays, emptied, until the next sort).
+void Unlist(Behaviour* b) {
+  auto& s = State();
+  std::replace(s.behaviours.begin(), s.behaviours.end(), b, static_cast<Behaviour*>(nullptr));
+  const unsigned char phases = PhasesOf(b);
+  if (!(phases & kNoUpdate)) std::replace(s.updaters.begin(), s.updaters.end(), b, static_cast<Behaviour*>(nullptr));
+  if (!(phases & kNoLateUpdate))
+    std::replace(s.lateUpdaters.begin(), s.lateUpdaters.end(), b, static_cast<Behaviour*>(nullptr));
+  std::erase(s.unstarted, b);
+  s.behavioursDirty = true;
 }
 
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
@@ -208,6 +257,9 @@ void Behaviour::StopAllCoroutines() {
     if (auto task = weak.lock()) RoutineScheduler::Stop(task);
 }
 
+void Behaviour::Update() { NoteBasePhase(this, kNoUpdate); }
+void Behaviour::LateUpdate() { NoteBasePhase(this, kNoLateUpdate); }
+
 void Behaviour::TrackRoutine(const std::shared_ptr<RoutineTask>& task) {
   if (routines_.size() > 32) std::erase_if(routines_, [](const std::weak_ptr<RoutineTask>& w) {
       auto t = w.lock();
@@ -333,10 +385,7 @@ void World::DestroyComponentNow(Component* component) {
     }
     b->StopAllCoroutines();
     if (b->awoken_) Guarded("OnDestroy", b, [&] { b->OnDestroy(); });
-    auto& list = State().behaviours;
-    std::replace(list.begin(), list.end(), b, static_cast<Behaviour*>(nullptr));
-    std::erase(State().unstarted, b);
-    State().behavioursDirty = true;
+    Unlist(b);
   }
   auto& components = owner->components_;
   for (auto it = components.begin(); it != components.end(); ++it)
@@ -385,11 +434,7 @@ void World::DestroyObjectNow(GameObject* root) {
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
     GameObject* o = *it;
     for (auto& c : o->components_)
-      if (auto* b = ComponentCast<Behaviour>(c.get())) {
-        std::replace(s.behaviours.begin(), s.behaviours.end(), b, static_cast<Behaviour*>(nullptr));
-        std::erase(s.unstarted, b);
-        s.behavioursDirty = true;
-      }
+      if (auto* b = ComponentCast<Behaviour>(c.get())) Unlist(b);
     std::unique_ptr<GameObject> doomed = std::move(s.objects[o->worldIndex_]);
     o->components_.clear();
     o->transform_.children_.clear();
@@ -462,17 +507,19 @@ void World::Frame() {
     std::erase_if(s.unstarted, [](Behaviour* b) { return b->started_; });
   }
   SortBehaviours();
-  const size_t count = s.behaviours.size();
-  for (size_t i = 0; i < count && i < s.behaviours.size(); ++i) {
-    Behaviour* b = s.behaviours[i];
+  // Behaviours added during a loop are not started and wait for the next
+  // frame; one destroyed leaves an empty place.
+  const size_t count = s.updaters.size();
+  for (size_t i = 0; i < count && i < s.updaters.size(); ++i) {
+    Behaviour* b = s.updaters[i];
     if (b && b->started_ && b->isActiveAndEnabled()) Guarded("Update", b, [&] { b->Update(); });
   }
   RoutineScheduler::Tick();
   tween::Tweens::Update();
   SortBehaviours();
-  const size_t lateCount = s.behaviours.size();
-  for (size_t i = 0; i < lateCount && i < s.behaviours.size(); ++i) {
-    Behaviour* b = s.behaviours[i];
+  const size_t lateCount = s.lateUpdaters.size();
+  for (size_t i = 0; i < lateCount && i < s.lateUpdaters.size(); ++i) {
+    Behaviour* b = s.lateUpdaters[i];
     if (b && b->started_ && b->isActiveAndEnabled()) Guarded("LateUpdate", b, [&] { b->LateUpdate(); });
   }
   ProcessDestroys();

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -234,6 +235,72 @@ TEST_F(WorldTest, PlaceAndActivityFollowEveryChangeAboveAnObject) {
     EXPECT_NEAR(glm::length(leaf.InverseTransformPoint(test.position)), 0.0f, 1e-4f) << test.what;
     EXPECT_EQ(chain.leaf->activeInHierarchy(), test.active) << test.what;
   }
+}
+
+// Only the classes with an Update (a LateUpdate) of their own are called in
+// that phase; everything else about the order stays: execution order first,
+// then creation, classes that inherit an Update among them, behaviours made
+// during the loop from the next frame on, one destroyed in the loop never.
+struct LateOnly : Behaviour {
+  std::string id;
+  explicit LateOnly(std::string name) : id(std::move(name)) {}
+  void LateUpdate() override { gCalls->push_back(id + ".Late"); }
+};
+struct Quiet : Behaviour {};
+struct Heir : Ordered {
+  using Ordered::Ordered;
+};
+struct Spawner : Ordered {
+  std::function<void()> onUpdate;
+  using Ordered::Ordered;
+  void Update() override {
+    Ordered::Update();
+    if (onUpdate) std::exchange(onUpdate, nullptr)();
+  }
+};
+
+TEST_F(WorldTest, EachPhaseCallsOnlyTheClassesThatHaveIt) {
+  GameObject* holder = GameObject::Create("holder");
+  holder->AddComponent<Quiet>();
+  auto* spawner = holder->AddComponent<Spawner>("spawner", 0);
+  holder->AddComponent<LateOnly>("late");
+  holder->AddComponent<Quiet>();
+  holder->AddComponent<Heir>("heir", -5);
+  auto* doomed = GameObject::Create("doomed")->AddComponent<Ordered>("doomed", 10);
+  holder->AddComponent<Ordered>("last", 20);
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"heir.Start", "spawner.Start", "doomed.Start", "last.Start", "heir.Update",
+                                             "spawner.Update", "doomed.Update", "last.Update", "late.Late"}));
+
+  // The next frame: the spawner makes a quiet one, an updater and another
+  // late one, and destroys the doomed one before its turn.
+  spawner->onUpdate = [&] {
+    GameObject* made = GameObject::Create("made");
+    made->AddComponent<Quiet>();
+    made->AddComponent<Ordered>("new", -10);
+    made->AddComponent<LateOnly>("late2");
+    DestroyImmediate(doomed->gameObject());
+  };
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"heir.Update", "spawner.Update", "new.Awake", "new.OnEnable",
+                                             "doomed.OnDisable", "doomed.OnDestroy", "last.Update", "late.Late"}));
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"new.Start", "new.Update", "heir.Update", "spawner.Update",
+                                             "last.Update", "late.Late", "late2.Late"}));
+
+  // Switching off and on again still reaches the lists as before.
+  holder->SetActive(false);
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"new.Update", "late2.Late"}));
+  holder->SetActive(true);
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"new.Update", "heir.Update", "spawner.Update", "last.Update", "late.Late",
+                                             "late2.Late"}));
 }
 
 }  // namespace

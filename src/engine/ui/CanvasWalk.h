@@ -5,13 +5,14 @@
 #pragma once
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
 
 namespace engine::ui {
 
 class Canvas;
-class Graphic;
-class RectMask2D;
 
 struct WalkedGraphic {
   Graphic* graphic = nullptr;
@@ -21,5 +22,45 @@ struct WalkedGraphic {
 };
 
 std::vector<WalkedGraphic> WalkCanvas(Canvas& canvas);
+
+namespace detail {
+template <class Visit>
+void WalkObject(GameObject& object, GroupState group, std::vector<RectMask2D*>& masks, Visit& visit) {
+  if (!object.activeSelf() || object.IsDestroyRequested()) return;
+  bool stopParents = false;
+  object.ForEachComponent<CanvasGroup>([&](CanvasGroup* g) {
+    if (g->enabled() && g->ignoreParentGroups) stopParents = true;
+  });
+  GroupState own = stopParents ? GroupState{} : group;
+  object.ForEachComponent<CanvasGroup>([&](CanvasGroup* g) {
+    if (!g->enabled()) return;
+    own.alpha *= g->alpha();
+    own.interactable = own.interactable && g->interactable;
+    own.blocksRaycasts = own.blocksRaycasts && g->blocksRaycasts;
+  });
+  Mask* mask = object.GetComponent<Mask>();
+  const bool hidden = mask && mask->enabled() && !mask->showMaskGraphic;
+  object.ForEachComponent<Graphic>([&](Graphic* graphic) {
+    if (graphic->enabled()) visit(graphic, own, static_cast<const std::vector<RectMask2D*>&>(masks), hidden);
+  });
+  RectMask2D* clipper = object.GetComponent<RectMask2D>();
+  const bool pushed = clipper && clipper->enabled();
+  if (pushed) masks.push_back(clipper);
+  for (Transform* child : object.transform().children()) WalkObject(*child->gameObject(), own, masks, visit);
+  if (pushed) masks.pop_back();
+}
+// The canvas's object, or none when the canvas is off.
+GameObject* WalkRoot(Canvas& canvas);
+}  // namespace detail
+
+// The walk of WalkCanvas without gathering it: visit(graphic, group, masks,
+// hidden) for each entry in the same order, the masks valid only during the call.
+template <class Visit>
+void ForEachWalkedGraphic(Canvas& canvas, Visit&& visit) {
+  GameObject* root = detail::WalkRoot(canvas);
+  if (!root) return;
+  std::vector<RectMask2D*> masks;
+  detail::WalkObject(*root, GroupState{}, masks, visit);
+}
 
 }  // namespace engine::ui

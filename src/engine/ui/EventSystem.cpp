@@ -1,6 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/Input.h"
 #include "engine/SceneChanges.h"
@@ -27,6 +29,7 @@ EventSystem* EventSystem::current() { return Current(); }
 void EventSystem::OnEnable() { Current() = this; }
 
 void EventSystem::OnDisable() {
+  canvasCasts_.clear();
   ClearHover();
   for (auto& p : presses_) p = Press{};
   if (Current() == this) Current() = nullptr;
@@ -40,20 +43,18 @@ namespace {
 
 // The raycast-target graphics of one root canvas under the point, in drawing order reversed.
 void RaycastInto(Canvas* canvas, const glm::vec2& screenPoint, Camera* camera, std::vector<RaycastResult>& results) {
-  auto entries = WalkCanvas(*canvas);
-  for (int i = static_cast<int>(entries.size()) - 1; i >= 0; --i) {
-    const WalkedGraphic& entry = entries[i];
-    Graphic* graphic = entry.graphic;
-    if (!graphic->raycastTarget || !entry.group.blocksRaycasts || graphic->IsDestroyRequested()) continue;
+  const size_t first = results.size();
+  int depth = 0;
+  ForEachWalkedGraphic(*canvas, [&](Graphic* graphic, const GroupState& group, const std::vector<RectMask2D*>& masks,
+                                    bool) {
+    const int i = depth++;
+    if (!graphic->raycastTarget || !group.blocksRaycasts || graphic->IsDestroyRequested()) return;
     glm::vec3 world;
     RectTransform* rect = graphic->rectTransform();
-    if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) continue;
-    if (!graphic->HitLocal(glm::vec2(rect->transform().InverseTransformPoint(world)))) continue;
-    bool clipped = false;
-    for (RectMask2D* mask : entry.masks)
-      if (!RectTransformUtility::RectangleContainsScreenPoint(EnsureRect(mask->gameObject()), screenPoint, camera))
-        clipped = true;
-    if (clipped) continue;
+    if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return;
+    if (!graphic->HitLocal(glm::vec2(rect->transform().InverseTransformPoint(world)))) return;
+    for (RectMask2D* mask : masks)
+      if (!RectTransformUtility::RectangleContainsScreenPoint(EnsureRect(mask->gameObject()), screenPoint, camera)) return;
     RaycastResult r;
     r.gameObject = graphic->gameObject();
     r.graphic = graphic;
@@ -64,7 +65,83 @@ void RaycastInto(Canvas* canvas, const glm::vec2& screenPoint, Camera* camera, s
     r.screenPosition = screenPoint;
     r.worldPosition = world;
     results.push_back(r);
+  });
+  std::reverse(results.begin() + static_cast<std::ptrdiff_t>(first), results.end());
+}
+
+// A digest of what one root canvas's cast at a point reads: the point, the
+// latest change in its branch, how it is drawn (mode, sorting order), and for a
+// canvas met through a camera where it stands and how that camera sees.
+uint64_t CanvasInputs(const Canvas& canvas, Camera* camera, const glm::vec2& point) {
+  uint64_t hash = 1469598103934665603ull;
+  auto mix = [&hash](uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
+  auto mixFloat = [&mix](float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    mix(bits);
+  };
+  mixFloat(point.x);
+  mixFloat(point.y);
+  mix(canvas.transform().branchChanged());
+  mix(static_cast<uint64_t>(canvas.renderMode));
+  mix(static_cast<uint64_t>(static_cast<int64_t>(canvas.sortingOrder)));
+  mix(reinterpret_cast<uintptr_t>(camera));
+  if (canvas.renderMode != RenderMode::ScreenSpaceOverlay) mix(canvas.transform().placeChanged());
+  if (camera) {
+    mix(camera->transform().placeChanged());
+    mixFloat(camera->fieldOfView);
+    mixFloat(camera->orthographicSize);
+    mix(camera->orthographic ? 1 : 0);
+    const glm::ivec2 size = camera->pixelSize();
+    mix(static_cast<uint32_t>(size.x));
+    mix(static_cast<uint32_t>(size.y));
   }
+  return hash;
+}
+
+void SortHits(std::vector<RaycastResult>& results) {
+  std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+    bool ao = a.canvas->renderMode == RenderMode::ScreenSpaceOverlay;
+    bool bo = b.canvas->renderMode == RenderMode::ScreenSpaceOverlay;
+    if (ao != bo) return ao;  // overlays draw over the scene
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+    if (a.canvas == b.canvas) return a.depth > b.depth;
+    return a.distance < b.distance;
+  });
+}
+
+// A digest of what the pointer's cast reads besides the pointer: the latest
+// change in any root canvas's branch, where each canvas met through a camera
+// stands and how that camera sees, which canvases take part, and the screen.
+// Things moving outside every canvas leave it as it was.
+uint64_t CastInputs() {
+  uint64_t hash = 1469598103934665603ull;
+  auto mix = [&hash](uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
+  auto mixFloat = [&mix](float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    mix(bits);
+  };
+  uint64_t latest = 0;
+  for (Canvas* canvas : Canvas::All()) {
+    if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas() || canvas->IsDestroyRequested()) continue;
+    mix(reinterpret_cast<uintptr_t>(canvas));
+    latest = std::max(latest, canvas->transform().branchChanged());
+    if (canvas->renderMode == RenderMode::ScreenSpaceOverlay) continue;
+    latest = std::max(latest, canvas->transform().placeChanged());
+    Camera* camera = canvas->eventCamera();
+    mix(reinterpret_cast<uintptr_t>(camera));
+    if (!camera) continue;
+    latest = std::max(latest, camera->transform().placeChanged());
+    mixFloat(camera->fieldOfView);
+    mixFloat(camera->orthographicSize);
+    mix(camera->orthographic ? 1 : 0);
+  }
+  mix(latest);
+  const glm::ivec2 screen = Input::ScreenSize();
+  mix(static_cast<uint32_t>(screen.x));
+  mix(static_cast<uint32_t>(screen.y));
+  return hash;
 }
 
 }  // namespace
@@ -88,15 +165,38 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& screenPoint)
     if (canvas->renderMode != RenderMode::ScreenSpaceOverlay && !camera) continue;
     RaycastInto(canvas, screenPoint, camera, results);
   }
-  std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
-    bool ao = a.canvas->renderMode == RenderMode::ScreenSpaceOverlay;
-    bool bo = b.canvas->renderMode == RenderMode::ScreenSpaceOverlay;
-    if (ao != bo) return ao;  // overlays draw over the scene
-    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-    if (a.canvas == b.canvas) return a.depth > b.depth;
-    return a.distance < b.distance;
-  });
+  SortHits(results);
   return results;
+}
+
+const std::vector<RaycastResult>& EventSystem::CastReusing(const glm::vec2& screenPoint) {
+  std::vector<RaycastResult> results;
+  std::unordered_map<const Canvas*, CanvasCast> kept;
+  for (Canvas* canvas : Canvas::All()) {
+    if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas() || canvas->IsDestroyRequested()) continue;
+    if (canvas->rendersToTexture()) continue;
+    Camera* camera = canvas->eventCamera();
+    if (canvas->renderMode != RenderMode::ScreenSpaceOverlay && !camera) continue;
+    const uint64_t inputs = CanvasInputs(*canvas, camera, screenPoint);
+    CanvasCast cast;
+    auto last = canvasCasts_.find(canvas);
+    if (last != canvasCasts_.end() && last->second.inputs == inputs) {
+      cast = std::move(last->second);
+    } else {
+      cast.inputs = inputs;
+      RaycastInto(canvas, screenPoint, camera, cast.hits);
+    }
+    results.insert(results.end(), cast.hits.begin(), cast.hits.end());
+    kept.emplace(canvas, std::move(cast));
+  }
+  canvasCasts_ = std::move(kept);
+  SortHits(results);
+  cast_ = std::move(results);
+  castPoint_ = screenPoint;
+  castChanges_ = SceneChanges::count;
+  castFrame_ = Time::frameCount;
+  hasCast_ = true;
+  return cast_;
 }
 
 const std::vector<RaycastResult>& EventSystem::Raycast(const glm::vec2& screenPoint) {
@@ -208,14 +308,15 @@ void EventSystem::Update() {
   // interface: with neither changed, this frame would find what the last found.
   bool edges = Input::mouseScrollDelta() != glm::vec2(0.0f);
   for (int b = 0; b < 3; ++b) edges = edges || Input::GetMouseButtonDown(b) || Input::GetMouseButtonUp(b);
-  if (hasLast_ && !touch && !touching_ && !edges && position == lastPosition_ && seenChanges_ == SceneChanges::count)
-    return;
+  if (hasLast_ && !touch && !touching_ && !edges && position == lastPosition_ && seenInputs_ == CastInputs()) return;
   Canvas::UpdateCanvasesIfChanged();
   glm::vec2 delta = hasLast_ ? position - lastPosition_ : glm::vec2(0.0f);
   lastPosition_ = position;
   hasLast_ = true;
 
-  const std::vector<RaycastResult>& results = CastNow(position);
+  // A click, the wheel or a touch casts afresh through every canvas; a pointer
+  // that only moved or waited reuses what each unchanged canvas found.
+  const std::vector<RaycastResult>& results = touch || touching_ || edges ? CastNow(position) : CastReusing(position);
   GameObject* target = results.empty() ? nullptr : results.front().gameObject;
   RaycastResult hit = results.empty() ? RaycastResult{} : results.front();
   PointerEventData hoverData;
@@ -242,7 +343,7 @@ void EventSystem::Update() {
     data.scrollDelta = scroll;
     ExecuteHierarchy<IScrollHandler>(target, [&](IScrollHandler& h) { h.OnScroll(data); });
   }
-  seenChanges_ = SceneChanges::count;
+  seenInputs_ = CastInputs();
 }
 
 }  // namespace engine::ui

@@ -5,6 +5,7 @@
 // EventSystem on an object; it runs early in the frame so game code sees this
 // frame's hover state.
 #pragma once
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -72,12 +73,20 @@ class EventSystem : public Behaviour {
                      const glm::vec2& position, const glm::vec2& delta);
   void ClearHover();
   const std::vector<RaycastResult>& CastNow(const glm::vec2& screenPoint);
+  // As CastNow, but a canvas whose cast inputs (CanvasInputs in the source) are
+  // those of its last cast here gives its last hits again.
+  const std::vector<RaycastResult>& CastReusing(const glm::vec2& screenPoint);
+  struct CanvasCast {
+    uint64_t inputs = 0;
+    std::vector<RaycastResult> hits;
+  };
+  std::unordered_map<const Canvas*, CanvasCast> canvasCasts_;
 
   std::vector<Ref<GameObject>> hoverChain_;  // hovered object first, then its ancestors
   Press presses_[3];
   glm::vec2 lastPosition_{0.0f};
   bool hasLast_ = false;
-  uint64_t seenChanges_ = 0;  // SceneChanges::count after the last cast
+  uint64_t seenInputs_ = 0;  // what the cast depended on after the last one (CastInputs in the source)
   // The last cast: where, at which change count, and what it found.
   bool hasCast_ = false;
   glm::vec2 castPoint_{0.0f};

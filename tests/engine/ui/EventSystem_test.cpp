@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "UiTestSupport.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -195,4 +199,70 @@ TEST_F(PointerEvents, WheelScrollsTheViewWithinItsContent) {
   scroll->SetVerticalNormalizedPosition(0.5f);
   EXPECT_FLOAT_EQ(content->anchoredPosition().y, 150.0f);
   EXPECT_EQ(positions.size(), 3u);
+}
+
+namespace {
+// An image that counts how often the pointer's cast tests it.
+class CountedImage : public Image {
+ public:
+  int tests = 0;
+  bool HitLocal(const glm::vec2& local) override {
+    ++tests;
+    return Image::HitLocal(local);
+  }
+};
+}  // namespace
+
+// The pointer's cast is made again only when something it reads changed: a
+// still pointer over a still interface costs no cast however much else moves,
+// and each change of the interface (an element moved, a world canvas carried
+// by its parent, its camera moved) is found at the next frame.
+TEST_F(PointerEvents, AStillPointerCastsOnlyWhenTheInterfaceChanges) {
+  GameObject* cameraObject = GameObject::Create("camera");
+  cameraObject->transform().SetPosition({0, 0, -10});
+  cameraObject->AddComponent<Camera>();
+  GameObject* carrier = GameObject::Create("carrier");
+  carrier->transform().SetPosition({50, 0, 0});
+  auto* worldCanvas = GameObject::Create("world", &carrier->transform())->AddComponent<Canvas>();
+  worldCanvas->renderMode = RenderMode::WorldSpace;
+  EnsureRect(worldCanvas->gameObject())->SetSizeDelta({2, 2});
+  GameObject* cardObject = GameObject::Create("card", &worldCanvas->transform());
+  RectTransform* cardRect = EnsureRect(cardObject);
+  cardRect->SetSizeDelta({2, 2});
+  auto* card = cardObject->AddComponent<CountedImage>();
+  Record(card);
+  auto* screen = Element("screen", {100, 100}, {50, 50})->gameObject()->AddComponent<CountedImage>();
+  Record(screen);
+  GameObject* elsewhere = GameObject::Create("elsewhere");
+  MoveTo({400, 300});  // the middle of the screen: the camera's axis
+  ASSERT_GT(card->tests + screen->tests, 0);
+
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool casts;
+    const char* event;  // what the change brings under the pointer, if anything
+  } cases[] = {
+      {"an object outside every canvas moves", [&] { elsewhere->transform().SetPosition({3, 4, 5}); }, false, nullptr},
+      {"the world canvas's parent carries it under the pointer", [&] { carrier->transform().SetPosition({0, 0, 0}); },
+       true, "card:enter"},
+      {"the camera moves away", [&] { cameraObject->transform().SetPosition({50, 0, -10}); }, true, "card:exit"},
+      {"the camera comes back", [&] { cameraObject->transform().SetPosition({0, 0, -10}); }, true, "card:enter"},
+      {"a screen element moves under the pointer", [&] { screen->rectTransform()->SetAnchoredPosition({400, 300}); },
+       true, "screen:enter"},
+      {"nothing changes", [] {}, false, nullptr},
+  };
+  for (const auto& test : cases) {
+    log.clear();
+    const int cardTests = card->tests, screenTests = screen->tests;
+    test.change();
+    StepFrames(3);
+    EXPECT_EQ(card->tests + screen->tests > cardTests + screenTests, test.casts) << test.what;
+    if (test.event) EXPECT_NE(std::find(log.begin(), log.end(), test.event), log.end()) << test.what;
+    else EXPECT_TRUE(log.empty()) << test.what;
+    // Frames after a change are still again.
+    const int settled = card->tests + screen->tests;
+    StepFrames(3);
+    EXPECT_EQ(card->tests + screen->tests, settled) << test.what;
+  }
 }
