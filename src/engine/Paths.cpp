@@ -1,5 +1,7 @@
 #include "engine/Paths.h"
 
+#include "engine/ResetList.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -19,8 +21,9 @@ fs::path ExecutableDir() {
   return ec ? fs::path() : exe.parent_path();
 }
 
-fs::path& AssetRootStorage() {
-  static fs::path root = [] {
+// The game's own assets: a folder beside the program, else the source tree's.
+const fs::path& DefaultAssetRoot() {
+  static const fs::path root = [] {
     fs::path beside = ExecutableDir() / "assets";
     std::error_code ec;
     if (!beside.empty() && fs::is_directory(beside, ec)) return beside;
@@ -28,6 +31,15 @@ fs::path& AssetRootStorage() {
   }();
   return root;
 }
+
+fs::path& AssetRootStorage() {
+  static fs::path root = DefaultAssetRoot();
+  return root;
+}
+
+// A fresh start reads the game's own assets again, whatever root was set before.
+const ResetList::Entry kResetAssetRoot(ResetList::Scope::Program, ResetList::kEngineOrder,
+                                       [] { AssetRootStorage() = DefaultAssetRoot(); });
 
 fs::path& DataPathStorage() {
   static fs::path path = [] {

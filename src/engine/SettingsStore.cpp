@@ -5,6 +5,7 @@
 #include "engine/JsonParse.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/ResetList.h"
 
 namespace engine {
 namespace {
@@ -19,28 +20,32 @@ Store& TheStore() {
   return store;
 }
 
-std::filesystem::path FilePath() { return Paths::PersistentDataPath() / "settings.json"; }
-
 nlohmann::json& Values() {
   Store& store = TheStore();
   if (!store.loaded) {
     store.loaded = true;
     store.values = nlohmann::json::object();
+    const std::filesystem::path path = SettingsStore::FilePath();
     std::string text;
-    if (ReadFile(FilePath(), text)) {
+    if (ReadFile(path, text)) {
       std::string error;
       auto parsed = ParseJson(text, error);
       if (parsed && !parsed->is_object()) error = "expected a JSON object, found " + std::string(parsed->type_name());
       if (parsed && parsed->is_object()) store.values = std::move(*parsed);
-      else Log::Warning("[SettingsStore] Ignoring unreadable settings file " + FilePath().string() + ": " + error);
-    } else if (std::error_code ec; std::filesystem::exists(std::filesystem::symlink_status(FilePath(), ec))) {
-      Log::Warning("[SettingsStore] Ignoring unreadable settings file " + FilePath().string() + ": not a readable file");
+      else Log::Warning("[SettingsStore] Ignoring unreadable settings file " + path.string() + ": " + error);
+    } else if (std::error_code ec; std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+      Log::Warning("[SettingsStore] Ignoring unreadable settings file " + path.string() + ": not a readable file");
     }
   }
   return store.values;
 }
 
+// A fresh start forgets what was read or set in memory; the next read loads the file.
+const ResetList::Entry kReset(ResetList::Scope::Program, ResetList::kEngineOrder, [] { TheStore() = Store{}; });
+
 }  // namespace
+
+std::filesystem::path SettingsStore::FilePath() { return Paths::PersistentDataPath() / "settings.json"; }
 
 int SettingsStore::GetInt(const std::string& key, int defaultValue) {
   auto& values = Values();

@@ -1,6 +1,7 @@
 // The key-value store of the player's settings: integers, floats and strings by
 // key, kept in settings.json in the user's data folder and written on Save.
 #pragma once
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -20,6 +21,8 @@ class SettingsStore {
   static bool Save();
   // Forgets what is in memory so the next read loads the file again (tests, data-folder changes).
   static void Reload();
+  // The file the store reads and writes, in the user's data folder.
+  static std::filesystem::path FilePath();
 };
 
 }  // namespace engine

@@ -14,7 +14,9 @@
 #include "battle/BattleEnvironmentSO.h"
 #include "battle/BattleManager.h"
 #include "battle/SceneBattle.h"
+#include "cards/AshPlantUtility.h"
 #include "cards/CardsTestSupport.h"
+#include "cards/ItemType.h"
 #include "cards/buffs/Buff_Buffer.h"
 #include "cards/buffs/Buff_Buffer_Temp.h"
 #include "cards/buffs/Buff_Electronic.h"
@@ -38,8 +40,16 @@
 #include "framework/config/EnumNames.h"
 #include "game/GameBootstrap.h"
 #include "items/ItemSO.h"
+#include "items/logic/Item_Poop.h"
 #include "run/RandomItemGetter.h"
+#include "run/scenes/lake/UpgradeSkillSO.h"
+#include "skills/CS_Boss1.h"
 #include "support/LogCapture.h"
+#include "usages/skill/U_BloodDrink.h"
+#include "usages/skill/U_GuangHeGaiZao.h"
+#include "usages/skill/U_PianCha.h"
+#include "usages/skill/U_PoisonCoat.h"
+#include "usages/skill/U_ShengGen.h"
 
 namespace {
 
@@ -175,6 +185,74 @@ TEST_F(AssetReferences, EverySkillClassHasAnAsset) {
       if (!engine::ClassRegistry::Create<Game::Cards::Skill::CardSkillBase>(className)) continue;
       EXPECT_TRUE(named.count(className)) << className << " has no skill asset";
     }
+}
+
+// Every skill a card can hold is carried into a run: by a card the run meets (a
+// card pool of the rewards, the shop or the boss chest, the starting deck, an
+// enemy of a battle or of the boss's waves, an ash plant a dying root becomes),
+// by the list a lake draws from, by a skill that names it, or by the skill card
+// or item that teaches it. Buffs and tags are given by name from skills, usages
+// and items and are left to the check of names the code passes; the upgrade
+// scene's own passes are tested with that scene.
+TEST_F(AssetReferences, EverySkillIsCarriedByACardARunMeets) {
+  using Game::Cards::CardAccess;
+  using Game::Cards::CardSkillSO;
+  std::set<CardType> met;
+  const auto initial = Game::Cards::PlayerInitialDataSO::Load();
+  ASSERT_TRUE(initial);
+  met.insert(initial->initialCardGroups.begin(), initial->initialCardGroups.end());
+  for (CardAccess access : {CardAccess::Store, CardAccess::Creature, CardAccess::BossFight, CardAccess::Skill}) {
+    const auto pool = Game::Cards::CardPoolMgr::GetConfig(access);
+    ASSERT_TRUE(pool);
+    for (const auto& config : pool->cards)
+      if (config) met.insert(config->CardType);
+  }
+  for (const auto& config : *ConfigLoader::BatlleConfigs) {
+    for (const auto& set : config->initialCardConfig) met.insert(set.cardType);
+    for (const auto& turn : config->turnList)
+      for (const auto& set : turn.CardSetList) met.insert(set.type);
+  }
+  met.insert(Game::Cards::Skill::CS_Boss1::BossSummonPool.begin(), Game::Cards::Skill::CS_Boss1::BossSummonPool.end());
+  const auto& ash = Game::Cards::AshPlantUtility::GetAshTypes();
+  met.insert(ash.begin(), ash.end());
+
+  std::set<const CardSkillSO*> carried;
+  for (CardType type : met)
+    if (const auto* config = ConfigLoader::CardConfigsDic->Find(type))
+      for (const auto& skill : (*config)->GetInitialSkill()) carried.insert(skill.get());
+  const auto lake = Game::Scene::UpgradeSkillSO::Load();
+  ASSERT_TRUE(lake);
+  for (const auto& skill : lake->skills) carried.insert(skill.get());
+  // What a skill card or an item teaches, where the run offers that card or item.
+  struct Taught {
+    CardType card;
+    const char* skill;
+  };
+  namespace usage = Game::Cards::Usage;
+  const Taught taught[] = {{CardType::BloodDrink, usage::U_BloodDrink::BloodDrinkSkillName},
+                           {CardType::GuangHeGaiZao, usage::U_GuangHeGaiZao::ProducerSkillName},
+                           {CardType::PCRZ, usage::U_PianCha::SkillName},
+                           {CardType::PoisonCoat, usage::U_PoisonCoat::PoisonAttackSkillName},
+                           {CardType::ShengGen, usage::U_ShengGen::MoveableSkillName}};
+  for (const auto& [card, skill] : taught)
+    if (met.count(card)) carried.insert(ConfigLoader::FindSkillAsset(skill).get());
+  const auto* items = Game::Rogue::RandomItemGetter::GetItemPool();
+  ASSERT_TRUE(items);
+  for (const auto& item : items->itemPool)
+    if (item && item->name == Quillmoor::EnumToString(Game::ITEM::ItemType::Poop))
+      carried.insert(ConfigLoader::FindSkillAsset(Game::ITEM::Logic::Item_Poop::SkillName).get());
+  // A carried skill brings the skills its attributes name.
+  for (const auto& [name, so] : *ConfigLoader::SkillSODic)
+    if (carried.count(so.get()))
+      for (const char* key : kSkillNamingAttributes)
+        if (const auto* attribute = so->Attribute.GetCardAttribute(key);
+            attribute && !attribute->attributeValue.empty())
+          carried.insert(ConfigLoader::FindSkillAsset(attribute->attributeValue).get());
+
+  for (const auto& [name, so] : *ConfigLoader::SkillSODic) {
+    if (so->IsBuff || so->IsTagable || name.rfind("upgrade_", 0) == 0) continue;
+    EXPECT_TRUE(carried.count(so.get())) << name << " is carried by no card, list, skill or item a run meets";
+  }
 }
 
 // The scene objects the code makes by template path all exist, and every picture

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,8 @@ struct Seen {
   bool deckShown = false;
   bool glitchDuringSpeech = false;
   bool speaking = false;
-  const void* lastRow = nullptr;
+  // Held weakly: a new choice may come at the address of the one it replaced.
+  std::weak_ptr<const void> lastRow;
 };
 
 class StartScene : public testsupport::EngineTest {
@@ -101,8 +103,8 @@ class StartScene : public testsupport::EngineTest {
     // A choice's cards come onto the table one after another; a new choice is a new controller.
     auto* row = scene->optionDisplayer.Get();
     if (!row || !row->controller || row->controller->optionList.empty() || row->controller->hasSelectedCard) return;
-    if (row->controller.get() != seen.lastRow) {
-      seen.lastRow = row->controller.get();
+    if (seen.lastRow.lock() != row->controller) {
+      seen.lastRow = row->controller;
       seen.offers.emplace_back();
       seen.firstOffered.emplace_back();
     }
