@@ -1,5 +1,6 @@
 #include "battle/BattleTableLayout.h"
 
+#include <cmath>
 #include <string>
 
 #include "battle/EnemyGenerator.h"
@@ -16,6 +17,17 @@ namespace Game::Scene::Battle {
 namespace {
 
 using engine::GameObject;
+
+// The board view's aim (its eye is the player's eye) and every camera's vertical field of view.
+const glm::vec3 kBoardViewAt{0.0f, 0.0f, 0.5f};
+constexpr float kFieldOfView = 60.0f;
+// Where the hand lies in the board view and in the close-up: screen heights
+// right and up from the middle, and the distance from the eye.
+const glm::vec3 kFanSpot{0.0f, -0.36f, 5.5f};
+const glm::vec3 kRowsSpot{0.52f, -0.225f, 5.0f};
+// The rows turned about their length, so that the second row lies deeper than
+// the first and no badge of one shows through a card of the other.
+constexpr float kRowsTurnDegrees = 20.0f;
 
 engine::VirtualCamera* MakeCamera(const std::string& name, const glm::vec3& eye, const glm::vec3& at) {
   GameObject* object = GameObject::Create(name);
@@ -36,6 +48,24 @@ glm::quat FacingEye(const glm::vec3& at) {
   return glm::quat_cast(glm::mat3(right, face, up));
 }
 
+// A spot of a view, given in screen heights from the middle of the screen
+// (x right, y up) at a distance along the view, facing it square but for a
+// turn about its up.
+engine::Transform* InView(const std::string& name, const glm::vec3& eye, const glm::vec3& at, const glm::vec3& spot,
+                          float turnDegrees = 0.0f) {
+  const glm::quat look = BattleTableLayout::LookFrom(eye, at);
+  const float halfHeight = spot.z * std::tan(glm::radians(kFieldOfView * 0.5f));
+  const glm::vec3 position = eye + look * glm::vec3(2.0f * spot.x * halfHeight, 2.0f * spot.y * halfHeight, spot.z);
+  const glm::vec3 forward = look * glm::vec3(0, 0, 1);
+  const glm::vec3 up = look * glm::vec3(0, 1, 0);
+  const glm::vec3 face = -forward;
+  GameObject* object = GameObject::Create(name);
+  object->transform().SetPosition(position);
+  object->transform().SetRotation(glm::quat_cast(glm::mat3(glm::cross(face, up), face, up)) *
+                                  glm::angleAxis(glm::radians(turnDegrees), glm::vec3(0, 0, 1)));
+  return &object->transform();
+}
+
 engine::Transform* FacingEyeAt(const std::string& name, const glm::vec3& at) {
   GameObject* object = GameObject::Create(name);
   object->transform().SetPosition(at);
@@ -50,9 +80,12 @@ glm::quat BattleTableLayout::LookFrom(const glm::vec3& eye, const glm::vec3& at)
 }
 
 void BattleTableLayout::LayOutHand(HandManager& hand) {
-  engine::Transform* root = FacingEyeAt("HandRoot", glm::vec3(0.0f, 1.4f, -3.7f));
-  hand.horizontalDisplayMode.root = root;
-  hand.verticalDisplayMode.root = root;
+  // The fan along the bottom of the board view, its cards' tops under the near
+  // row; ten cards fit across a 4:3 screen.
+  hand.horizontalDisplayMode.root = InView("HandRoot", Eye, kBoardViewAt, kFanSpot);
+  // The close-up keeps the board in sight: its rows stand at the lower right,
+  // beside the board and under the end-turn button.
+  hand.verticalDisplayMode.root = InView("HandRowsRoot", HandViewEye, HandViewAt, kRowsSpot, kRowsTurnDegrees);
   // The close view the turn-end draw raises: the pose the picked card is seen
   // from, held by a fixed and a free camera as the player's setting chooses.
   GameObject* pair = GameObject::Create("HandCameras");
@@ -64,18 +97,22 @@ void BattleTableLayout::LayOutHand(HandManager& hand) {
   hand.handCameras = cameras;
   for (auto* mode : {static_cast<HandManagerDisplayMode*>(&hand.horizontalDisplayMode),
                      static_cast<HandManagerDisplayMode*>(&hand.verticalDisplayMode)}) {
-    mode->MaxWidth = 9.0f;
-    mode->minGap = 0.7f;
-    mode->maxGap = 1.15f;
     mode->curve = 0.0f;
     mode->rotDegree = 0.0f;
   }
+  hand.horizontalDisplayMode.MaxWidth = 7.6f;
+  hand.horizontalDisplayMode.minGap = 0.7f;
+  hand.horizontalDisplayMode.maxGap = 1.15f;
+  // Five to a column, each card's top strip (its name and cost) showing.
+  hand.verticalDisplayMode.MaxWidth = 1.75f;
+  hand.verticalDisplayMode.minGap = 0.35f;
+  hand.verticalDisplayMode.maxGap = 0.35f;
 }
 
 void BattleTableLayout::LayOutViews(EnemyGenerator& enemies, StateDefault& overview, StateDisplay& closeUp,
                                     StateBattle& phase, StateObserve& observe) {
   enemies.cardDisplayCamera = MakeCamera("EnemyCamera", glm::vec3(0, 6.5f, -3.5f), glm::vec3(0, 0, 2.0f));
-  overview.DefaultCamera = MakeCamera("BoardCamera", Eye, glm::vec3(0, 0, 0.5f));
+  overview.DefaultCamera = MakeCamera("BoardCamera", Eye, kBoardViewAt);
   closeUp.Camera1 = MakeCamera("HandCamera", HandViewEye, HandViewAt);
   // Beside the board on the left, where the picked card hides no cell.
   closeUp.CardReadyPosition = FacingEyeAt("CardReadyPosition", glm::vec3(-3.7f, 1.6f, -1.6f));

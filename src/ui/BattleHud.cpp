@@ -27,6 +27,14 @@ namespace {
 
 using engine::GameObject;
 
+// The canvas is laid out on a screen 450 units high whatever the window's shape;
+// as the cameras keep their vertical field of view, the board then covers the
+// same middle band of it at every size, and no narrower than about 0.67 of the
+// height either side of the middle. The side pieces keep to the strips beside
+// it, which are narrowest (150 units) on a 4:3 screen.
+constexpr glm::vec2 kReference{800.0f, 450.0f};
+constexpr glm::vec2 kPileSize{130.0f, 44.0f};
+
 engine::ui::RectTransform* Panel(engine::Transform& parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos,
                                  glm::vec2 size) {
   GameObject* object = GameObject::Create(name, &parent);
@@ -55,14 +63,14 @@ engine::ui::Text* Label(engine::Transform& parent, const std::string& name, cons
 // flashes as it changes; a click opens the pile in the card list.
 AnimatedText* AddPileButton(engine::Transform& parent, const std::string& name, const std::string& label,
                             glm::vec2 anchor, glm::vec2 pos, Game::Scene::Battle::CardPileDisplayer* pile) {
-  auto* box = Panel(parent, name, anchor, pos, {180, 56});
+  auto* box = Panel(parent, name, anchor, pos, kPileSize);
   auto* face = box->gameObject()->AddComponent<engine::ui::Image>();
   face->SetColor(engine::Color(0.08f, 0.09f, 0.12f, 0.85f));
   box->gameObject()->AddComponent<engine::ui::Button>()->targetGraphic = face;
-  auto* title = Label(box->transform(), "Label", label, 24);
-  title->rectTransform()->SetOffsetMax({-64, 0});
-  auto* count = Label(box->transform(), "Count", "0", 30);
-  count->rectTransform()->SetOffsetMin({116, 0});
+  auto* title = Label(box->transform(), "Label", label, 20);
+  title->rectTransform()->SetOffsetMax({-50, 0});
+  auto* count = Label(box->transform(), "Count", "0", 26);
+  count->rectTransform()->SetOffsetMin({80, 0});
   count->SetColor(engine::Color(0.75f, 0.88f, 1.0f, 1.0f));
   auto* button = box->gameObject()->AddComponent<PileButton>();
   button->target = pile;
@@ -79,22 +87,24 @@ Game::Scene::Battle::BattleUImanager* BattleHud::Build(Game::Scene::Battle::Batt
   auto* canvas = root->AddComponent<engine::ui::Canvas>();
   canvas->renderMode = engine::ui::RenderMode::ScreenSpaceOverlay;
   canvas->sortingOrder = 10;
-  root->AddComponent<engine::ui::CanvasScaler>();
+  auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
+  scaler->referenceResolution = kReference;
+  scaler->matchWidthOrHeight = 1.0f;
   auto* hud = root->AddComponent<Game::Scene::Battle::BattleUImanager>();
   hud->canvasGroup = root->AddComponent<engine::ui::CanvasGroup>();
   if (!engine::ui::EventSystem::current()) GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
 
-  auto* sunBox = Panel(root->transform(), "Sun", {0, 1}, {16, -16}, {210, 64});
+  auto* sunBox = Panel(root->transform(), "Sun", {0, 1}, {12, -12}, {176, 56});
   sunBox->gameObject()->AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.1f, 0.08f, 0.02f, 0.75f));
-  auto* sunIcon = Panel(sunBox->transform(), "SunIcon", {0, 0.5f}, {4, 0}, {58, 58});
+  auto* sunIcon = Panel(sunBox->transform(), "SunIcon", {0, 0.5f}, {4, 0}, {50, 50});
   if (engine::Resources::Exists("Textures/UI/Sun")) {
     auto* sunPicture = sunIcon->gameObject()->AddComponent<engine::ui::Image>();
     sunPicture->SetSprite(engine::Sprite::Create(engine::Texture::Load("Textures/UI/Sun")));
     sunPicture->preserveAspect = true;
     sunPicture->raycastTarget = false;
   }
-  auto* sunText = Label(sunBox->transform(), "SunCountText", "阳光 0/0", 30);
-  sunText->rectTransform()->SetOffsetMin({62, 0});
+  auto* sunText = Label(sunBox->transform(), "SunCountText", "阳光 0/0", 22);
+  sunText->rectTransform()->SetOffsetMin({56, 0});
   sunText->SetColor(engine::Color(1.0f, 0.86f, 0.25f, 1.0f));
   auto* animated = sunText->gameObject()->AddComponent<AnimatedText>();
   animated->text = sunText;
@@ -103,13 +113,13 @@ Game::Scene::Battle::BattleUImanager* BattleHud::Build(Game::Scene::Battle::Batt
     if (liveSun) liveSun->ChangeText("阳光 " + value);
   };
 
-  // Above the right end of the hand's fan, which it would cover at the bottom.
-  auto* button = Panel(root->transform(), "EndTurnButton", {1, 0}, {-24, 250}, {220, 72});
+  // In the right strip under the piles, above the close-up's hand and clear of the board.
+  auto* button = Panel(root->transform(), "EndTurnButton", {1, 1}, {-12, -160}, {136, 56});
   auto* face = button->gameObject()->AddComponent<engine::ui::Image>();
   face->SetColor(engine::Color(0.75f, 0.22f, 0.12f, 0.95f));
   auto* click = button->gameObject()->AddComponent<engine::ui::Button>();
   click->targetGraphic = face;
-  Label(button->transform(), "Label", "结束回合 (Space)", 24);
+  Label(button->transform(), "Label", "结束回合 (Space)", 16);
   engine::Ref<Game::Scene::Battle::BattleManager> liveManager(manager);
   click->onClick.AddListener([liveManager] {
     if (liveManager) liveManager->EndMyTurn();
@@ -123,14 +133,14 @@ Game::Scene::Battle::BattleUImanager* BattleHud::Build(Game::Scene::Battle::Batt
   banner->gameObject()->SetActive(false);
 
   // Top right, clear of the sun counter and of the next-wave preview in the middle.
-  auto* hint = Panel(root->transform(), "Hint", {1, 1}, {-16, -12}, {250, 40});
+  auto* hint = Panel(root->transform(), "Hint", {1, 1}, {-12, -12}, {250, 40});
   auto* hintText = Label(hint->transform(), "Label", "点击手牌选中 · 点击发光格子放置\n右键取消 · W/S 切换视角", 14);
   hintText->SetColor(engine::Color(0.95f, 0.95f, 0.9f, 0.85f));
   hintText->alignment = engine::ui::TextAnchor::UpperRight;
 
   NextTurnEnemyIndicatorUI::CreateOnCanvas(root->transform());
 
-  // The two piles at the sides, above the hand's fan and beside the lawn.
+  // The two piles at the top right, under the hint and over the board's far end.
   if (auto* deck = manager ? manager->DeckMgr : nullptr) {
     auto setter = [](AnimatedText* text) {
       engine::Ref<AnimatedText> live(text);
@@ -139,11 +149,11 @@ Game::Scene::Battle::BattleUImanager* BattleHud::Build(Game::Scene::Battle::Batt
       };
     };
     if (deck->drawPile)
-      hud->DrawPileText = setter(AddPileButton(root->transform(), "DrawPileButton", "抽牌堆", {0, 0}, {16, 176},
+      hud->DrawPileText = setter(AddPileButton(root->transform(), "DrawPileButton", "抽牌堆", {1, 1}, {-12, -60},
                                                deck->drawPile));
     if (deck->discardPile)
-      hud->DiscardPileText = setter(AddPileButton(root->transform(), "DiscardPileButton", "弃牌堆", {1, 0},
-                                                  {-16, 176}, deck->discardPile));
+      hud->DiscardPileText = setter(AddPileButton(root->transform(), "DiscardPileButton", "弃牌堆", {1, 1},
+                                                  {-12, -110}, deck->discardPile));
   }
   return hud;
 }

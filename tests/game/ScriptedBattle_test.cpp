@@ -265,7 +265,9 @@ TEST_F(ScriptedBattle, AHoveredHandCardSlidesOutFurtherInTheOverview) {
   manager = battle::BattleManager::Instance();
   auto* hand = battle::HandManager::Instance();
   ASSERT_TRUE(manager && hand && hand->GetCurrentCardCount() > 0);
-  CardDriver* card = hand->GetCardDrivers().front();
+  // The last card lies on top of its neighbours in the fan and in the close-up's
+  // rows, so the pointer over its middle finds it in both.
+  CardDriver* card = hand->GetCardDrivers().back();
   auto* receiver = card->GetComponent<battle::CardClickReceiver>();
   ASSERT_TRUE(receiver);
   auto hoverAndRead = [&] {

@@ -75,7 +75,9 @@ void BuildCell(engine::GameObject& root) {
   lineAnimator->AddState("Enter", engine::anim::AnimationClip(1.0f, true));
   grid->outline->gameObject()->SetActive(false);
 
-  engine::SpriteRenderer* marker = FlatSprite(root, "AttackRange", 0.012f);
+  // Under the face of a card standing on the cell and over the ground: the card
+  // hides the mark, which shows round it.
+  engine::SpriteRenderer* marker = FlatSprite(root, "AttackRange", -0.004f);
   marker->sprite = engine::Sprite::Create(ChevronTexture(), static_cast<float>(kSide) * 1.4f);
   grid->attackRange = marker->gameObject();
   grid->attackRange->SetActive(false);

@@ -225,12 +225,12 @@ CardView* CardTemplates::BuildCardView(GameObject& parent) {
   view->dottedline->SetMaterial(dottedMaterial);
   dotted->SetActive(false);
 
-  const float badgePpu = 256.0f;  // 64-pixel badges a quarter of the card wide
-  view->UI_SunCost = SpritePart(v, "UI_SunCost", std::string(kBadges) + "SunCost", badgePpu, {-0.4f, 0.6f, -0.004f}, false, 1);
-  view->UI_Defence = SpritePart(v, "UI_Defence", std::string(kBadges) + "Defence", badgePpu, {0.4f, 0.6f, -0.004f}, false, 1);
-  view->UI_Attack = SpritePart(v, "UI_Attack", std::string(kBadges) + "Attack", badgePpu, {-0.4f, -0.6f, -0.004f}, false, 1);
-  view->UI_Hp_Slot = SpritePart(v, "UI_Hp_Slot", std::string(kBadges) + "HeartSlot", badgePpu, {0.4f, -0.6f, -0.004f}, false, 1);
-  view->UI_Hp_Filled = SpritePart(v, "UI_Hp_Filled", std::string(kBadges) + "HeartFill", badgePpu, {0.4f, -0.6f, -0.005f}, false, 2);
+  const float badgePpu = 256.0f;  // 64-pixel badges a quarter of the card wide, inside its edges
+  view->UI_SunCost = SpritePart(v, "UI_SunCost", std::string(kBadges) + "SunCost", badgePpu, {-0.375f, 0.575f, -0.004f}, false, 1);
+  view->UI_Defence = SpritePart(v, "UI_Defence", std::string(kBadges) + "Defence", badgePpu, {0.375f, 0.575f, -0.004f}, false, 1);
+  view->UI_Attack = SpritePart(v, "UI_Attack", std::string(kBadges) + "Attack", badgePpu, {-0.375f, -0.575f, -0.004f}, false, 1);
+  view->UI_Hp_Slot = SpritePart(v, "UI_Hp_Slot", std::string(kBadges) + "HeartSlot", badgePpu, {0.375f, -0.575f, -0.004f}, false, 1);
+  view->UI_Hp_Filled = SpritePart(v, "UI_Hp_Filled", std::string(kBadges) + "HeartFill", badgePpu, {0.375f, -0.575f, -0.005f}, false, 2);
 
   GameObject* canvasObject = GameObject::Create("Canvas", &v);
   canvasObject->transform().SetLocalPosition({0, 0, -0.006f});
@@ -241,10 +241,10 @@ CardView* CardTemplates::BuildCardView(GameObject& parent) {
   canvas->sortingOrder = 3;
   ui::EnsureRect(canvasObject)->SetSizeDelta({100, 140});
   Transform& c = canvasObject->transform();
-  view->SunCostText = TextPart(c, "SunCostText", {-40, 60}, {30, 24}, 15, kDarkText);
-  view->DefenceText = TextPart(c, "DefenceText", {40, 60}, {30, 24}, 14, kLightText);
-  view->AttackText = TextPart(c, "AttackText", {-40, -60}, {34, 24}, 14, kLightText);
-  view->HealthText = TextPart(c, "HealthText", {40, -60}, {34, 24}, 14, kLightText);
+  view->SunCostText = TextPart(c, "SunCostText", {-37.5f, 57.5f}, {30, 24}, 15, kDarkText);
+  view->DefenceText = TextPart(c, "DefenceText", {37.5f, 57.5f}, {30, 24}, 14, kLightText);
+  view->AttackText = TextPart(c, "AttackText", {-37.5f, -57.5f}, {34, 24}, 14, kLightText);
+  view->HealthText = TextPart(c, "HealthText", {37.5f, -57.5f}, {34, 24}, 14, kLightText);
   view->DescriptionText = TextPart(c, "DescriptionText", {0, -43.6f}, {78, 18}, 7, kLightText);
   view->DescriptionText->bold = false;
   // Two lines within the card's strip; a longer text is read in the card's window.

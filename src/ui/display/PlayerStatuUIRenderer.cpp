@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -19,16 +20,17 @@ namespace {
 using engine::GameObject;
 
 constexpr int kStatusCanvasOrder = 20;
-constexpr glm::vec2 kBoxSize{270.0f, 76.0f};
+constexpr glm::vec2 kBoxSize{220.0f, 76.0f};
+constexpr float kBoxGap = 8.0f;
 
 // One counter: a dark box, its name and the rolling number.
 TextNumberRollEffect* Counter(engine::Transform& parent, const std::string& name, const std::string& label,
-                              float x, engine::Color colour, GameObject** box) {
+                              float y, engine::Color colour, GameObject** box) {
   GameObject* object = GameObject::Create(name, &parent);
   auto* rect = engine::ui::EnsureRect(object);
   rect->SetAnchors({0, 1}, {0, 1});
   rect->SetPivot({0, 1});
-  rect->SetAnchoredPosition({x, 0});
+  rect->SetAnchoredPosition({0, y});
   rect->SetSizeDelta(kBoxSize);
   object->AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.06f, 0.05f, 0.04f, 0.8f));
   engine::ui::Text* title = Kit::MakeLine(object->transform(), label, 32.0f, 90.0f);
@@ -59,19 +61,23 @@ PlayerStatuUIRenderer* PlayerStatuUIRenderer::Build(GameObject& root) {
   engine::ui::Canvas* canvas = Kit::AddSceneCanvas(root, kStatusCanvasOrder);
   GameObject& layer = *canvas->gameObject();
   layer.SetName("PlayerStatusCanvas");
-  // Under the battle's sun counter at the top left, clear of the next-wave preview.
+  // Sized by the window's height, as the battle's heads-up display is, so that
+  // a wide or a square window keeps the row where the battle leaves room for it.
+  if (auto* scaler = layer.GetComponent<engine::ui::CanvasScaler>()) scaler->matchWidthOrHeight = 1.0f;
+  // Under the battle's sun counter at the top left, one above the other, clear of
+  // the next-wave preview in the middle and of the board below it.
   GameObject* row = GameObject::Create("PlayerStatus", &layer.transform());
   auto* rowRect = engine::ui::EnsureRect(row);
   rowRect->SetAnchors({0, 1}, {0, 1});
   rowRect->SetPivot({0, 1});
   rowRect->SetAnchoredPosition({24, -210});
-  rowRect->SetSizeDelta({3 * kBoxSize.x + 20, kBoxSize.y});
+  rowRect->SetSizeDelta({kBoxSize.x, 3 * kBoxSize.y + 2 * kBoxGap});
   auto* status = row->AddComponent<PlayerStatuUIRenderer>();
   GameObject* moneyBox = nullptr;
   GameObject* deckBox = nullptr;
   status->hpText = Counter(row->transform(), "Health", "生命", 0, engine::Color(1.0f, 0.45f, 0.45f, 1), nullptr);
-  status->moneyText = Counter(row->transform(), "Money", "金币", kBoxSize.x + 10, engine::Color(1.0f, 0.85f, 0.3f, 1), &moneyBox);
-  status->pileText = Counter(row->transform(), "Deck", "牌组", 2 * (kBoxSize.x + 10), engine::Color(0.7f, 0.85f, 1.0f, 1), &deckBox);
+  status->moneyText = Counter(row->transform(), "Money", "金币", -(kBoxSize.y + kBoxGap), engine::Color(1.0f, 0.85f, 0.3f, 1), &moneyBox);
+  status->pileText = Counter(row->transform(), "Deck", "牌组", -2 * (kBoxSize.y + kBoxGap), engine::Color(0.7f, 0.85f, 1.0f, 1), &deckBox);
   auto* deckButton = deckBox->AddComponent<engine::ui::Button>();
   engine::Ref<PlayerStatuUIRenderer> live(status);
   deckButton->onClick.AddListener([live] {
