@@ -2,13 +2,16 @@
 // driver of tests/game/RunDriver.h on a few fixed seeds: runs per second of
 // the process's CPU time (one core), the peak memory of the process after its
 // first run (getrusage's maxrss: one run's peak, as nothing ran before it), and
-// per fight kind the battles won and the health they left.
+// per fight kind the battles won, the health they left and cost, and their
+// turns, also printed as a table. THORNVALE_RUN_SEEDS=N plays seeds 1..N
+// instead of the first four (for balancing over more seeds).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -22,6 +25,12 @@
 namespace {
 
 constexpr int kSeeds = 4;
+
+int SeedCount() {
+  const char* text = std::getenv("THORNVALE_RUN_SEEDS");
+  const int count = text ? std::atoi(text) : 0;
+  return count > 0 ? count : kSeeds;
+}
 
 double ProcessCpuSeconds() {
   timespec now{};
@@ -48,10 +57,13 @@ void BM_WholeRuns(benchmark::State& state) {
   struct Kind {
     int fights = 0, won = 0;
     double healthLeft = 0.0;  // share of the maximum, summed
+    double healthLost = 0.0;  // health before less health after, summed
+    double turns = 0.0;
   };
   std::map<std::string, Kind> kinds;
+  const int seeds = SeedCount();
   for (auto _ : state) {
-    for (int seed = 1; seed <= kSeeds; ++seed) {
+    for (int seed = 1; seed <= seeds; ++seed) {
       rundriver::RunDriver driver;
       rundriver::RunSetup setup;
       setup.seed = seed;
@@ -63,10 +75,15 @@ void BM_WholeRuns(benchmark::State& state) {
       won += run.won ? 1 : 0;
       faults += run.fault.empty() ? 0 : 1;
       if (!run.fault.empty()) std::fprintf(stderr, "seed %d: %s\n", seed, run.fault.c_str());
+      std::printf("seed %2d: %s, %zu fights, health %d%s%s\n", seed, run.won ? "won " : run.lost ? "lost" : "open",
+                  run.fights.size(), run.health, run.fights.empty() || run.won ? "" : ", last ",
+                  run.fights.empty() || run.won ? "" : run.fights.back().battle.c_str());
       for (const auto& fight : run.fights) {
         Kind& kind = kinds[rundriver::FightKind(fight)];
         ++kind.fights;
         kind.won += fight.won ? 1 : 0;
+        kind.healthLost += fight.healthBefore - fight.healthAfter;
+        kind.turns += fight.turns;
         kind.healthLeft += fight.maxHealth > 0 ? static_cast<double>(fight.healthAfter) / fight.maxHealth : 0.0;
       }
     }
@@ -81,7 +98,11 @@ void BM_WholeRuns(benchmark::State& state) {
   state.counters["faults"] = static_cast<double>(faults);
   state.counters["runs_per_cpu_s"] = cpu > 0.0 ? static_cast<double>(runs) / cpu : 0.0;
   state.counters["peak_mb_one_run"] = firstRunPeak;
+  std::printf("%-7s %6s %4s %10s %10s\n", "kind", "fights", "won", "mean lost", "mean turns");
   for (const auto& [name, kind] : kinds) {
+    const double fights = kind.fights ? kind.fights : 1.0;
+    std::printf("%-7s %6d %4d %10.2f %10.1f\n", name.c_str(), kind.fights, kind.won, kind.healthLost / fights,
+                kind.turns / fights);
     state.counters[name + "_fights"] = kind.fights;
     state.counters[name + "_won"] = kind.won;
     state.counters[name + "_health_left_pct"] = kind.fights ? 100.0 * kind.healthLeft / kind.fights : 0.0;

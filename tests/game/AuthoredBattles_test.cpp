@@ -1,8 +1,9 @@
-// Every authored battle of the game, played headless with the starting deck by
-// the plain bot of BattleBot.h, on the headless clock that passes idle frames
-// (checked below to play as every frame does). A battle the bot cannot win with
-// the player still alive is too hard for the first fights of a run. Each battle
-// is played with a few fixed deck orders.
+// Every authored battle of the game, played headless by the plain bot of
+// BattleBot.h, on the headless clock that passes idle frames (checked below to
+// play as every frame does). A weak, strong or elite battle the bot cannot win
+// with the starting deck, the player still alive, is too hard for the fights
+// of a run; a boss is met at the end of a map and is played with the deck a
+// run has by then. Each battle is played with a few fixed deck orders.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "game/BattleBotTest.h"
 #include "game/GameBootstrap.h"
 #include "run/MapConfigSO.h"
+#include "run/RogueManager.h"
 
 namespace {
 
@@ -31,9 +33,12 @@ constexpr int kDeckOrders = 3;
 std::vector<std::string> BattlePaths() { return battlebot::BattlePaths(THORNVALE_SOURCE_ASSETS); }
 using battlebot::AssetName;
 
+bool IsBoss(const std::string& path) { return AssetName(path).rfind("boss_", 0) == 0; }
+
 class AuthoredBattle : public battlebot::BattleBotTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(AuthoredBattle, TheStartingDeckWinsIt) {
+  if (IsBoss(GetParam())) GTEST_SKIP() << "a boss is met with the deck of a run: BossOfARun plays it";
   auto file = Quillmoor::LoadAssetFile("BattleConfig", GetParam());
   ASSERT_TRUE(file);
   for (unsigned order = 0; order < kDeckOrders; ++order) {
@@ -65,6 +70,76 @@ TEST_P(AuthoredBattle, PassingIdleFramesPlaysItTheSame) {
 
 INSTANTIATE_TEST_SUITE_P(Content, AuthoredBattle, ::testing::ValuesIn(BattlePaths()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return AssetName(info.param); });
+
+// The boss of each map is met at the map's end and tuned against the deck a
+// run has by then: the starting deck and creature cards from the rewards of
+// the fights before it, more on each map. That deck wins it in all deck
+// orders but one at most; the starting deck, which wins every other fight of the game in every
+// order, loses it in some: the boss is the hardest fight. Both play at full
+// health, so that the deck alone makes the difference.
+struct BossRow {
+  const char* name;
+  std::vector<CardType> taken;
+};
+
+std::vector<BossRow> BossRows() {
+  using enum CardType;
+  const std::vector<CardType> firstMap = {Repeater, Threepeater, PeaShooter, NutsWall, Sunflower, CherryBomb};
+  std::vector<CardType> secondMap = firstMap;
+  secondMap.insert(secondMap.end(), {Torchwood, Repeater, Squash, Endurian});
+  std::vector<CardType> thirdMap = secondMap;
+  thirdMap.insert(thirdMap.end(), {Threepeater, WaterMelon, NutsWall, Sunflower});
+  return {{"boss_1", firstMap}, {"boss_2", secondMap}, {"boss_3", thirdMap}};
+}
+
+constexpr unsigned kBossDeckOrders = 5;
+
+class BossOfARun : public battlebot::BattleBotTest, public ::testing::WithParamInterface<BossRow> {
+ protected:
+  // With `taken` added to the starting deck before the battle deals it, at full health.
+  battlebot::BotOutcome PlayBoss(unsigned order, const std::vector<CardType>& taken) {
+    battlebot::BotBattle setup;
+    for (const std::string& path : BattlePaths())
+      if (AssetName(path) == GetParam().name) setup.path = path;
+    setup.deckOrder = order;
+    setup.beforeBattle = [taken] {
+      auto* rogue = Game::Rogue::RogueManager::Instance();
+      auto* deck = rogue ? rogue->GetPlayerCardInventory() : nullptr;
+      ASSERT_TRUE(deck);
+      for (CardType type : taken) {
+        const auto* config = ConfigLoader::CardConfigsDic->Find(type);
+        ASSERT_TRUE(config) << Quillmoor::EnumToString(type);
+        deck->AddCard(config->get());
+      }
+      rogue->player->SetHealth(rogue->player->data.MaxHealth());
+    };
+    // A card taken first in hand: the pile the battle draws from holds them.
+    if (!taken.empty()) setup.drawOrder = {taken.back()};
+    return Play(setup);
+  }
+};
+
+TEST_P(BossOfARun, TheDeckOfARunWinsItWhereTheStartingDeckFails) {
+  const BossRow& row = GetParam();
+  int startingDeckLosses = 0, runDeckWins = 0;
+  for (unsigned order = 0; order < kBossDeckOrders; ++order) {
+    const battlebot::BotOutcome run = PlayBoss(order, row.taken);
+    EXPECT_EQ(run.fault, "") << "deck order " << order;
+    runDeckWins += run.won ? 1 : 0;
+    const battlebot::BotOutcome starting = PlayBoss(order, {});
+    EXPECT_EQ(starting.fault, "") << "deck order " << order;
+    startingDeckLosses += starting.won ? 0 : 1;
+    std::printf("[ boss   ] %-8s order %u: a run's deck %s in %2d turns (%d health lost), the starting deck %s\n",
+                row.name, order, run.won ? "won " : "LOST", run.turns, run.healthLost, starting.won ? "won" : "LOST");
+  }
+  // The bot's luck against a boss that moves and summons may lose one order.
+  EXPECT_GE(runDeckWins, static_cast<int>(kBossDeckOrders) - 1) << "a run's deck won " << runDeckWins << " of "
+                                                                 << kBossDeckOrders;
+  EXPECT_GT(startingDeckLosses, 0) << "the starting deck wins the boss in every deck order";
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, BossOfARun, ::testing::ValuesIn(BossRows()),
+                         [](const ::testing::TestParamInfo<BossRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
 

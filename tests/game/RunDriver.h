@@ -117,6 +117,8 @@ struct RunOutcome {
   std::string fault;  // what kept the driver from playing on, if anything
   std::vector<FightRecord> fights;
   std::vector<SceneType> checkpoints;  // the scene of each save written, in order
+  std::set<SceneType> scenes;           // every kind of scene the run passed through
+  int events = 0;                       // event windows answered on the map
   int resumes = 0;
   // Checkpoints whose continued run did not hold the state saved there.
   std::vector<std::string> lostAtResume;
@@ -162,6 +164,7 @@ class RunDriver {
         outcome_.lost = true;
         return Finish("");
       }
+      outcome_.scenes.insert(Current());
       if (!Checkpoint()) return Finish(fault_);
       if (Done()) {
         outcome_.won = true;
@@ -331,7 +334,7 @@ class RunDriver {
 
   // The map: the first node that can be chosen of a kind not visited yet on
   // this map, else the first that can be chosen; while below two thirds of the
-  // health a campfire first and an elite last.
+  // health a campfire first, then any node that is no fight, an elite last.
   bool ChooseNode() {
     auto* scene = CurrentAs<Game::Scene::SceneOverWorld>();
     auto* maps = Game::Rogue::MapManager::Instance();
@@ -354,8 +357,10 @@ class RunDriver {
     const auto& health = Rogue()->GetPlayer()->data;
     const bool hurt = health.Health() * 3 < health.MaxHealth() * 2;
     auto score = [&](const ow::MapNode* node) {
+      const bool fight = node->nodeType == ow::MapNodeType::Fight || node->nodeType == ow::MapNodeType::HardFight;
       if (hurt && node->nodeType == ow::MapNodeType::Fire) return 0;
-      if (hurt && node->nodeType == ow::MapNodeType::HardFight) return 3;
+      if (hurt && node->nodeType == ow::MapNodeType::HardFight) return 4;
+      if (hurt && fight) return 3;
       return kindsSeen_.count(node->nodeType) ? 2 : 1;
     };
     const ow::MapNode* pick = *std::min_element(open.begin(), open.end(), [&](auto* a, auto* b) { return score(a) < score(b); });
@@ -368,7 +373,10 @@ class RunDriver {
       return false;
     }
     entity->OnPointerClick();
-    if (pick->nodeType == ow::MapNodeType::Event) return AnswerEvent();
+    if (pick->nodeType == ow::MapNodeType::Event) {
+      ++outcome_.events;
+      return AnswerEvent();
+    }
     return Left(scene);
   }
 
