@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <sstream>
 
@@ -90,6 +91,7 @@ TEST_F(WholeRun, TheDriverWinsASeededRunThroughEveryKindOfScene) {
     if (run.events > 0 && std::includes(run.scenes.begin(), run.scenes.end(), kinds.begin(), kinds.end()))
       everyKind = true;
   }
+  std::printf("[ runs ] won %d of %zu:%s\n", won, std::size(seeds), runs.str().c_str());
   EXPECT_GE(won * 3, static_cast<int>(std::size(seeds))) << "won " << won << " of " << std::size(seeds) << runs.str();
   EXPECT_TRUE(everyKind) << "no won run passed through every kind of scene" << runs.str();
 }
