@@ -19,16 +19,11 @@
 #include "engine/Paths.h"
 #include "game/BattleBot.h"
 #include "support/EngineReset.h"
+#include "ProcessCpu.h"
 
 namespace {
 
 constexpr unsigned kDeckOrders = 3;
-
-double ProcessCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 void BM_BotBattles(benchmark::State& state) {
   const auto clock = static_cast<battlebot::Clock>(state.range(0));

@@ -34,18 +34,13 @@
 #include "game/DeskScene.h"
 #include "game/GameBootstrap.h"
 #include "support/EngineReset.h"
+#include "ProcessCpu.h"
 
 namespace {
 
 enum class Picture { Empty, Battle, Boss, Desk };
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kHandSize = 8;
-
-double ProcessCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // The window stays open for all three pictures, so they share one context.
 bool OpenWindow() {

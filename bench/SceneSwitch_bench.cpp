@@ -18,16 +18,11 @@
 #include "run/scenes/SceneOverWorld.h"
 #include "run/scenes/SceneSwitcher.h"
 #include "support/EngineReset.h"
+#include "ProcessCpu.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-double ProcessCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // Steps until the switch has ended and then a second more; the frames stepped.
 long StepThroughSwitch(Game::Scene::SceneSwitcher& switcher) {

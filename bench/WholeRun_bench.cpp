@@ -21,6 +21,7 @@
 #include "engine/Paths.h"
 #include "game/RunDriver.h"
 #include "support/EngineReset.h"
+#include "ProcessCpu.h"
 
 namespace {
 
@@ -30,12 +31,6 @@ int SeedCount() {
   const char* text = std::getenv("THORNVALE_RUN_SEEDS");
   const int count = text ? std::atoi(text) : 0;
   return count > 0 ? count : kSeeds;
-}
-
-double ProcessCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 double PeakMegabytes() {

@@ -49,7 +49,7 @@ engine::Routine GainMoneyRoutine(int value) {
 
 // A fresh seed per map from a source apart from the game's generator.
 int FreshSeed() {
-  if (RogueManager::MapSeedSource) return RogueManager::MapSeedSource();
+  if (RogueManager::NextMapSeed) return (*RogueManager::NextMapSeed)++;
   static std::random_device device;
   return static_cast<int>(device());
 }
@@ -377,9 +377,9 @@ void RogueManager::FinishBossReward() {
   Quillmoor::GameSceneManager::LoadScene(MenuScene, true);
 }
 
-std::function<int()> RogueManager::MapSeedSource;
-const engine::ResetList::Entry kResetSeedSource(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder,
-                                                [] { RogueManager::MapSeedSource = nullptr; });
+std::optional<int> RogueManager::NextMapSeed;
+const engine::ResetList::Entry kResetMapSeed(engine::ResetList::Scope::Program, engine::ResetList::kDefaultOrder,
+                                             [] { RogueManager::NextMapSeed.reset(); });
 
 // The run manager of the old scene no longer counts as the live one.
 const engine::ResetList::Entry kReset(engine::ResetList::Scope::Scene, Quillmoor::SceneResetOrder::RunManager,

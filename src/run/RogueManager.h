@@ -6,7 +6,6 @@
 // next scene's manager registers itself. While enabled it is what the battle
 // asks of the run (IBattleRun).
 #pragma once
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,9 +35,9 @@ class RogueManager : public Quillmoor::BaseMonoManager<RogueManager>, public Gam
   static constexpr const char* GameScene = "Main";
   static constexpr const char* TutorialBattleName = "tutorial";
   // Where a new map takes its seed: a fresh one from outside the game's
-  // generator, unless a headless run sets a source of its own (cleared on a
-  // fresh start).
-  static std::function<int()> MapSeedSource;
+  // generator, unless a headless run fixes the next one here; each map then
+  // takes it and counts it up (cleared on a fresh start).
+  static std::optional<int> NextMapSeed;
 
   GameProcessType CurrentProcessType = GameProcessType::None;
   int Seed = 0;

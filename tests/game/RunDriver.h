@@ -154,8 +154,7 @@ class RunDriver {
     // The run's generators and its map seeds, all from the one seed.
     engine::Random::InitState(setup.seed);
     Quillmoor::ListExtensions::Seed(static_cast<unsigned>(setup.seed));
-    const int seed = setup.seed;
-    Game::Rogue::RogueManager::MapSeedSource = [seed, next = 0]() mutable { return seed * 7919 + next++; };
+    Game::Rogue::RogueManager::NextMapSeed = setup.seed * 7919;
     if (!OpenGame()) return Finish("the game did not start");
     lastSave_ = SaveText();
     for (int visit = 0; visit < setup.sceneLimit; ++visit) {
