@@ -15,6 +15,7 @@
 #include "engine/ClassRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/render/TextCache.h"
 #include "framework/GameGlobalConfigSet.h"
 #include "framework/Service.h"
 #include "framework/event/EventMgr.h"
@@ -40,6 +41,8 @@ void SceneBattle::Init(std::shared_ptr<const BattleConfig> battleConfig) {
     IBattlePlayer* player = Quillmoor::Service<IBattlePlayer>::Get();
     m_battleManager->PreloadCardPictures(player ? player->GetPlayerCardInventory() : nullptr);
   }
+  // So is the font: the first text laid out in the battle would find it and read its file.
+  engine::TextCache::LoadFont();
   if (auto* environment = GetComponent<EnvironmentMgr>()) ground = environment->ground;
   TryGetChildAnimationAnimator();
 }

@@ -53,6 +53,9 @@ class Describer : public Quillmoor::BaseMonoManager<Describer>, public IDescribe
   static Describer* CreateOnCanvas(engine::Transform& parent);
 
  private:
+  // Opens the fonts a description line shows with the scene, not in the frame that first shows one.
+  void PrepareLineFonts();
+
   engine::Ref<DescriptionWindow> mainWindow;
 };
 
