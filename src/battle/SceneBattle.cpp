@@ -11,6 +11,7 @@
 #include "battle/IBattlePlayer.h"
 #include "framework/Service.h"
 #include "battle/grid/GridManager.h"
+#include "cards/config/CardPoolMgr.h"
 #include "battle/states/StateDoNothing.h"
 #include "engine/ClassRegistry.h"
 #include "engine/GameObject.h"
@@ -43,6 +44,8 @@ void SceneBattle::Init(std::shared_ptr<const BattleConfig> battleConfig) {
   }
   // So is the font: the first text laid out in the battle would find it and read its file.
   engine::TextCache::LoadFont();
+  // And the card pools the win draws its rewards from (read from their files on first use).
+  Game::Cards::CardPoolMgr::Init();
   if (auto* environment = GetComponent<EnvironmentMgr>()) ground = environment->ground;
   TryGetChildAnimationAnimator();
 }
