@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "battle/AttackRangeRender.h"
+#include "battle/BattleCameras.h"
 #include "battle/BattleConfig.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleTableLayout.h"
@@ -228,6 +229,7 @@ void BattleSceneBuilder::BuildBattle(GameObject& root) {
   draw->discardPile = deck->discardPile;
   states->AddComponent<battle::StateDoNothing>();
   battle::BattleTableLayout::LayOutViews(*enemies, *stateDefault, *stateDisplay, *stateBattle, *observe);
+  battle::BattleTableLayout::LayOutDisplayCameras(*GameObject::Create("BattleCameras")->AddComponent<battle::BattleCameras>());
   manager->fsm.AddStatesOf(*states);
   GatherUnder(root, before);
 }
