@@ -144,10 +144,9 @@ void BattleSceneBuilder::Build() {
   Game::UI::DialogUI::Build(*GameObject::Create("DialogUI"));
   // The opponent sits across the table for every battle of the run.
   Game::Dialog::OpponentAI::Build();
-  // Camera shakes and the full-screen effects of the battle; the opponent's speeches glitch the picture.
-  auto* cameraManager = GameObject::Create("MainCameraMgr")->AddComponent<Game::MainCameraMgr>();
-  cameraManager->AddWhiteOnly();
-  cameraManager->AddGlitch();
+  // Camera shakes and the full-screen effects: the boss's grey look, the
+  // glitch of the opponent's speeches, and the drained picture of a lost run.
+  GameObject::Create("MainCameraMgr")->AddComponent<Game::MainCameraMgr>()->AddEffects();
   auto* switcher = AddSceneSwitcher();
   AddRunDisplay();
 
