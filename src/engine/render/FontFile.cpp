@@ -1,5 +1,6 @@
 #include "engine/render/FontFile.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
