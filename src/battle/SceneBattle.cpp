@@ -11,6 +11,7 @@
 #include "battle/IBattlePlayer.h"
 #include "framework/Service.h"
 #include "battle/grid/GridManager.h"
+#include "cards/CardUtils.h"
 #include "cards/config/CardPoolMgr.h"
 #include "battle/states/StateDoNothing.h"
 #include "engine/ClassRegistry.h"
@@ -44,8 +45,10 @@ void SceneBattle::Init(std::shared_ptr<const BattleConfig> battleConfig) {
   }
   // So is the font: the first text laid out in the battle would find it and read its file.
   engine::TextCache::LoadFont();
-  // And the card pools the win draws its rewards from (read from their files on first use).
+  // And the card pools the win draws its rewards from and the colour table of the
+  // card descriptions (each read from its file on first use).
   Game::Cards::CardPoolMgr::Init();
+  Game::Cards::CardUtils::LoadColorSetting();
   if (auto* environment = GetComponent<EnvironmentMgr>()) ground = environment->ground;
   TryGetChildAnimationAnimator();
 }
