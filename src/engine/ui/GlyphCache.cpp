@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/render/FontFile.h"
 #include "engine/render/TextCache.h"
+#include "engine/ui/RichText.h"
 
 namespace engine::ui {
 namespace {
@@ -77,6 +78,10 @@ bool Wide(char32_t c) {
 void GlyphCache::UseFixedMetrics(bool fixed) { State().fixed = fixed; }
 
 void GlyphCache::Prepare(int pixelSize, bool bold, bool italic) { FontFor(pixelSize, StyleBits(bold, italic)); }
+
+void GlyphCache::PrepareText(const std::string& text, int pixelSize, bool bold, bool italic) {
+  for (char32_t code : DecodeUtf8(text)) Advance(code, pixelSize, bold, italic);
+}
 
 FontMetrics GlyphCache::Metrics(int pixelSize, bool bold, bool italic) {
   if (TTF_Font* font = FontFor(pixelSize, StyleBits(bold, italic)))

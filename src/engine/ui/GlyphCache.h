@@ -6,6 +6,7 @@
 // for the fixed metrics.
 #pragma once
 #include <memory>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -34,6 +35,8 @@ class GlyphCache {
   // one takes a quarter of a millisecond, too much for the frame that first
   // shows a text of that size.
   static void Prepare(int pixelSize, bool bold, bool italic);
+  // Reads the advances of every character of the text (UTF-8, markup and all) at that size and style now.
+  static void PrepareText(const std::string& text, int pixelSize, bool bold, bool italic);
 
   // Estimated metrics everywhere (tests): ascent 0.8, descent -0.2, line 1.2 of
   // the size; wide (CJK) characters advance by the size, others by half of it.

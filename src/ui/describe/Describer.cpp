@@ -1,5 +1,7 @@
 #include "ui/describe/Describer.h"
 
+#include <algorithm>
+
 #include "cards/CardFactory.h"
 #include "cards/view/UICardDriver.h"
 #include "engine/GameObject.h"
@@ -126,17 +128,31 @@ void Describer::RegisterTemplates() {
   engine::Templates::Register(CardWindowTemplate, BuildCardWindow);
 }
 
-void Describer::PrepareLineFonts() {
+std::vector<int> Describer::LineSizes() {
   // The canvas's scale on the screen as it stands; its scaler sets it at the next layout.
   auto* scaler = GetComponent<engine::ui::CanvasScaler>();
   auto* canvas = GetComponent<engine::ui::Canvas>();
   const float scale = scaler ? scaler->FactorFor(glm::vec2(glm::max(engine::Input::ScreenSize(), glm::ivec2(1))))
                       : canvas ? canvas->rasterScale()
                                : 1.0f;
-  // A line's own size, its highlighted words (125 %) and the names it gives (130 %), plain and bold.
-  for (float size : {1.0f, 1.25f, 1.3f})
-    for (bool bold : {false, true})
-      engine::ui::GlyphCache::Prepare(engine::ui::RasterSize(kLineFont * size, scale), bold, false);
+  std::vector<int> sizes;
+  for (float size : {1.0f, 1.25f, 1.3f}) {
+    const int pixels = engine::ui::RasterSize(kLineFont * size, scale);
+    if (std::find(sizes.begin(), sizes.end(), pixels) == sizes.end()) sizes.push_back(pixels);
+  }
+  return sizes;
+}
+
+void Describer::PrepareLineFonts() {
+  for (int size : LineSizes())
+    for (bool bold : {false, true}) engine::ui::GlyphCache::Prepare(size, bold, false);
+}
+
+void Describer::PrepareTexts(const std::vector<std::string>& texts) {
+  const std::vector<int> sizes = LineSizes();
+  for (const std::string& text : texts)
+    for (int size : sizes)
+      for (bool bold : {false, true}) engine::ui::GlyphCache::PrepareText(text, size, bold, false);
 }
 
 Describer* Describer::CreateOnCanvas(engine::Transform& parent) {
