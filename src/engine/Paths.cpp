@@ -1,8 +1,10 @@
 #include "engine/Paths.h"
 
 #include "engine/ResetList.h"
+#include "engine/ResourceIndex.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -37,9 +39,16 @@ fs::path& AssetRootStorage() {
   return root;
 }
 
+std::uint64_t& RootGeneration() {
+  static std::uint64_t generation = 0;
+  return generation;
+}
+
 // A fresh start reads the game's own assets again, whatever root was set before.
-const ResetList::Entry kResetAssetRoot(ResetList::Scope::Program, ResetList::kEngineOrder,
-                                       [] { AssetRootStorage() = DefaultAssetRoot(); });
+const ResetList::Entry kResetAssetRoot(ResetList::Scope::Program, ResetList::kEngineOrder, [] {
+  AssetRootStorage() = DefaultAssetRoot();
+  ++RootGeneration();
+});
 
 fs::path& DataPathStorage() {
   static fs::path path = [] {
@@ -54,7 +63,11 @@ fs::path& DataPathStorage() {
 }  // namespace
 
 const fs::path& Paths::AssetRoot() { return AssetRootStorage(); }
-void Paths::SetAssetRoot(const fs::path& root) { AssetRootStorage() = root; }
+void Paths::SetAssetRoot(const fs::path& root) {
+  AssetRootStorage() = root;
+  ++RootGeneration();
+}
+std::uint64_t AssetRootGeneration() { return RootGeneration(); }
 const fs::path& Paths::PersistentDataPath() { return DataPathStorage(); }
 void Paths::SetPersistentDataPath(const fs::path& path) { DataPathStorage() = path; }
 

@@ -1,12 +1,16 @@
 #include "engine/Resources.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 #include <system_error>
 #include <utility>
 
 #include "engine/JsonParse.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/ResetList.h"
+#include "engine/ResourceIndex.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -51,10 +55,53 @@ std::string NotAFile(const fs::path& path) {
   }
 }
 
-}  // namespace
+std::vector<ResourceLookup>*& Recorder() {
+  static std::vector<ResourceLookup>* recorder = nullptr;
+  return recorder;
+}
 
-std::optional<fs::path> Resources::Find(const std::string& resourcePath) {
-  if (resourcePath.empty() || !IsSafeResourcePath(resourcePath)) return std::nullopt;
+// What the walk of the asset root saw at a path below it.
+enum class Seen : unsigned char { File, NoFile, AskDisk };
+
+// Every path under the asset root as written ("CardConfig/PeaShooter.json"),
+// from one walk of the folder, for the root of one SetAssetRoot.
+struct AssetIndex {
+  bool made = false;
+  bool walked = false;  // false when the walk failed: every look-up asks the disk
+  std::uint64_t generation = 0;
+  std::unordered_map<std::string, Seen> paths;
+};
+
+AssetIndex& Index() {
+  static AssetIndex index;
+  return index;
+}
+
+const AssetIndex& CurrentIndex() {
+  AssetIndex& index = Index();
+  if (index.made && index.generation == AssetRootGeneration()) return index;
+  index.paths.clear();
+  index.made = true;
+  index.generation = AssetRootGeneration();
+  const fs::path& root = Paths::AssetRoot();
+  std::error_code ec;
+  fs::recursive_directory_iterator it(root, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    // The walk's own entry type, without a look-up; a link is followed when asked for.
+    std::error_code typeError;
+    const fs::file_type type = it->symlink_status(typeError).type();
+    const Seen seen = typeError || type == fs::file_type::symlink ? Seen::AskDisk
+                      : type == fs::file_type::regular            ? Seen::File
+                                                                  : Seen::NoFile;
+    index.paths.emplace(it->path().lexically_relative(root).generic_string(), seen);
+  }
+  index.walked = !ec;
+  if (!index.walked) index.paths.clear();
+  return index;
+}
+
+// The path as the disk has it now: the path as written, then with each extension.
+std::optional<fs::path> FindOnDisk(const std::string& resourcePath) {
   const fs::path base = Paths::AssetRoot() / resourcePath;
   std::error_code ec;
   if (fs::is_regular_file(base, ec)) return base;
@@ -65,6 +112,42 @@ std::optional<fs::path> Resources::Find(const std::string& resourcePath) {
   }
   return std::nullopt;
 }
+
+std::optional<fs::path> FindFile(const std::string& resourcePath) {
+  if (resourcePath.empty() || !IsSafeResourcePath(resourcePath)) return std::nullopt;
+  const AssetIndex& index = CurrentIndex();
+  if (!index.walked) return FindOnDisk(resourcePath);
+  // The same candidates in the same order, as the walk saw them.
+  std::string candidate = resourcePath;
+  for (std::size_t i = 0; i <= KnownExtensions().size(); ++i) {
+    if (i > 0) candidate.replace(resourcePath.size(), std::string::npos, KnownExtensions()[i - 1]);
+    auto found = index.paths.find(candidate);
+    if (found == index.paths.end() || found->second == Seen::NoFile) continue;
+    fs::path file = Paths::AssetRoot() / candidate;
+    std::error_code ec;
+    if (found->second == Seen::File || fs::is_regular_file(file, ec)) return file;
+  }
+  // None was there at the walk: one may have been written since.
+  return FindOnDisk(resourcePath);
+}
+
+}  // namespace
+
+std::optional<fs::path> Resources::Find(const std::string& resourcePath) {
+  std::optional<fs::path> file = FindFile(resourcePath);
+  if (auto* recorder = Recorder()) recorder->push_back({resourcePath, file});
+  return file;
+}
+
+void RecordResourceLookups(std::vector<ResourceLookup>* into) { Recorder() = into; }
+
+void RescanAssets() { Index().made = false; }
+
+// A fresh start walks the asset root again; a recorder is set only for the span of one read.
+const ResetList::Entry kIndexReset(ResetList::Scope::Program, ResetList::kEngineOrder, [] {
+  Index().made = false;
+  Recorder() = nullptr;
+});
 
 bool Resources::Exists(const std::string& resourcePath) { return Find(resourcePath).has_value(); }
 

@@ -1,11 +1,17 @@
 #include "cards/config/ConfigLoader.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <unordered_map>
 #include <utility>
 
+#include "engine/ClassRegistry.h"
 #include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/ResourceIndex.h"
 #include "engine/ResetList.h"
 #include "engine/Resources.h"
+#include "framework/config/AssetText.h"
 
 namespace Game::Cards {
 namespace {
@@ -52,6 +58,136 @@ std::vector<Quillmoor::AssetFile> LoadFolder(const char* owner, const char* fold
   return files;
 }
 
+// The texts of the assets of one or more folders, as a load reads them: every
+// asset listed, in order, with its text or none when it could not be read.
+struct AssetTexts {
+  std::vector<std::string> paths;
+  std::vector<std::optional<std::string>> texts;
+
+  void Read(const char* folder) {
+    for (auto& path : engine::Resources::ListFolder(folder)) {
+      texts.push_back(Quillmoor::ReadAssetText(path));
+      paths.push_back(std::move(path));
+    }
+  }
+  bool AllRead() const {
+    return std::all_of(texts.begin(), texts.end(), [](const auto& text) { return text.has_value(); });
+  }
+  // The parsed assets below the folder, reported as LoadFolder reports them.
+  std::vector<Quillmoor::AssetFile> Parse(const char* owner, const char* folder) const {
+    const std::string prefix = std::string(folder) + "/";
+    std::vector<Quillmoor::AssetFile> files;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      if (paths[i].compare(0, prefix.size(), prefix) != 0) continue;
+      // An asset that could not be read is asked again, for the report of why.
+      auto asset = texts[i] ? Quillmoor::ParseAssetText(owner, paths[i], *texts[i])
+                            : Quillmoor::LoadAssetFile(owner, paths[i]);
+      if (asset) files.push_back(std::move(*asset));
+    }
+    return files;
+  }
+};
+
+// What a collection's read depends on besides its assets' texts: the classes
+// its records name, the collections it refers to.
+struct ReadContext {
+  std::vector<std::string> names;
+  std::vector<const void*> records;
+  bool operator==(const ReadContext&) const = default;
+};
+
+// One collection as last read, with all it was read from: the asset root, the
+// texts, the context and the answer of every asset look-up the read made (a
+// card's art, a skill's icon). A load with the same inputs would make the same
+// records, so it shares these (immutable) instead of reading them again: a
+// process that starts the game many times over, as the battle benchmarks and
+// tests do, reads its cards once. Kept past a fresh start on purpose: it is
+// never stale, since each use compares every input first. A read that
+// reported anything is not kept, so that every load of a faulty asset reports it.
+template <class Made>
+struct KeptRead {
+  std::filesystem::path root;
+  std::vector<std::string> paths;
+  std::vector<std::string> texts;
+  ReadContext context;
+  std::vector<engine::ResourceLookup> lookups;
+  Made made;
+
+  bool Matches(const AssetTexts& now, const ReadContext& nowContext) const {
+    if (root != engine::Paths::AssetRoot() || paths != now.paths || context != nowContext) return false;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      if (!now.texts[i] || *now.texts[i] != texts[i]) return false;
+    for (const auto& lookup : lookups)
+      if (engine::Resources::Find(lookup.resourcePath) != lookup.file) return false;
+    return true;
+  }
+};
+
+// Watches one read: the asset look-ups it makes and whether it reports anything.
+class ReadWatch {
+ public:
+  ReadWatch() {
+    engine::RecordResourceLookups(&lookups_);
+    listener_ = engine::Log::AddListener([this](engine::LogLevel, const std::string&) { reported_ = true; });
+  }
+  ~ReadWatch() { Stop(); }
+  ReadWatch(const ReadWatch&) = delete;
+  ReadWatch& operator=(const ReadWatch&) = delete;
+
+  // Keeps what the read made, when it may be shared by the next load of the same inputs.
+  template <class Made>
+  void Keep(std::optional<KeptRead<Made>>& kept, const AssetTexts& read, ReadContext context, Made made) {
+    Stop();
+    kept.reset();
+    if (reported_ || !read.AllRead()) return;
+    kept.emplace();
+    kept->root = engine::Paths::AssetRoot();
+    kept->paths = read.paths;
+    for (const auto& text : read.texts) kept->texts.push_back(*text);
+    kept->context = std::move(context);
+    kept->lookups = std::move(lookups_);
+    kept->made = std::move(made);
+  }
+
+ private:
+  void Stop() {
+    if (listener_ < 0) return;
+    engine::RecordResourceLookups(nullptr);
+    engine::Log::RemoveListener(listener_);
+    listener_ = -1;
+  }
+  std::vector<engine::ResourceLookup> lookups_;
+  int listener_ = -1;
+  bool reported_ = false;
+};
+
+// The skill records name their classes: the registered skill and buff classes are part of their read.
+ReadContext SkillClasses() {
+  ReadContext context;
+  for (const char* prefix : {CardSkillSO::SkillNamespace, CardSkillSO::BuffNamespace})
+    for (auto& name : engine::ClassRegistry::NamesWithPrefix(prefix)) context.names.push_back(std::move(name));
+  return context;
+}
+
+struct CardsMade {
+  ConfigLoader::CardDictionary cards;
+  NameIndex<CardConfig> byName;
+  NameIndex<CardUsageSO> usages;
+};
+
+std::optional<KeptRead<ConfigLoader::SkillDictionary>>& KeptSkills() {
+  static std::optional<KeptRead<ConfigLoader::SkillDictionary>> kept;
+  return kept;
+}
+std::optional<KeptRead<CardsMade>>& KeptCards() {
+  static std::optional<KeptRead<CardsMade>> kept;
+  return kept;
+}
+std::optional<KeptRead<ConfigLoader::MergeList>>& KeptMerges() {
+  static std::optional<KeptRead<ConfigLoader::MergeList>> kept;
+  return kept;
+}
+
 // Resource paths of the assets filed so far under each name or key, so a repeat
 // can be reported with both files.
 class FirstPaths {
@@ -84,9 +220,17 @@ void ConfigLoader::LoadResources() {
 }
 
 void ConfigLoader::LoadSkillConfig() {
+  AssetTexts read;
+  read.Read(SkillConfigPath);
+  ReadContext context = SkillClasses();
+  if (const auto& kept = KeptSkills(); kept && kept->Matches(read, context)) {
+    SkillSODic = kept->made;
+    return;
+  }
+  ReadWatch watch;
   SkillSODic.emplace();
   std::unordered_map<std::string, std::string> firstPaths;
-  for (const auto& asset : LoadFolder("CardSkillSO", SkillConfigPath)) {
+  for (const auto& asset : read.Parse("CardSkillSO", SkillConfigPath)) {
     auto so = CardSkillSO::Read(asset);
     if (!so) continue;
     if (so->SkillType().empty()) {
@@ -96,12 +240,30 @@ void ConfigLoader::LoadSkillConfig() {
     if (SkillSODic->TryAdd(so->name, so)) firstPaths.emplace(so->name, asset.path);
     else engine::Log::Error("包含重复key,soName:" + so->name + " (" + asset.path + "; first in " + firstPaths[so->name] + ")");
   }
+  watch.Keep(KeptSkills(), read, std::move(context), *SkillSODic);
 }
 
 void ConfigLoader::LoadCardConfig() {
+  AssetTexts read;
+  read.Read(UsageConfigPath);
+  read.Read(CardLoadPath);
+  // The cards refer to the skills filed now.
+  ReadContext context;
+  if (SkillSODic)
+    for (const auto& [name, skill] : *SkillSODic) {
+      context.names.push_back(name);
+      context.records.push_back(skill.get());
+    }
+  if (const auto& kept = KeptCards(); kept && kept->Matches(read, context)) {
+    CardConfigsDic = kept->made.cards;
+    CardsByName() = kept->made.byName;
+    Usages() = kept->made.usages;
+    return;
+  }
+  ReadWatch watch;
   Usages().clear();
   FirstPaths usagePaths;
-  for (const auto& asset : LoadFolder("CardUsageSO", UsageConfigPath)) {
+  for (const auto& asset : read.Parse("CardUsageSO", UsageConfigPath)) {
     auto so = CardUsageSO::Read(asset);
     if (so && usagePaths.Add(so->name, asset.path, "ConfigLoader", "usage asset name \"" + so->name + "\""))
       Usages().emplace(so->name, so);
@@ -110,7 +272,7 @@ void ConfigLoader::LoadCardConfig() {
   CardConfigsDic.emplace();
   CardsByName().clear();
   FirstPaths namePaths;
-  for (const auto& asset : LoadFolder("CardConfig", CardLoadPath)) {
+  for (const auto& asset : read.Parse("CardConfig", CardLoadPath)) {
     auto config = CardConfig::Read(asset, FindSkillAsset, FindUsageAsset);
     if (!config) continue;
     // A repeated type keeps the first definition and the load goes on, so one
@@ -124,13 +286,25 @@ void ConfigLoader::LoadCardConfig() {
     if (namePaths.Add(config->name, asset.path, "ConfigLoader", "card asset name \"" + config->name + "\""))
       CardsByName().emplace(config->name, config);
   }
+  watch.Keep(KeptCards(), read, std::move(context), CardsMade{*CardConfigsDic, CardsByName(), Usages()});
 }
 
 void ConfigLoader::LoadMergeConfig() {
+  AssetTexts read;
+  read.Read(MergeConfigPath);
+  // A recipe is kept only when its cards are filed now.
+  ReadContext context;
+  if (CardConfigsDic)
+    for (const auto& [type, config] : *CardConfigsDic) context.names.push_back(std::to_string(static_cast<int>(type)));
+  if (const auto& kept = KeptMerges(); kept && kept->Matches(read, context)) {
+    MergeSOList = kept->made;
+    return;
+  }
+  ReadWatch watch;
   MergeSOList.emplace();
   auto hasCard = [](CardType type) { return CardConfigsDic && CardConfigsDic->ContainsKey(type); };
   FirstPaths names, pairs;
-  for (const auto& asset : LoadFolder("MergeSO", MergeConfigPath)) {
+  for (const auto& asset : read.Parse("MergeSO", MergeConfigPath)) {
     auto recipe = MergeSO::Read(asset, hasCard);
     if (!recipe || !names.Add(recipe->name, asset.path, "ConfigLoader", "merge recipe \"" + recipe->name + "\""))
       continue;
@@ -140,6 +314,7 @@ void ConfigLoader::LoadMergeConfig() {
     if (pairs.Add(a + "+" + b, asset.path, "ConfigLoader", "the recipe for " + a + " and " + b))
       MergeSOList->push_back(std::move(recipe));
   }
+  watch.Keep(KeptMerges(), read, std::move(context), *MergeSOList);
 }
 
 void ConfigLoader::LoadBattleConfig() {

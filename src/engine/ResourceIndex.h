@@ -1,0 +1,37 @@
+// What stands behind Resources::Find. The files under the asset root are
+// indexed by one walk of the folder, so that a look-up asks the disk nothing
+// instead of once per known extension. The index is made again for every root
+// set (even the same one), at a fresh start and when asked to: whoever changes
+// files under the root while the program runs (a test writing assets, a tool)
+// calls RescanAssets. A path the index lacks is still looked for on disk, so a
+// file written since is found without a rescan; a file removed since is not seen
+// to be gone until one.
+//
+// And the answers of Find, recorded: a reader that keeps what it made from
+// assets notes every look-up its read made (a card's art, a skill's icon), so
+// that it can ask the same again before it uses what it kept.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+void RescanAssets();
+
+// Counts every SetAssetRoot: an index made under another count is of another root.
+std::uint64_t AssetRootGeneration();
+
+struct ResourceLookup {
+  std::string resourcePath;
+  std::optional<std::filesystem::path> file;  // what Find answered
+  bool operator==(const ResourceLookup&) const = default;
+};
+
+// While a list is set (one at a time; none stops), every Resources::Find
+// appends what it was asked and what it answered.
+void RecordResourceLookups(std::vector<ResourceLookup>* into);
+
+}  // namespace engine
