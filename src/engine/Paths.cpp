@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -131,15 +130,32 @@ bool WriteFileAtomic(const fs::path& path, const std::string& contents, std::str
 }
 
 bool ReadFile(const fs::path& path, std::string& contents) {
-  // A pipe would block the game until someone writes to it; a directory reads as nothing.
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  contents = buffer.str();
-  return true;
+  // A pipe would block the game until someone writes to it (opening it without
+  // waiting does not), and a directory reads as nothing: only a regular file is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool read = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  std::string text;
+  if (read) {
+    // As long as the file is, and on past its size should it grow meanwhile.
+    text.resize(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t filled = 0;
+    for (;;) {
+      if (filled == text.size()) text.resize(text.size() * 2);
+      const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) {
+        read = got == 0;
+        break;
+      }
+      filled += static_cast<std::size_t>(got);
+    }
+    text.resize(filled);
+  }
+  ::close(fd);
+  if (read) contents = std::move(text);
+  return read;
 }
 
 }  // namespace engine

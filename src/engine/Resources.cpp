@@ -84,16 +84,16 @@ const AssetIndex& CurrentIndex() {
   index.made = true;
   index.generation = AssetRootGeneration();
   const fs::path& root = Paths::AssetRoot();
+  // The walk writes each path as the root followed by the names below it.
+  const std::size_t prefix = (root / "").native().size();
   std::error_code ec;
   fs::recursive_directory_iterator it(root, ec), end;
   for (; !ec && it != end; it.increment(ec)) {
-    // The walk's own entry type, without a look-up; a link is followed when asked for.
+    // The type the folder listing gives, without a look-up (a link is followed).
     std::error_code typeError;
-    const fs::file_type type = it->symlink_status(typeError).type();
-    const Seen seen = typeError || type == fs::file_type::symlink ? Seen::AskDisk
-                      : type == fs::file_type::regular            ? Seen::File
-                                                                  : Seen::NoFile;
-    index.paths.emplace(it->path().lexically_relative(root).generic_string(), seen);
+    const bool file = it->is_regular_file(typeError);
+    const Seen seen = typeError ? Seen::AskDisk : file ? Seen::File : Seen::NoFile;
+    index.paths.emplace(it->path().native().substr(prefix), seen);
   }
   index.walked = !ec;
   if (!index.walked) index.paths.clear();
