@@ -10,6 +10,7 @@
 #include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace engine {
@@ -127,6 +128,27 @@ bool WriteFileAtomic(const fs::path& path, const std::string& contents, std::str
   }
   SyncFolder(path.parent_path());
   return true;
+}
+
+std::optional<FileStamp> StampFile(const fs::path& file) {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return std::nullopt;
+  auto nanoseconds = [](const timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + static_cast<std::int64_t>(time.tv_nsec);
+  };
+  // Well past any tick of the file system's clock.
+  constexpr std::int64_t kSettle = 2'000'000'000;
+  FileStamp stamp;
+  stamp.device = static_cast<std::uint64_t>(info.st_dev);
+  stamp.inode = static_cast<std::uint64_t>(info.st_ino);
+  stamp.size = static_cast<std::uint64_t>(info.st_size);
+  stamp.modified = nanoseconds(info.st_mtim);
+  stamp.changed = nanoseconds(info.st_ctim);
+  const std::int64_t settledBefore = nanoseconds(now) - kSettle;
+  stamp.settled = stamp.modified < settledBefore && stamp.changed < settledBefore;
+  return stamp;
 }
 
 bool ReadFile(const fs::path& path, std::string& contents) {

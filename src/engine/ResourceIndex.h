@@ -34,4 +34,24 @@ struct ResourceLookup {
 // appends what it was asked and what it answered.
 void RecordResourceLookups(std::vector<ResourceLookup>* into);
 
+// What tells a file's contents unchanged without reading it: the same file
+// (device, inode), size and times. Only a stamp taken well after the file last
+// changed says so: file times tick coarsely, and a file written again within
+// the tick of its first reading may keep its times.
+struct FileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modified = 0;  // ns since the epoch
+  std::int64_t changed = 0;   // ns since the epoch: any change to the file, its times too
+  bool settled = false;       // last changed well before the stamp was taken
+
+  // The same file as this settled stamp, unchanged since.
+  bool Unchanged(const FileStamp& now) const {
+    return settled && device == now.device && inode == now.inode && size == now.size &&
+           modified == now.modified && changed == now.changed;
+  }
+};
+std::optional<FileStamp> StampFile(const std::filesystem::path& file);
+
 }  // namespace engine

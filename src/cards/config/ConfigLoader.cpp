@@ -58,23 +58,37 @@ std::vector<Quillmoor::AssetFile> LoadFolder(const char* owner, const char* fold
   return files;
 }
 
-// The texts of the assets of one or more folders, as a load reads them: every
-// asset listed, in order, with its text or none when it could not be read.
+// The assets of one or more folders as a load reads them: every asset listed,
+// in order, and once read, each one's stamp and its text (none when it could
+// not be read).
 struct AssetTexts {
   std::vector<std::string> paths;
   std::vector<std::optional<std::string>> texts;
+  std::vector<engine::FileStamp> stamps;
 
-  void Read(const char* folder) {
-    for (auto& path : engine::Resources::ListFolder(folder)) {
-      texts.push_back(Quillmoor::ReadAssetText(path));
-      paths.push_back(std::move(path));
+  void List(const char* folder) {
+    for (auto& path : engine::Resources::ListFolder(folder)) paths.push_back(std::move(path));
+  }
+  // The stamp first, so that a change while the text is read shows in the next stamp.
+  void ReadAll() {
+    if (texts.size() == paths.size()) return;
+    texts.assign(paths.size(), std::nullopt);
+    stamps.assign(paths.size(), engine::FileStamp{});
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      auto file = engine::Resources::Find(paths[i]);
+      if (!file) continue;
+      if (auto stamp = engine::StampFile(*file)) stamps[i] = *stamp;
+      std::string text;
+      if (engine::ReadFile(*file, text)) texts[i] = std::move(text);
     }
   }
   bool AllRead() const {
-    return std::all_of(texts.begin(), texts.end(), [](const auto& text) { return text.has_value(); });
+    return texts.size() == paths.size() &&
+           std::all_of(texts.begin(), texts.end(), [](const auto& text) { return text.has_value(); });
   }
   // The parsed assets below the folder, reported as LoadFolder reports them.
-  std::vector<Quillmoor::AssetFile> Parse(const char* owner, const char* folder) const {
+  std::vector<Quillmoor::AssetFile> Parse(const char* owner, const char* folder) {
+    ReadAll();
     const std::string prefix = std::string(folder) + "/";
     std::vector<Quillmoor::AssetFile> files;
     for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -109,14 +123,25 @@ struct KeptRead {
   std::filesystem::path root;
   std::vector<std::string> paths;
   std::vector<std::string> texts;
+  std::vector<engine::FileStamp> stamps;
   ReadContext context;
   std::vector<engine::ResourceLookup> lookups;
   Made made;
 
-  bool Matches(const AssetTexts& now, const ReadContext& nowContext) const {
+  bool Matches(AssetTexts& now, const ReadContext& nowContext) const {
     if (root != engine::Paths::AssetRoot() || paths != now.paths || context != nowContext) return false;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-      if (!now.texts[i] || *now.texts[i] != texts[i]) return false;
+    // A file whose stamp says unchanged is not read again; any other makes every text compared.
+    bool stamped = true;
+    for (std::size_t i = 0; i < paths.size() && stamped; ++i) {
+      auto file = engine::Resources::Find(paths[i]);
+      auto stamp = file ? engine::StampFile(*file) : std::nullopt;
+      stamped = stamp && stamps[i].Unchanged(*stamp);
+    }
+    if (!stamped) {
+      now.ReadAll();
+      for (std::size_t i = 0; i < texts.size(); ++i)
+        if (!now.texts[i] || *now.texts[i] != texts[i]) return false;
+    }
     for (const auto& lookup : lookups)
       if (engine::Resources::Find(lookup.resourcePath) != lookup.file) return false;
     return true;
@@ -144,6 +169,7 @@ class ReadWatch {
     kept->root = engine::Paths::AssetRoot();
     kept->paths = read.paths;
     for (const auto& text : read.texts) kept->texts.push_back(*text);
+    kept->stamps = read.stamps;
     kept->context = std::move(context);
     kept->lookups = std::move(lookups_);
     kept->made = std::move(made);
@@ -221,7 +247,7 @@ void ConfigLoader::LoadResources() {
 
 void ConfigLoader::LoadSkillConfig() {
   AssetTexts read;
-  read.Read(SkillConfigPath);
+  read.List(SkillConfigPath);
   ReadContext context = SkillClasses();
   if (const auto& kept = KeptSkills(); kept && kept->Matches(read, context)) {
     SkillSODic = kept->made;
@@ -245,8 +271,8 @@ void ConfigLoader::LoadSkillConfig() {
 
 void ConfigLoader::LoadCardConfig() {
   AssetTexts read;
-  read.Read(UsageConfigPath);
-  read.Read(CardLoadPath);
+  read.List(UsageConfigPath);
+  read.List(CardLoadPath);
   // The cards refer to the skills filed now.
   ReadContext context;
   if (SkillSODic)
@@ -291,7 +317,7 @@ void ConfigLoader::LoadCardConfig() {
 
 void ConfigLoader::LoadMergeConfig() {
   AssetTexts read;
-  read.Read(MergeConfigPath);
+  read.List(MergeConfigPath);
   // A recipe is kept only when its cards are filed now.
   ReadContext context;
   if (CardConfigsDic)

@@ -31,13 +31,6 @@ std::optional<AssetFile> LoadAssetFile(const std::string& owner, const std::stri
   return ParseAssetText(owner, resourcePath, text);
 }
 
-std::optional<std::string> ReadAssetText(const std::string& resourcePath) {
-  auto file = engine::Resources::Find(resourcePath);
-  std::string text;
-  if (!file || !engine::ReadFile(*file, text)) return std::nullopt;
-  return text;
-}
-
 std::optional<AssetFile> ParseAssetText(const std::string& owner, const std::string& resourcePath,
                                         const std::string& text) {
   AssetFile asset;
