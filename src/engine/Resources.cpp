@@ -64,12 +64,25 @@ std::vector<ResourceLookup>*& Recorder() {
 enum class Seen : unsigned char { File, NoFile, AskDisk };
 
 // Every path under the asset root as written ("CardConfig/PeaShooter.json"),
-// from one walk of the folder, for the root of one SetAssetRoot.
+// from one walk of the folder, with the stamp of every folder walked: a folder
+// gains or loses an entry only with a change of its times, so the same root
+// whose folders are all unchanged since the walk needs no new walk.
 struct AssetIndex {
   bool made = false;
   bool walked = false;  // false when the walk failed: every look-up asks the disk
   std::uint64_t generation = 0;
+  fs::path root;
   std::unordered_map<std::string, Seen> paths;
+  std::vector<std::pair<fs::path, FileStamp>> folders;
+
+  bool FoldersUnchanged() const {
+    if (!walked || root != Paths::AssetRoot()) return false;
+    for (const auto& [folder, stamp] : folders) {
+      const std::optional<FileStamp> now = StampFile(folder);
+      if (!now || !stamp.Unchanged(*now)) return false;
+    }
+    return true;
+  }
 };
 
 AssetIndex& Index() {
@@ -80,20 +93,31 @@ AssetIndex& Index() {
 const AssetIndex& CurrentIndex() {
   AssetIndex& index = Index();
   if (index.made && index.generation == AssetRootGeneration()) return index;
-  index.paths.clear();
+  const bool same = index.made && index.FoldersUnchanged();
   index.made = true;
   index.generation = AssetRootGeneration();
-  const fs::path& root = Paths::AssetRoot();
+  if (same) return index;
+  index.paths.clear();
+  index.folders.clear();
+  index.root = Paths::AssetRoot();
+  const fs::path& root = index.root;
+  // Each folder is stamped before its entries are listed.
+  auto stampFolder = [&index](const fs::path& folder) {
+    index.folders.emplace_back(folder, StampFile(folder).value_or(FileStamp{}));
+  };
+  stampFolder(root);
   // The walk writes each path as the root followed by the names below it.
   const std::size_t prefix = (root / "").native().size();
   std::error_code ec;
   fs::recursive_directory_iterator it(root, ec), end;
   for (; !ec && it != end; it.increment(ec)) {
-    // The type the folder listing gives, without a look-up (a link is followed).
+    // The type the folder listing gives, without a look-up; a link is followed when asked for.
     std::error_code typeError;
-    const bool file = it->is_regular_file(typeError);
-    const Seen seen = typeError ? Seen::AskDisk : file ? Seen::File : Seen::NoFile;
-    index.paths.emplace(it->path().native().substr(prefix), seen);
+    const Seen seen = it->is_symlink(typeError) ? Seen::AskDisk
+                      : it->is_regular_file(typeError) ? Seen::File
+                                                       : Seen::NoFile;
+    if (!typeError && it->is_directory(typeError)) stampFolder(it->path());
+    index.paths.emplace(it->path().native().substr(prefix), typeError ? Seen::AskDisk : seen);
   }
   index.walked = !ec;
   if (!index.walked) index.paths.clear();
@@ -143,11 +167,9 @@ void RecordResourceLookups(std::vector<ResourceLookup>* into) { Recorder() = int
 
 void RescanAssets() { Index().made = false; }
 
-// A fresh start walks the asset root again; a recorder is set only for the span of one read.
-const ResetList::Entry kIndexReset(ResetList::Scope::Program, ResetList::kEngineOrder, [] {
-  Index().made = false;
-  Recorder() = nullptr;
-});
+// A recorder is set only for the span of one read. (A fresh start sets the
+// asset root, which has the index checked.)
+const ResetList::Entry kRecorderReset(ResetList::Scope::Program, ResetList::kEngineOrder, [] { Recorder() = nullptr; });
 
 bool Resources::Exists(const std::string& resourcePath) { return Find(resourcePath).has_value(); }
 
