@@ -22,11 +22,15 @@ const std::vector<std::string>& KnownExtensions() {
 }
 
 bool IsSafeResourcePath(const std::string& resourcePath) {
-  // Resource paths come from assets and saves; never let one climb out of the asset root.
-  fs::path path(resourcePath);
-  if (path.is_absolute()) return false;
-  for (const auto& part : path)
-    if (part == "..") return false;
+  // Resource paths come from assets and saves; never let one climb out of the asset root:
+  // neither a path from the file system's root nor one with a ".." between its slashes.
+  if (!resourcePath.empty() && resourcePath.front() == '/') return false;
+  for (std::size_t start = 0; start <= resourcePath.size();) {
+    std::size_t end = resourcePath.find('/', start);
+    if (end == std::string::npos) end = resourcePath.size();
+    if (end - start == 2 && resourcePath.compare(start, 2, "..") == 0) return false;
+    start = end + 1;
+  }
   return true;
 }
 

@@ -30,6 +30,7 @@ class ResourcesTest : public ::testing::Test {
     Write("Cards/Pea.png");
     Write("Cards/Art.png");
     Write("Cards/Plain");
+    Write("Cards/..Pea.json");
     fs::create_directories(root_ / "Cards/Folder.json");
     fs::create_symlink(root_ / "Cards/Pea.json", root_ / "Cards/Linked.json");
     engine::Paths::SetAssetRoot(root_);
@@ -65,9 +66,13 @@ TEST_F(ResourcesTest, FindsWhatTheDiskHasInTheOrderOfExtensions) {
       {"Cards/Linked", "Cards/Linked.json"},  // through a link
       {"Cards/Missing", "none"},
       {"../Cards/Pea", "none"},               // never above the root
+      {"Cards/../../Cards/Pea", "none"},
+      {"Cards/..", "none"},
+      {"Cards/..Pea", "Cards/..Pea.json"},    // a name that only starts with dots is a name
       {"", "none"},
   };
   for (const auto& c : cases) EXPECT_EQ(Found(c.path), c.found) << c.path;
+  EXPECT_EQ(Found((root_ / "Cards/Pea").string()), "none") << "a path from the file system's root";
 }
 
 TEST_F(ResourcesTest, FilesChangedUnderTheRootAreSeen) {
