@@ -103,10 +103,11 @@ struct AssetTexts {
 };
 
 // What a collection's read depends on besides its assets' texts: the classes
-// its records name, the collections it refers to.
+// its records name, the collections it refers to (held, so that a record
+// compared by address is never a new one at a freed one's address).
 struct ReadContext {
   std::vector<std::string> names;
-  std::vector<const void*> records;
+  std::vector<std::shared_ptr<const void>> records;
   bool operator==(const ReadContext&) const = default;
 };
 
@@ -278,7 +279,7 @@ void ConfigLoader::LoadCardConfig() {
   if (SkillSODic)
     for (const auto& [name, skill] : *SkillSODic) {
       context.names.push_back(name);
-      context.records.push_back(skill.get());
+      context.records.push_back(skill);
     }
   if (const auto& kept = KeptCards(); kept && kept->Matches(read, context)) {
     CardConfigsDic = kept->made.cards;
