@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "CardsTestSupport.h"
 #include "engine/ClassRegistry.h"
@@ -217,6 +218,23 @@ TEST_F(RegistryReloadTest, EveryChangeToWhatTheRecordsWereReadFromIsSeenByTheNex
     FreshLoad(c.withSkillClasses);
     c.check(log);
   }
+}
+
+TEST_F(RegistryReloadTest, EachLoadReadsItsBattlesAfreshFromWhatTheFilesHoldNow) {
+  std::vector<std::string> read;
+  ConfigLoader::SetBattleConfigReader([&read](const Quillmoor::AssetFile& asset) {
+    read.push_back(asset.name + ":" + asset.json.dump());
+    return nullptr;
+  });
+  struct ReaderBack {
+    ~ReaderBack() { ConfigLoader::SetBattleConfigReader(nullptr); }
+  } back;
+  Write("BattleConfig/Lawn.json", R"({"waves": 1})");
+  FreshLoad();
+  FreshLoad();
+  Write("BattleConfig/Lawn.json", R"({"waves": 2})");
+  FreshLoad();
+  EXPECT_EQ(read, (std::vector<std::string>{R"(Lawn:{"waves":1})", R"(Lawn:{"waves":1})", R"(Lawn:{"waves":2})"}));
 }
 
 TEST_F(RegistryReloadTest, AFaultyAssetIsReportedAtEveryLoad) {

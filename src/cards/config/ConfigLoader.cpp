@@ -50,11 +50,48 @@ std::shared_ptr<const T> FindIn(const NameIndex<T>& index, const std::string& na
   return it == index.end() ? nullptr : it->second;
 }
 
-// Assets of a folder as parsed files, in the engine's sorted order.
-std::vector<Quillmoor::AssetFile> LoadFolder(const char* owner, const char* folder) {
-  std::vector<Quillmoor::AssetFile> files;
-  for (const auto& path : engine::Resources::ListFolder(folder))
-    if (auto asset = Quillmoor::LoadAssetFile(owner, path)) files.push_back(std::move(*asset));
+// A parsed asset with the stamp and the text it was parsed from.
+struct ParsedAsset {
+  engine::FileStamp stamp;
+  std::string text;
+  std::shared_ptr<const Quillmoor::AssetFile> asset;
+};
+
+// Assets of a folder as parsed files, in the engine's sorted order, with the
+// reports of LoadAssetFile. The records read from them are made afresh at
+// every load (the battle reader may differ from one load to the next, and an
+// item's events are its own), but a file unchanged since it was last parsed
+// (by its settled stamp, else by its text) is not parsed again.
+std::vector<std::shared_ptr<const Quillmoor::AssetFile>> LoadFolder(const char* owner, const char* folder) {
+  static std::unordered_map<std::string, ParsedAsset> parsed;  // by file
+  std::vector<std::shared_ptr<const Quillmoor::AssetFile>> files;
+  for (const auto& path : engine::Resources::ListFolder(folder)) {
+    auto file = engine::Resources::Find(path);
+    auto stamp = file ? engine::StampFile(*file) : std::nullopt;
+    auto known = file ? parsed.find(file->native()) : parsed.end();
+    if (known != parsed.end() && known->second.asset->path != path) known = parsed.end();
+    if (known != parsed.end() && stamp && known->second.stamp.Unchanged(*stamp)) {
+      files.push_back(known->second.asset);
+      continue;
+    }
+    std::string text;
+    if (!file || !stamp || !engine::ReadFile(*file, text)) {
+      // Gone or unreadable: asked again, for the report of why.
+      if (auto asset = Quillmoor::LoadAssetFile(owner, path))
+        files.push_back(std::make_shared<const Quillmoor::AssetFile>(std::move(*asset)));
+      continue;
+    }
+    if (known != parsed.end() && known->second.text == text) {
+      known->second.stamp = *stamp;
+      files.push_back(known->second.asset);
+      continue;
+    }
+    auto asset = Quillmoor::ParseAssetText(owner, path, text);
+    if (!asset) continue;
+    auto shared = std::make_shared<const Quillmoor::AssetFile>(std::move(*asset));
+    parsed[file->native()] = ParsedAsset{*stamp, std::move(text), shared};
+    files.push_back(std::move(shared));
+  }
   return files;
 }
 
@@ -350,7 +387,8 @@ void ConfigLoader::LoadBattleConfig() {
   auto files = LoadFolder("BattleConfig", BattleConfigPath);
   if (!BattleReader()) return ReportReaderMissing(BattleConfigPath, files.size());
   FirstPaths paths;
-  for (const auto& asset : files) {
+  for (const auto& file : files) {
+    const Quillmoor::AssetFile& asset = *file;
     auto config = BattleReader()(asset);
     if (!config || !paths.Add(asset.name, asset.path, "ConfigLoader", "battle \"" + asset.name + "\"")) continue;
     BatlleConfigs->push_back(config);
@@ -363,7 +401,8 @@ void ConfigLoader::LoadItemConfig() {
   ItemsByName().clear();
   auto files = LoadFolder("ItemSO", ItemConnfigLoadPath);
   if (!ItemReader()) return ReportReaderMissing(ItemConnfigLoadPath, files.size());
-  for (const auto& asset : files) {
+  for (const auto& file : files) {
+    const Quillmoor::AssetFile& asset = *file;
     auto item = ItemReader()(asset);
     if (!item || !item->asset) continue;
     ItemsByName().emplace(asset.name, item->asset);
