@@ -1,14 +1,16 @@
 #include "engine/Paths.h"
 
 #include "engine/ResetList.h"
+#include "engine/ResourceIndex.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace engine {
@@ -37,9 +39,16 @@ fs::path& AssetRootStorage() {
   return root;
 }
 
+std::uint64_t& RootGeneration() {
+  static std::uint64_t generation = 0;
+  return generation;
+}
+
 // A fresh start reads the game's own assets again, whatever root was set before.
-const ResetList::Entry kResetAssetRoot(ResetList::Scope::Program, ResetList::kEngineOrder,
-                                       [] { AssetRootStorage() = DefaultAssetRoot(); });
+const ResetList::Entry kResetAssetRoot(ResetList::Scope::Program, ResetList::kEngineOrder, [] {
+  AssetRootStorage() = DefaultAssetRoot();
+  ++RootGeneration();
+});
 
 fs::path& DataPathStorage() {
   static fs::path path = [] {
@@ -54,7 +63,11 @@ fs::path& DataPathStorage() {
 }  // namespace
 
 const fs::path& Paths::AssetRoot() { return AssetRootStorage(); }
-void Paths::SetAssetRoot(const fs::path& root) { AssetRootStorage() = root; }
+void Paths::SetAssetRoot(const fs::path& root) {
+  AssetRootStorage() = root;
+  ++RootGeneration();
+}
+std::uint64_t AssetRootGeneration() { return RootGeneration(); }
 const fs::path& Paths::PersistentDataPath() { return DataPathStorage(); }
 void Paths::SetPersistentDataPath(const fs::path& path) { DataPathStorage() = path; }
 
@@ -117,16 +130,54 @@ bool WriteFileAtomic(const fs::path& path, const std::string& contents, std::str
   return true;
 }
 
+std::optional<FileStamp> StampFile(const fs::path& file) {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return std::nullopt;
+  auto nanoseconds = [](const timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + static_cast<std::int64_t>(time.tv_nsec);
+  };
+  // Well past any tick of the file system's clock.
+  constexpr std::int64_t kSettle = 2'000'000'000;
+  FileStamp stamp;
+  stamp.device = static_cast<std::uint64_t>(info.st_dev);
+  stamp.inode = static_cast<std::uint64_t>(info.st_ino);
+  stamp.size = static_cast<std::uint64_t>(info.st_size);
+  stamp.modified = nanoseconds(info.st_mtim);
+  stamp.changed = nanoseconds(info.st_ctim);
+  const std::int64_t settledBefore = nanoseconds(now) - kSettle;
+  stamp.settled = stamp.modified < settledBefore && stamp.changed < settledBefore;
+  return stamp;
+}
+
 bool ReadFile(const fs::path& path, std::string& contents) {
-  // A pipe would block the game until someone writes to it; a directory reads as nothing.
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  contents = buffer.str();
-  return true;
+  // A pipe would block the game until someone writes to it (opening it without
+  // waiting does not), and a directory reads as nothing: only a regular file is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool read = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  std::string text;
+  if (read) {
+    // As long as the file is, and on past its size should it grow meanwhile.
+    text.resize(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t filled = 0;
+    for (;;) {
+      if (filled == text.size()) text.resize(text.size() * 2);
+      const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) {
+        read = got == 0;
+        break;
+      }
+      filled += static_cast<std::size_t>(got);
+    }
+    text.resize(filled);
+  }
+  ::close(fd);
+  if (read) contents = std::move(text);
+  return read;
 }
 
 }  // namespace engine

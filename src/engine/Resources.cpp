@@ -1,12 +1,16 @@
 #include "engine/Resources.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 #include <system_error>
 #include <utility>
 
 #include "engine/JsonParse.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/ResetList.h"
+#include "engine/ResourceIndex.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -18,11 +22,15 @@ const std::vector<std::string>& KnownExtensions() {
 }
 
 bool IsSafeResourcePath(const std::string& resourcePath) {
-  // Resource paths come from assets and saves; never let one climb out of the asset root.
-  fs::path path(resourcePath);
-  if (path.is_absolute()) return false;
-  for (const auto& part : path)
-    if (part == "..") return false;
+  // Resource paths come from assets and saves; never let one climb out of the asset root:
+  // neither a path from the file system's root nor one with a ".." between its slashes.
+  if (!resourcePath.empty() && resourcePath.front() == '/') return false;
+  for (std::size_t start = 0; start <= resourcePath.size();) {
+    std::size_t end = resourcePath.find('/', start);
+    if (end == std::string::npos) end = resourcePath.size();
+    if (end - start == 2 && resourcePath.compare(start, 2, "..") == 0) return false;
+    start = end + 1;
+  }
   return true;
 }
 
@@ -51,10 +59,77 @@ std::string NotAFile(const fs::path& path) {
   }
 }
 
-}  // namespace
+std::vector<ResourceLookup>*& Recorder() {
+  static std::vector<ResourceLookup>* recorder = nullptr;
+  return recorder;
+}
 
-std::optional<fs::path> Resources::Find(const std::string& resourcePath) {
-  if (resourcePath.empty() || !IsSafeResourcePath(resourcePath)) return std::nullopt;
+// What the walk of the asset root saw at a path below it.
+enum class Seen : unsigned char { File, NoFile, AskDisk };
+
+// Every path under the asset root as written ("CardConfig/PeaShooter.json"),
+// from one walk of the folder, with the stamp of every folder walked: a folder
+// gains or loses an entry only with a change of its times, so the same root
+// whose folders are all unchanged since the walk needs no new walk.
+struct AssetIndex {
+  bool made = false;
+  bool walked = false;  // false when the walk failed: every look-up asks the disk
+  std::uint64_t generation = 0;
+  fs::path root;
+  std::unordered_map<std::string, Seen> paths;
+  std::vector<std::pair<fs::path, FileStamp>> folders;
+
+  bool FoldersUnchanged() const {
+    if (!walked || root != Paths::AssetRoot()) return false;
+    for (const auto& [folder, stamp] : folders) {
+      const std::optional<FileStamp> now = StampFile(folder);
+      if (!now || !stamp.Unchanged(*now)) return false;
+    }
+    return true;
+  }
+};
+
+AssetIndex& Index() {
+  static AssetIndex index;
+  return index;
+}
+
+const AssetIndex& CurrentIndex() {
+  AssetIndex& index = Index();
+  if (index.made && index.generation == AssetRootGeneration()) return index;
+  const bool same = index.made && index.FoldersUnchanged();
+  index.made = true;
+  index.generation = AssetRootGeneration();
+  if (same) return index;
+  index.paths.clear();
+  index.folders.clear();
+  index.root = Paths::AssetRoot();
+  const fs::path& root = index.root;
+  // Each folder is stamped before its entries are listed.
+  auto stampFolder = [&index](const fs::path& folder) {
+    index.folders.emplace_back(folder, StampFile(folder).value_or(FileStamp{}));
+  };
+  stampFolder(root);
+  // The walk writes each path as the root followed by the names below it.
+  const std::size_t prefix = (root / "").native().size();
+  std::error_code ec;
+  fs::recursive_directory_iterator it(root, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    // The type the folder listing gives, without a look-up; a link is followed when asked for.
+    std::error_code typeError;
+    const Seen seen = it->is_symlink(typeError) ? Seen::AskDisk
+                      : it->is_regular_file(typeError) ? Seen::File
+                                                       : Seen::NoFile;
+    if (!typeError && it->is_directory(typeError)) stampFolder(it->path());
+    index.paths.emplace(it->path().native().substr(prefix), typeError ? Seen::AskDisk : seen);
+  }
+  index.walked = !ec;
+  if (!index.walked) index.paths.clear();
+  return index;
+}
+
+// The path as the disk has it now: the path as written, then with each extension.
+std::optional<fs::path> FindOnDisk(const std::string& resourcePath) {
   const fs::path base = Paths::AssetRoot() / resourcePath;
   std::error_code ec;
   if (fs::is_regular_file(base, ec)) return base;
@@ -65,6 +140,40 @@ std::optional<fs::path> Resources::Find(const std::string& resourcePath) {
   }
   return std::nullopt;
 }
+
+std::optional<fs::path> FindFile(const std::string& resourcePath) {
+  if (resourcePath.empty() || !IsSafeResourcePath(resourcePath)) return std::nullopt;
+  const AssetIndex& index = CurrentIndex();
+  if (!index.walked) return FindOnDisk(resourcePath);
+  // The same candidates in the same order, as the walk saw them.
+  std::string candidate = resourcePath;
+  for (std::size_t i = 0; i <= KnownExtensions().size(); ++i) {
+    if (i > 0) candidate.replace(resourcePath.size(), std::string::npos, KnownExtensions()[i - 1]);
+    auto found = index.paths.find(candidate);
+    if (found == index.paths.end() || found->second == Seen::NoFile) continue;
+    fs::path file = Paths::AssetRoot() / candidate;
+    std::error_code ec;
+    if (found->second == Seen::File || fs::is_regular_file(file, ec)) return file;
+  }
+  // None was there at the walk: one may have been written since.
+  return FindOnDisk(resourcePath);
+}
+
+}  // namespace
+
+std::optional<fs::path> Resources::Find(const std::string& resourcePath) {
+  std::optional<fs::path> file = FindFile(resourcePath);
+  if (auto* recorder = Recorder()) recorder->push_back({resourcePath, file});
+  return file;
+}
+
+void RecordResourceLookups(std::vector<ResourceLookup>* into) { Recorder() = into; }
+
+void RescanAssets() { Index().made = false; }
+
+// A recorder is set only for the span of one read. (A fresh start sets the
+// asset root, which has the index checked.)
+const ResetList::Entry kRecorderReset(ResetList::Scope::Program, ResetList::kEngineOrder, [] { Recorder() = nullptr; });
 
 bool Resources::Exists(const std::string& resourcePath) { return Find(resourcePath).has_value(); }
 

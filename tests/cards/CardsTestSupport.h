@@ -38,12 +38,16 @@ class RegistryTest : public ::testing::Test {
     Game::Cards::ConfigLoader::Clear();
     Game::Cards::CardPoolMgr::Clear();
   }
-  void SetUp() override {
-    testsupport::ResetStatics();
-    previous_ = engine::Paths::AssetRoot();
+  // The classes the fixture skill assets name.
+  static void RegisterSkillStandIns() {
     RegisterStandIn("Game.Cards.Skill.CS_Attack");
     RegisterStandIn("Game.Cards.Skill.CS_AttackIndiscriminate", "Game.Cards.Skill.CS_Attack");
     RegisterStandIn("Game.Cards.Buff.Buff_Power");
+  }
+  void SetUp() override {
+    testsupport::ResetStatics();
+    previous_ = engine::Paths::AssetRoot();
+    RegisterSkillStandIns();
     UseContent(THORNVALE_TEST_FIXTURES "/config_basic");
   }
   void TearDown() override {

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Resources.h"
+#include "framework/config/AssetText.h"
 
 namespace Quillmoor {
 
@@ -27,6 +28,11 @@ std::optional<AssetFile> LoadAssetFile(const std::string& owner, const std::stri
     engine::Log::Error("[" + owner + "] " + resourcePath + ": cannot read " + file->string());
     return std::nullopt;
   }
+  return ParseAssetText(owner, resourcePath, text);
+}
+
+std::optional<AssetFile> ParseAssetText(const std::string& owner, const std::string& resourcePath,
+                                        const std::string& text) {
   AssetFile asset;
   asset.path = resourcePath;
   asset.name = engine::Resources::AssetName(resourcePath);
