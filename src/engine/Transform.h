@@ -66,6 +66,9 @@ class Transform {
   void NoteChange();
   // The change count when something in this branch (itself or below) last changed.
   uint64_t branchChanged() const { return branchChanged_; }
+  // The same, leaving out moves, turns and scalings of the Transforms in it:
+  // what sizes a canvas element reads has not changed since then.
+  uint64_t branchReshaped() const { return branchReshaped_; }
   // The change count when this object or one above it last changed: where it
   // stands in the world has not moved since then.
   uint64_t placeChanged() const;
@@ -78,9 +81,12 @@ class Transform {
   void Change(V& field, const V& value) {
     if (field == value) return;
     field = value;
-    NoteChange();
+    NoteMove();
   }
+  // NoteChange for a new local position, rotation or scale.
+  void NoteMove();
   uint64_t branchChanged_ = 0;
+  uint64_t branchReshaped_ = 0;
   uint64_t changed_ = 0;  // the change count when this object itself last changed
   // The world matrices as of the place stamp they were made at (placeChanged()):
   // made again only once this object or one above it has changed since.

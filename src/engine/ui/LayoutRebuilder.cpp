@@ -21,7 +21,7 @@ bool Same(const UIRect& a, const UIRect& b) {
 }  // namespace
 
 // A visit reads only its branch (what the branch's objects and components
-// hold) and its parent's rectangle. When the last visit changed nothing, and
+// hold; fitting not even where they stand) and its parent's rectangle. When the last visit changed nothing, and
 // neither has changed since it began, this visit would change nothing either:
 // passing over it gives what visiting gives. A visit that changed something
 // in its branch leaves it newer than the visit's start, so it is visited again.
@@ -30,7 +30,8 @@ void LayoutRebuilder::Fit(RectTransform* rect, const UIRect& parent, bool all) {
   GameObject* object = rect->gameObject();
   if (!Live(object)) return;
   RectTransform::LayoutSeen& seen = rect->fitSeen_;
-  if (!all && seen.visited && rect->transform().branchChanged() <= seen.changes && Same(seen.parent, parent)) return;
+  // Sizes never read where things stand: a branch whose objects only moved fits as before.
+  if (!all && seen.visited && rect->transform().branchReshaped() <= seen.changes && Same(seen.parent, parent)) return;
   const uint64_t start = SceneChanges::count;
   const UIRect own = rect->rect();
   for (Transform* child : object->transform().children())

@@ -125,6 +125,7 @@ TEST_F(LayoutChanges, OneChangeLaysOutAsAFreshTree) {
     const char* what;
     std::function<void(Tree&)> change;
     bool shows = true;  // whether the laid-out tree differs from before the change
+    std::function<void(Tree&)> fresh = nullptr;  // the same made in a tree before its first layout, when not `change`
   } rows[] = {
       {"a label gets longer", [](Tree& t) { t["label0"]->GetComponent<Text>()->SetText("Sunflower seeds"); }},
       {"an icon grows", [](Tree& t) { t["icon1"]->SetSizeDelta({50, 44}); }},
@@ -136,6 +137,9 @@ TEST_F(LayoutChanges, OneChangeLaysOutAsAFreshTree) {
        [](Tree& t) { t["icon0"]->transform().SetLocalPosition(t["icon0"]->transform().localPosition() + glm::vec3(9, 7, 0)); },
        false},
       {"the panel narrows: fewer grid columns", [](Tree& t) { t["panel"]->SetSizeDelta({-400, -40}); }},
+      {"the fitted column is moved by hand",
+       [](Tree& t) { t["list"]->transform().SetLocalPosition(t["list"]->transform().localPosition() + glm::vec3(15, -5, 0)); },
+       true, [](Tree& t) { t["list"]->SetAnchoredPosition({25, -15}); }},
       {"the badge resizes", [](Tree& t) { t["badge"]->SetSizeDelta({120, 60}); }},
       {"the badge text moves", [](Tree& t) { t["badgeText"]->SetAnchoredPosition({6, -4}); }},
       {"a grid cell is hidden", [](Tree& t) { t["cell2"]->gameObject()->SetActive(false); }},
@@ -153,7 +157,7 @@ TEST_F(LayoutChanges, OneChangeLaysOutAsAFreshTree) {
     Step();
 
     Tree fresh = Build();
-    row.change(fresh);
+    (row.fresh ? row.fresh : row.change)(fresh);
     Step();
     const auto expected = Snapshot(fresh);
     const auto got = Snapshot(kept);
