@@ -66,8 +66,11 @@ class Transform {
   void NoteChange();
   // The change count when something in this branch (itself or below) last changed.
   uint64_t branchChanged() const { return branchChanged_; }
-  // The same, leaving out moves, turns and scalings of the Transforms in it:
-  // what sizes a canvas element reads has not changed since then.
+  // NoteChange for a change that no size depends on: a new local position,
+  // rotation or scale, a fade. branchReshaped() stays as it was.
+  void NoteMove();
+  // As branchChanged, leaving out what NoteMove counts: what the sizes of the
+  // canvas elements in this branch follow from has not changed since then.
   uint64_t branchReshaped() const { return branchReshaped_; }
   // The change count when this object or one above it last changed: where it
   // stands in the world has not moved since then.
@@ -83,8 +86,6 @@ class Transform {
     field = value;
     NoteMove();
   }
-  // NoteChange for a new local position, rotation or scale.
-  void NoteMove();
   uint64_t branchChanged_ = 0;
   uint64_t branchReshaped_ = 0;
   uint64_t changed_ = 0;  // the change count when this object itself last changed

@@ -48,10 +48,17 @@ void LayoutRebuilder::Place(RectTransform* rect, const UIRect& parent, bool all)
   RectTransform::LayoutSeen& seen = rect->placeSeen_;
   if (!all && seen.visited && rect->transform().branchChanged() <= seen.changes && Same(seen.parent, parent)) return;
   const uint64_t start = SceneChanges::count;
+  // Groups place the children by this element's size and theirs, never by where
+  // this element stands: one that only moved itself keeps its children's places.
+  bool settled = !all && seen.visited && rect->transform().branchReshaped() <= seen.changes && Same(seen.parent, parent);
+  for (Transform* child : object->transform().children())
+    if (!settled) break;
+    else if (child->branchChanged() > seen.changes) settled = false;
   rect->Sync();
-  object->ForEachComponent<LayoutGroup>([](LayoutGroup* group) {
-    if (group->enabled()) group->SetLayout();
-  });
+  if (!settled)
+    object->ForEachComponent<LayoutGroup>([](LayoutGroup* group) {
+      if (group->enabled()) group->SetLayout();
+    });
   const UIRect own = rect->rect();
   for (Transform* child : object->transform().children())
     if (auto* r = child->gameObject()->GetComponent<RectTransform>()) Place(r, own, all);
