@@ -50,6 +50,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 void Transform::NoteChange() {
   SceneChanges::Note();
   changed_ = SceneChanges::count;
+  for (Transform* t = this; t; t = t->parent_) t->branchChanged_ = t->branchReshaped_ = SceneChanges::count;
+}
+
+void Transform::NoteMove() {
+  SceneChanges::Note();
+  changed_ = SceneChanges::count;
   for (Transform* t = this; t; t = t->parent_) t->branchChanged_ = SceneChanges::count;
 }
 

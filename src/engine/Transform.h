@@ -66,6 +66,12 @@ class Transform {
   void NoteChange();
   // The change count when something in this branch (itself or below) last changed.
   uint64_t branchChanged() const { return branchChanged_; }
+  // NoteChange for a change that no size depends on: a new local position,
+  // rotation or scale, a fade. branchReshaped() stays as it was.
+  void NoteMove();
+  // As branchChanged, leaving out what NoteMove counts: what the sizes of the
+  // canvas elements in this branch follow from has not changed since then.
+  uint64_t branchReshaped() const { return branchReshaped_; }
   // The change count when this object or one above it last changed: where it
   // stands in the world has not moved since then.
   uint64_t placeChanged() const;
@@ -78,9 +84,10 @@ class Transform {
   void Change(V& field, const V& value) {
     if (field == value) return;
     field = value;
-    NoteChange();
+    NoteMove();
   }
   uint64_t branchChanged_ = 0;
+  uint64_t branchReshaped_ = 0;
   uint64_t changed_ = 0;  // the change count when this object itself last changed
   // The world matrices as of the place stamp they were made at (placeChanged()):
   // made again only once this object or one above it has changed since.

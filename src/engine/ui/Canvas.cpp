@@ -59,16 +59,22 @@ Canvas* CanvasOf(GameObject* object) {
   return nullptr;
 }
 
-bool Canvas::isRootCanvas() const {
-  Transform* parent = transform().parent();
-  return !parent || !CanvasOf(parent->gameObject());
+// Which canvases lie above follows from this object and the ones above it: a
+// new parent and a canvas made or destroyed there note a change.
+Canvas* Canvas::Root() const {
+  const uint64_t stamp = transform().placeChanged();
+  if (hasRoot_ && rootStamp_ == stamp) return root_;
+  root_ = const_cast<Canvas*>(this);
+  for (Transform* t = transform().parent(); t; t = t->parent())
+    if (Canvas* canvas = t->gameObject()->GetComponent<Canvas>()) root_ = canvas;
+  rootStamp_ = stamp;
+  hasRoot_ = true;
+  return root_;
 }
 
-Canvas* Canvas::rootCanvas() {
-  Canvas* root = this;
-  while (!root->isRootCanvas()) root = CanvasOf(root->transform().parent()->gameObject());
-  return root;
-}
+bool Canvas::isRootCanvas() const { return Root() == this; }
+
+Canvas* Canvas::rootCanvas() { return Root(); }
 
 RectTransform* Canvas::rectTransform() { return EnsureRect(gameObject()); }
 
@@ -144,9 +150,14 @@ const ResetList::Entry kReset(ResetList::Scope::Program, ResetList::kEngineOrder
 
 }  // namespace
 
-void Canvas::LayOut() {
+void Canvas::LayOut(bool all) {
   DriveRootRect();
-  LayoutRebuilder::RebuildTree(rectTransform());
+  // Texts measure in raster pixels: a new scale changes sizes throughout.
+  const float scale = rasterScale();
+  if (scale != laidOutScale_) all = true;
+  laidOutScale_ = scale;
+  if (all) LayoutRebuilder::RebuildTree(rectTransform());
+  else LayoutRebuilder::RebuildChanged(rectTransform());
   // What the layout itself changed is part of what it has seen.
   laidOut_ = SceneChanges::count;
 }
@@ -159,7 +170,8 @@ void Canvas::UpdateCanvasesIfChanged() {
   auto canvases = Registry();
   for (Canvas* canvas : canvases) {
     if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas() || canvas->IsDestroyRequested()) continue;
-    if (canvas->laidOut_ == 0 || canvas->transform().branchChanged() > canvas->laidOut_) canvas->LayOut();
+    if (canvas->laidOut_ == 0) canvas->LayOut(true);
+    else if (canvas->transform().branchChanged() > canvas->laidOut_) canvas->LayOut(false);
   }
 }
 
@@ -168,7 +180,7 @@ void Canvas::ForceUpdateCanvases() {
   auto canvases = Registry();
   for (Canvas* canvas : canvases) {
     if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas() || canvas->IsDestroyRequested()) continue;
-    canvas->LayOut();
+    canvas->LayOut(true);
   }
 }
 

@@ -69,8 +69,15 @@ class Canvas : public Renderer {
   void Register();
   void Unregister();
 
-  void LayOut();
+  // Lays this root canvas out: all of it, or only what changed (LayoutRebuilder::RebuildChanged).
+  void LayOut(bool all);
+  // The topmost canvas above this one (itself when none), as of the place stamp it was found at.
+  Canvas* Root() const;
 
+  mutable bool hasRoot_ = false;
+  mutable uint64_t rootStamp_ = 0;
+  mutable Canvas* root_ = nullptr;
+  float laidOutScale_ = 0.0f;  // the raster scale of the last layout
   float scaleFactor_ = 1.0f;
   uint64_t laidOut_ = 0;  // the change count right after this canvas's last layout
   int drawerId_ = 0;

@@ -4,6 +4,15 @@
 
 namespace engine::ui {
 
+void CanvasGroup::SetAlpha(float value) {
+  const float clamped = value < 0 ? 0 : value > 1 ? 1 : value;
+  if (clamped != alpha_) {
+    if (gameObject()) transform().NoteMove();
+    else SceneChanges::Note();
+  }
+  alpha_ = clamped;
+}
+
 GroupState GroupStateOf(GameObject* object) {
   GroupState state;
   for (Transform* t = object ? &object->transform() : nullptr; t; t = t->parent()) {

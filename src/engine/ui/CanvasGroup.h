@@ -10,11 +10,8 @@ namespace engine::ui {
 class CanvasGroup : public Behaviour {
  public:
   float alpha() const { return alpha_; }
-  void SetAlpha(float value) {
-    const float clamped = value < 0 ? 0 : value > 1 ? 1 : value;
-    if (clamped != alpha_) NoteChange();
-    alpha_ = clamped;
-  }
+  // A fade changes no size: it counts as a move (Transform::NoteMove).
+  void SetAlpha(float value);
   bool interactable = true;
   bool blocksRaycasts = true;
   // True: groups above this one are not applied.

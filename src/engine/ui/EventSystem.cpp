@@ -41,14 +41,17 @@ void EventSystem::OnDestroy() {
 
 namespace {
 
-// The raycast-target graphics of one root canvas under the point, in drawing order reversed.
-void RaycastInto(Canvas* canvas, const glm::vec2& screenPoint, Camera* camera, std::vector<RaycastResult>& results) {
+// The raycast-target graphics of one root canvas under the point, in drawing
+// order reversed. Returns whether the canvas has any raycast target at all.
+bool RaycastInto(Canvas* canvas, const glm::vec2& screenPoint, Camera* camera, std::vector<RaycastResult>& results) {
   const size_t first = results.size();
   int depth = 0;
+  bool targets = false;
   ForEachWalkedGraphic(*canvas, [&](Graphic* graphic, const GroupState& group, const std::vector<RectMask2D*>& masks,
                                     bool) {
     const int i = depth++;
     if (!graphic->raycastTarget || !group.blocksRaycasts || graphic->IsDestroyRequested()) return;
+    targets = true;
     glm::vec3 world;
     RectTransform* rect = graphic->rectTransform();
     if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return;
@@ -67,6 +70,7 @@ void RaycastInto(Canvas* canvas, const glm::vec2& screenPoint, Camera* camera, s
     results.push_back(r);
   });
   std::reverse(results.begin() + static_cast<std::ptrdiff_t>(first), results.end());
+  return targets;
 }
 
 // A digest of what one root canvas's cast at a point reads: the point, the
@@ -180,11 +184,17 @@ const std::vector<RaycastResult>& EventSystem::CastReusing(const glm::vec2& scre
     const uint64_t inputs = CanvasInputs(*canvas, camera, screenPoint);
     CanvasCast cast;
     auto last = canvasCasts_.find(canvas);
+    const uint64_t branch = canvas->transform().branchChanged();
     if (last != canvasCasts_.end() && last->second.inputs == inputs) {
       cast = std::move(last->second);
+    } else if (last != canvasCasts_.end() && !last->second.targets && last->second.branch == branch) {
+      // Nothing in it catches rays (a card's numbers): moved or met at another point, it still has no hits.
+      cast = std::move(last->second);
+      cast.inputs = inputs;
     } else {
       cast.inputs = inputs;
-      RaycastInto(canvas, screenPoint, camera, cast.hits);
+      cast.targets = RaycastInto(canvas, screenPoint, camera, cast.hits);
+      cast.branch = canvas->transform().branchChanged();
     }
     results.insert(results.end(), cast.hits.begin(), cast.hits.end());
     kept.emplace(canvas, std::move(cast));

@@ -74,10 +74,13 @@ class EventSystem : public Behaviour {
   void ClearHover();
   const std::vector<RaycastResult>& CastNow(const glm::vec2& screenPoint);
   // As CastNow, but a canvas whose cast inputs (CanvasInputs in the source) are
-  // those of its last cast here gives its last hits again.
+  // those of its last cast here gives its last hits again, and one that had no
+  // raycast target at all has none while nothing in its branch changed.
   const std::vector<RaycastResult>& CastReusing(const glm::vec2& screenPoint);
   struct CanvasCast {
     uint64_t inputs = 0;
+    uint64_t branch = 0;  // its branch's latest change when it was walked
+    bool targets = true;  // whether that walk met a raycast target
     std::vector<RaycastResult> hits;
   };
   std::unordered_map<const Canvas*, CanvasCast> canvasCasts_;

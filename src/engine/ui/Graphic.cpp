@@ -7,6 +7,13 @@ namespace engine::ui {
 
 RectTransform* Graphic::rectTransform() { return EnsureRect(gameObject()); }
 
-Canvas* Graphic::canvas() { return CanvasOf(gameObject()); }
+Canvas* Graphic::canvas() {
+  const uint64_t stamp = transform().placeChanged();
+  if (hasCanvas_ && canvasStamp_ == stamp) return canvas_;
+  canvas_ = CanvasOf(gameObject());
+  canvasStamp_ = stamp;
+  hasCanvas_ = true;
+  return canvas_;
+}
 
 }  // namespace engine::ui

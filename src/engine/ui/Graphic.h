@@ -3,6 +3,7 @@
 // UIDrawContext. Selectables tint it by state through `stateTint`, kept apart from
 // `color` so that colour tweens and state changes do not overwrite each other.
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include <glm/glm.hpp>
@@ -33,6 +34,7 @@ class Graphic : public Behaviour {
   void SetMaterial(std::shared_ptr<Material> value) { material_ = std::move(value); }
 
   RectTransform* rectTransform();
+  // The nearest canvas above (CanvasOf), kept until this object or one above it changes.
   Canvas* canvas();
 
   // Draws in local space.
@@ -47,6 +49,9 @@ class Graphic : public Behaviour {
  private:
   Color color_{1, 1, 1, 1};
   std::shared_ptr<Material> material_;
+  bool hasCanvas_ = false;
+  uint64_t canvasStamp_ = 0;
+  Canvas* canvas_ = nullptr;
 };
 
 }  // namespace engine::ui

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/SceneChanges.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
@@ -13,26 +14,56 @@ namespace {
 
 bool Live(GameObject* object) { return object->activeSelf() && !object->IsDestroyRequested(); }
 
-void FitDeepestFirst(RectTransform* rect) {
-  GameObject* object = rect->gameObject();
-  if (!Live(object)) return;
-  for (Transform* child : object->transform().children())
-    if (auto* r = child->gameObject()->GetComponent<RectTransform>()) FitDeepestFirst(r);
-  for (ContentSizeFitter* fitter : object->GetComponents<ContentSizeFitter>())
-    if (fitter->enabled()) fitter->SetLayout();
-}
-
-void PlaceTopDown(RectTransform* rect) {
-  GameObject* object = rect->gameObject();
-  if (!Live(object)) return;
-  rect->Sync();
-  for (LayoutGroup* group : object->GetComponents<LayoutGroup>())
-    if (group->enabled()) group->SetLayout();
-  for (Transform* child : object->transform().children())
-    if (auto* r = child->gameObject()->GetComponent<RectTransform>()) PlaceTopDown(r);
+bool Same(const UIRect& a, const UIRect& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
 }  // namespace
+
+// A visit reads only its branch (what the branch's objects and components
+// hold; fitting not even where they stand) and its parent's rectangle. When the last visit changed nothing, and
+// neither has changed since it began, this visit would change nothing either:
+// passing over it gives what visiting gives. A visit that changed something
+// in its branch leaves it newer than the visit's start, so it is visited again.
+// Fitting sizes goes deepest first, then placing from the top down.
+void LayoutRebuilder::Fit(RectTransform* rect, const UIRect& parent, bool all) {
+  GameObject* object = rect->gameObject();
+  if (!Live(object)) return;
+  RectTransform::LayoutSeen& seen = rect->fitSeen_;
+  // Sizes never read where things stand: a branch whose objects only moved fits as before.
+  if (!all && seen.visited && rect->transform().branchReshaped() <= seen.changes && Same(seen.parent, parent)) return;
+  const uint64_t start = SceneChanges::count;
+  const UIRect own = rect->rect();
+  for (Transform* child : object->transform().children())
+    if (auto* r = child->gameObject()->GetComponent<RectTransform>()) Fit(r, own, all);
+  object->ForEachComponent<ContentSizeFitter>([](ContentSizeFitter* fitter) {
+    if (fitter->enabled()) fitter->SetLayout();
+  });
+  seen = {true, start, parent};
+}
+
+void LayoutRebuilder::Place(RectTransform* rect, const UIRect& parent, bool all) {
+  GameObject* object = rect->gameObject();
+  if (!Live(object)) return;
+  RectTransform::LayoutSeen& seen = rect->placeSeen_;
+  if (!all && seen.visited && rect->transform().branchChanged() <= seen.changes && Same(seen.parent, parent)) return;
+  const uint64_t start = SceneChanges::count;
+  // Groups place the children by this element's size and theirs, never by where
+  // this element stands: one that only moved itself keeps its children's places.
+  bool settled = !all && seen.visited && rect->transform().branchReshaped() <= seen.changes && Same(seen.parent, parent);
+  for (Transform* child : object->transform().children())
+    if (!settled) break;
+    else if (child->branchChanged() > seen.changes) settled = false;
+  rect->Sync();
+  if (!settled)
+    object->ForEachComponent<LayoutGroup>([](LayoutGroup* group) {
+      if (group->enabled()) group->SetLayout();
+    });
+  const UIRect own = rect->rect();
+  for (Transform* child : object->transform().children())
+    if (auto* r = child->gameObject()->GetComponent<RectTransform>()) Place(r, own, all);
+  seen = {true, start, parent};
+}
 
 glm::vec2 PreferredSizeOf(RectTransform* rect) {
   GameObject* object = rect->gameObject();
@@ -48,10 +79,23 @@ glm::vec2 PreferredSizeOf(RectTransform* rect) {
   return any ? size : rect->size();
 }
 
+namespace {
+UIRect ParentRectOf(RectTransform* rect) {
+  RectTransform* parent = rect->parentRect();
+  return parent ? parent->rect() : UIRect{};
+}
+}  // namespace
+
 void LayoutRebuilder::RebuildTree(RectTransform* root) {
   if (!root) return;
-  FitDeepestFirst(root);
-  PlaceTopDown(root);
+  Fit(root, ParentRectOf(root), true);
+  Place(root, ParentRectOf(root), true);
+}
+
+void LayoutRebuilder::RebuildChanged(RectTransform* root) {
+  if (!root) return;
+  Fit(root, ParentRectOf(root), false);
+  Place(root, ParentRectOf(root), false);
 }
 
 void ContentSizeFitter::SetLayout() {

@@ -8,11 +8,23 @@
 namespace engine::ui {
 
 class RectTransform;
+struct UIRect;
 
 class LayoutRebuilder {
  public:
+  // The whole branch.
   static void RebuildTree(RectTransform* root);
   static void ForceRebuildLayoutImmediate(RectTransform* root) { RebuildTree(root); }
+  // The same result, passing over every part of the branch that a pass would
+  // leave as it is: nothing in it changed (SceneChanges) since the last pass
+  // over it began and left it settled, and its parent's rectangle is the same.
+  // Plain fields that count no change (a text's font size, a group's spacing)
+  // are seen once something in their part changes, or by RebuildTree.
+  static void RebuildChanged(RectTransform* root);
+
+ private:
+  static void Fit(RectTransform* rect, const UIRect& parent, bool all);
+  static void Place(RectTransform* rect, const UIRect& parent, bool all);
 };
 
 // The size an element would like: its layout group's, else its graphics', else its rectangle's.

@@ -10,16 +10,28 @@ RectTransform* EnsureRect(GameObject* object) {
   return object->AddComponent<RectTransform>();
 }
 
+// Both follow from this element and the ones above it: a new parent, a
+// component made or destroyed above, and every setter note a change there.
 RectTransform* RectTransform::parentRect() const {
+  const uint64_t stamp = transform().placeChanged();
+  if (hasParent_ && parentStamp_ == stamp) return parent_;
   Transform* parent = transform().parent();
-  return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+  parent_ = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+  parentStamp_ = stamp;
+  hasParent_ = true;
+  return parent_;
 }
 
 UIRect RectTransform::rect() const {
+  const uint64_t stamp = transform().placeChanged();
+  if (hasRect_ && rectStamp_ == stamp) return rect_;
   glm::vec2 span(0.0f);
   if (RectTransform* parent = parentRect()) span = (anchorMax_ - anchorMin_) * parent->size();
   glm::vec2 s = span + sizeDelta_;
-  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+  rect_ = {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+  rectStamp_ = stamp;
+  hasRect_ = true;
+  return rect_;
 }
 
 glm::vec2 RectTransform::ReferencePoint() const {
@@ -32,6 +44,7 @@ glm::vec2 RectTransform::ReferencePoint() const {
 }
 
 void RectTransform::Sync() {
+  if (synced_ && syncedAt_ == transform().placeChanged()) return;
   glm::vec2 local(transform().localPosition());
   if (!synced_ || local != lastLocal_) anchoredPosition_ = local - ReferencePoint();
   synced_ = true;
@@ -44,6 +57,7 @@ void RectTransform::Apply() {
   transform().SetLocalPosition({placed.x, placed.y, local.z});
   lastLocal_ = placed;
   synced_ = true;
+  syncedAt_ = transform().placeChanged();
 }
 
 glm::vec2 RectTransform::anchoredPosition() {
@@ -121,11 +135,14 @@ std::array<glm::vec3, 4> RectTransform::GetLocalCorners() const {
           glm::vec3(r.x + r.width, r.y, 0)};
 }
 
+void RectTransform::SyncChain() {
+  if (RectTransform* parent = parentRect()) parent->SyncChain();
+  Sync();
+}
+
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners() {
   // Ancestors first, so a parent that resized has moved before we read the chain.
-  std::vector<RectTransform*> chain;
-  for (RectTransform* r = this; r; r = r->parentRect()) chain.push_back(r);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+  SyncChain();
   auto corners = GetLocalCorners();
   for (auto& c : corners) c = transform().TransformPoint(c);
   return corners;

@@ -56,9 +56,10 @@ class RectTransform : public Component {
   // Width or height with the current anchors (sizeDelta adjusted).
   void SetSizeWithCurrentAnchors(int axis, float size);
 
-  // In local space, relative to the pivot.
+  // In local space, relative to the pivot. Kept until this element or one
+  // above it changes (Transform::placeChanged).
   UIRect rect() const;
-  glm::vec2 size() const { return {rect().width, rect().height}; }
+  glm::vec2 size() const { return rect().size(); }
   // Bottom-left, top-left, top-right, bottom-right, in world space.
   std::array<glm::vec3, 4> GetWorldCorners();
   std::array<glm::vec3, 4> GetLocalCorners() const;
@@ -69,8 +70,11 @@ class RectTransform : public Component {
   void Sync();
 
  private:
+  friend class LayoutRebuilder;
   glm::vec2 ReferencePoint() const;
   void Apply();
+  // Sync on this element and every one above it, the top first.
+  void SyncChain();
 
   glm::vec2 anchorMin_{0.5f, 0.5f};
   glm::vec2 anchorMax_{0.5f, 0.5f};
@@ -80,6 +84,21 @@ class RectTransform : public Component {
   // What Apply last wrote, to tell an outside move from a parent change.
   glm::vec2 lastLocal_{0.0f};
   bool synced_ = false;
+  // The place stamp right after the last Sync: with nothing changed since, a
+  // Sync would find what it left.
+  uint64_t syncedAt_ = 0;
+  // The rectangle and the parent element as of the place stamp they were found at.
+  mutable bool hasRect_ = false, hasParent_ = false;
+  mutable uint64_t rectStamp_ = 0, parentStamp_ = 0;
+  mutable UIRect rect_{};
+  mutable RectTransform* parent_ = nullptr;
+  // What the last layout pass over this element's branch started from (LayoutRebuilder).
+  struct LayoutSeen {
+    bool visited = false;
+    uint64_t changes = 0;  // the change count when the visit began
+    UIRect parent{};       // the parent's rectangle then
+  };
+  LayoutSeen fitSeen_, placeSeen_;
 };
 
 // The element's rectangle of an object; added when missing.

@@ -45,7 +45,7 @@ std::vector<RichChar> Text::Parse() const {
 }
 
 Text::Key Text::CurrentKey() {
-  return {text_, rectTransform()->rect(), fontSize, lineSpacing, RasterScale(), alignment, richText, wrap, bold, italic,
+  return {textVersion_, rectTransform()->rect(), fontSize, lineSpacing, RasterScale(), alignment, richText, wrap, bold, italic,
           overflow};
 }
 
@@ -81,7 +81,7 @@ glm::vec2 Text::PreferredSize() {
   float width = LayoutText(chars, settings).contentSize.x;
   settings.wrap = wrap;
   float height = LayoutText(chars, settings).contentSize.y;
-  preferredKey_ = std::move(key);
+  preferredKey_ = key;
   preferred_ = {width, height};
   hasPreferred_ = true;
   return preferred_;

@@ -23,6 +23,7 @@ class Text : public Graphic {
   void SetText(const std::string& value) {
     if (value == text_) return;
     text_ = value;
+    ++textVersion_;
     NoteChange();
   }
 
@@ -50,14 +51,14 @@ class Text : public Graphic {
 
  private:
   struct Key {
-    std::string text;
+    uint64_t textVersion;
     UIRect rect;
     float fontSize, lineSpacing, rasterScale;
     TextAnchor alignment;
     bool richText, wrap, bold, italic;
     TextOverflow overflow;
     bool operator==(const Key& o) const {
-      return text == o.text && rect.x == o.rect.x && rect.y == o.rect.y && rect.width == o.rect.width &&
+      return textVersion == o.textVersion && rect.x == o.rect.x && rect.y == o.rect.y && rect.width == o.rect.width &&
              rect.height == o.rect.height && fontSize == o.fontSize && lineSpacing == o.lineSpacing &&
              rasterScale == o.rasterScale && alignment == o.alignment && richText == o.richText && wrap == o.wrap &&
              bold == o.bold && italic == o.italic && overflow == o.overflow;
@@ -68,6 +69,7 @@ class Text : public Graphic {
   float RasterScale();
 
   std::string text_;
+  uint64_t textVersion_ = 0;  // counts the texts set, so a kept key need not copy the text
   bool hasLayout_ = false;
   Key key_{};
   TextLayoutResult layout_;
