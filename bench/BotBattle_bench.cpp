@@ -4,12 +4,16 @@
 // skips idle frames. Reports battles per second per core (from the process's
 // CPU time) with and without the start-up every battle here repeats (the
 // registry load and the scene build), that start-up, the slowest logic frame
-// from the first player turn on, and the frames a battle runs.
+// from the first player turn on and the 99th percentile of them, the frames a
+// battle runs, and what the bot was doing in each frame over a millisecond
+// (printed, one line a kind).
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -37,6 +41,8 @@ void BM_BotBattles(benchmark::State& state) {
 
   long long battles = 0, won = 0, frames = 0, faults = 0;
   double worstMs = 0.0, cpu = 0.0, startMs = 0.0;
+  std::vector<float> frameMs;
+  std::map<std::string, long long> slow;
   for (auto _ : state) {
     battlebot::BattleBot bot;
     const double start = ProcessCpuSeconds();
@@ -53,6 +59,8 @@ void BM_BotBattles(benchmark::State& state) {
         frames += outcome.frames;
         worstMs = std::max(worstMs, outcome.worstFrameMs);
         startMs += outcome.startMs;
+        frameMs.insert(frameMs.end(), outcome.frameMs.begin(), outcome.frameMs.end());
+        for (const auto& [kind, count] : outcome.slowFrames) slow[kind] += count;
       }
     cpu += ProcessCpuSeconds() - start;
   }
@@ -70,6 +78,17 @@ void BM_BotBattles(benchmark::State& state) {
   state.counters["played_per_cpu_s"] = playCpu > 0.0 ? static_cast<double>(battles) / playCpu : 0.0;
   state.counters["start_ms"] = battles ? startMs / static_cast<double>(battles) : 0.0;
   state.counters["worst_frame_ms"] = worstMs;
+  if (!frameMs.empty()) {
+    auto p99 = frameMs.begin() + static_cast<std::ptrdiff_t>(frameMs.size() * 99 / 100);
+    std::nth_element(frameMs.begin(), p99, frameMs.end());
+    state.counters["p99_frame_ms"] = *p99;
+  }
+  long long slowCount = 0;
+  for (const auto& [kind, count] : slow) {
+    slowCount += count;
+    std::printf("frames over 1 ms while %s: %lld\n", kind.c_str(), count);
+  }
+  state.counters["frames_over_1ms"] = static_cast<double>(slowCount);
   state.counters["frames_per_battle"] = battles ? static_cast<double>(frames) / static_cast<double>(battles) : 0.0;
 }
 

@@ -6,6 +6,7 @@ of the battle environments and the desk.
     assets/Textures/UI/CellOutline.png  128 x 128 white rounded square ring (tinted in game)
     assets/Textures/Ground/Lawn.png     the 5 x 5 lawn, 96 pixels a cell, mown stripes by row
     assets/Textures/Ground/Pool.png     the 6 x 5 pool ground: rows 1 and 2 and the one water cell as water
+    assets/Textures/Ground/Night.png    the 5 x 5 lawn by moonlight, with a few graves' mushrooms
     assets/Textures/Desk.png            256 x 256 wood grain, tiles both ways
 
 Each ground is drawn from its battle environment, one picture cell to one grid
@@ -52,7 +53,12 @@ def noise(i, j, salt):
     return (stable_hash("%d,%d,%d" % (i, j, salt)) & 0xFFFF) / 0xFFFF
 
 
-def ground(rows, cols, water_rows, water_cells, salt):
+# Lawn stripes (light row even column, light odd, dark even, dark odd), mower line factor, grass tufts.
+DAY = ("#76c043", "#6fba3e", "#62ad36", "#5ca632", "#86d05a")
+NIGHT = ("#2f5f4a", "#2b5845", "#26503f", "#224a3a", "#3f7560")
+
+
+def ground(rows, cols, water_rows, water_cells, salt, palette=DAY):
     c = Canvas(cols * CELL, rows * CELL, units=cols * 100)
     unit = 100
 
@@ -71,7 +77,7 @@ def ground(rows, cols, water_rows, water_cells, salt):
             base = "#3a8fc0" if (row + col) % 2 == 0 else "#3585b5"
             return shade(base, 1.12) if wave > 0.75 else base
         light = row % 2 == 0
-        base = ("#76c043" if light else "#62ad36") if col % 2 == 0 else ("#6fba3e" if light else "#5ca632")
+        base = (palette[0] if light else palette[2]) if col % 2 == 0 else (palette[1] if light else palette[3])
         # Mower lines run along the row.
         if int(y) % 25 == 12:
             return shade(base, 0.94)
@@ -103,7 +109,15 @@ def ground(rows, cols, water_rows, water_cells, salt):
                 continue
             y = top(row) + 10 + noise(k, row, salt + 1) * 80
             for dx, ht in ((-2, 5), (0, 8), (2, 6)):
-                c.fill(polygon([(x + dx - 1.2, y), (x + dx + 0.3, y - ht), (x + dx + 1.2, y)]), "#86d05a", alpha=0.8)
+                c.fill(polygon([(x + dx - 1.2, y), (x + dx + 0.3, y - ht), (x + dx + 1.2, y)]), palette[4], alpha=0.8)
+    if palette is NIGHT:
+        # Pale mushrooms glowing here and there in the grass.
+        for k in range(rows * cols // 2):
+            x = 10 + noise(k, 7, salt) * (cols * unit - 20)
+            y = 10 + noise(7, k, salt) * (rows * unit - 20)
+            c.fill(ellipse(x, y + 2.5, 1.2, 3.0), "#cfd8c8")
+            c.fill(ellipse(x, y, 4.0, 2.2), "#b8a6e6")
+            c.fill(ellipse(x - 1.0, y - 0.6, 1.2, 0.7), "#efe8ff", alpha=0.8)
     return c
 
 
@@ -132,11 +146,12 @@ def main():
     ui = os.path.join(TEXTURES, "UI")
     sun_token().save(os.path.join(ui, "Sun.png"))
     cell_outline().save(os.path.join(ui, "CellOutline.png"))
-    for name in ("Lawn", "Pool"):
+    for name in ("Lawn", "Pool", "Night"):
         with open(os.path.join(ASSETS, "BattleEnvironment", name + ".json"), encoding="utf-8") as f:
             env = json.load(f)
         water_cells = {(cell["row"], cell["col"]) for cell in env.get("specialGridList", []) if cell.get("type") == "water"}
-        g = ground(env["RowCount"], env["ColCount"], set(env.get("WaterRowList", [])), water_cells, stable_hash(name))
+        g = ground(env["RowCount"], env["ColCount"], set(env.get("WaterRowList", [])), water_cells, stable_hash(name),
+                   NIGHT if name == "Night" else DAY)
         g.save(os.path.join(TEXTURES, "Ground", name + ".png"))
     desk().save(os.path.join(TEXTURES, "Desk.png"))
     print("scene textures in %s" % os.path.relpath(TEXTURES))

@@ -9,9 +9,13 @@ namespace Game::Scene::Battle {
 std::shared_ptr<BattleConfig> BattleConfig::Read(const Quillmoor::AssetFile& asset) {
   Quillmoor::AssetReader reader("BattleConfig", asset.path, asset.json);
   if (!reader.IsObject()) return nullptr;
-  auto config = std::make_shared<BattleConfig>();
+  BattleType authoredType = BattleType::Normal;
+  reader.ReadEnum("battleType", authoredType);
+  std::shared_ptr<BattleConfig> config;
+  if (authoredType == BattleType::Boss) config = std::make_shared<BossBattleConfig>();
+  else config = std::make_shared<BattleConfig>();
   config->name = asset.name;
-  reader.ReadEnum("battleType", config->battleType);
+  config->battleType = authoredType;
   reader.ReadEnum("OpoonentType", config->OpoonentType);
   // The ground first: the enemies' places are checked against its grid.
   std::string environment;

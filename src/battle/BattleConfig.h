@@ -2,6 +2,8 @@
 // at the start, the enemies of each turn's wave, its ground and music, and the
 // extra components it brings to the battle scene. Loaded into the registry from
 // "BattleConfig"; the run picks them from its pools and the console by name.
+// A battle authored as a boss fight is read as a BossBattleConfig, which adds
+// nothing and plays the same.
 #pragma once
 #include <memory>
 #include <string>
@@ -17,6 +19,11 @@ namespace Game::Scene::Battle {
 
 class BattleConfig {
  public:
+  BattleConfig() = default;
+  BattleConfig(const BattleConfig&) = default;
+  BattleConfig& operator=(const BattleConfig&) = default;
+  virtual ~BattleConfig() = default;
+
   struct CardSet {
     int col = 0;
     Game::Cards::CardType type = Game::Cards::CardType::NULL_;
@@ -42,10 +49,18 @@ class BattleConfig {
   // Component class names to attach to the battle scene while this battle runs.
   std::vector<std::string> AdditionalBattleSceneScriptList;
 
+  // A copy of the same class, for picks that change the copy's kind.
+  virtual std::shared_ptr<BattleConfig> Copy() const { return std::make_shared<BattleConfig>(*this); }
+
   // None (reported) when the asset is not an object.
   static std::shared_ptr<BattleConfig> Read(const Quillmoor::AssetFile& asset);
   // Hands the reader to the configuration registry; called once at start-up.
   static void RegisterLoader();
+};
+
+class BossBattleConfig final : public BattleConfig {
+ public:
+  std::shared_ptr<BattleConfig> Copy() const override { return std::make_shared<BossBattleConfig>(*this); }
 };
 
 }  // namespace Game::Scene::Battle

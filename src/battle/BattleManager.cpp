@@ -1,5 +1,9 @@
 #include "battle/BattleManager.h"
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "battle/BattleConfig.h"
 #include "battle/BattleEnvironmentSO.h"
 #include "battle/BattleUImanager.h"
@@ -17,6 +21,9 @@
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
 #include "cards/CardFactory.h"
+#include "cards/CardConfig.h"
+#include "cards/config/CardSkillSO.h"
+#include "cards/describe/IDescriber.h"
 #include "cards/view/CardViewUtils.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
@@ -97,6 +104,21 @@ void BattleManager::PreloadCardPictures(const CardInventory* deck) const {
     for (const auto& data : deck->CardList)
       if (data) types.push_back(data->CardType);
   Game::Cards::CardViewUtils::PreloadPictures(types);
+  // Likewise the glyphs of their names and skill texts, which the first description of a card would load.
+  auto* describer = Quillmoor::Service<Game::UI::IDescriber>::Get();
+  if (!describer) return;
+  std::vector<std::string> texts;
+  for (Game::Cards::CardType type : std::set<Game::Cards::CardType>(types.begin(), types.end())) {
+    auto config = Game::Cards::CardFactory::GetCardConfig(type);
+    if (!config) continue;
+    texts.push_back(config->CardName);
+    for (const auto& skill : config->GetInitialSkill())
+      if (skill) {
+        texts.push_back(skill->SkillName);
+        texts.push_back(skill->SkillDescriptionFormat);
+      }
+  }
+  describer->PrepareTexts(texts);
 }
 
 engine::Routine BattleManager::InitAsync() {

@@ -53,7 +53,8 @@ class BattleManager : public Quillmoor::BaseMonoManager<BattleManager>, public G
   void OnDestroy() override;
 
   void InitEnvironment(std::shared_ptr<const BattleConfig> config);
-  // Decodes the pictures the views of the battle's enemies and of the deck show.
+  // Decodes the pictures the views of the battle's enemies and of the deck show, and reads the glyphs of
+  // their names and skill texts for their descriptions.
   void PreloadCardPictures(const CardInventory* deck) const;
   engine::Routine InitAsync();
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/BattleCameras.h"
 #include "battle/EnemyGenerator.h"
 #include "battle/HandManager.h"
 #include "battle/states/StateBattle.h"
@@ -35,6 +36,18 @@ engine::VirtualCamera* MakeCamera(const std::string& name, const glm::vec3& eye,
   auto* camera = object->AddComponent<engine::VirtualCamera>();
   camera->priority = 0;
   return camera;
+}
+
+// A fixed and a free camera at one pose; the pair's group is awake once both are set.
+CameraGroup* MakeCameraPair(const std::string& name, const std::string& cameraName, const glm::vec3& eye,
+                            const glm::vec3& at) {
+  GameObject* pair = GameObject::Create(name);
+  pair->SetActive(false);
+  auto* cameras = pair->AddComponent<CameraGroup>();
+  cameras->cameraFixed = MakeCamera(cameraName, eye, at);
+  cameras->cameraUnFixed = MakeCamera(cameraName + "Free", eye, at);
+  pair->SetActive(true);
+  return cameras;
 }
 
 // A card laid flat (face along its up, top along its forward) turned to face the eye.
@@ -87,13 +100,7 @@ void BattleTableLayout::LayOutHand(HandManager& hand) {
   hand.verticalDisplayMode.root = InView("HandRowsRoot", HandViewEye, HandViewAt, kRowsSpot, kRowsTurnDegrees);
   // The close view the turn-end draw raises: the pose the picked card is seen
   // from, held by a fixed and a free camera as the player's setting chooses.
-  GameObject* pair = GameObject::Create("HandCameras");
-  pair->SetActive(false);
-  auto* cameras = pair->AddComponent<CameraGroup>();
-  cameras->cameraFixed = MakeCamera("HandFocusCamera", HandViewEye, HandViewAt);
-  cameras->cameraUnFixed = MakeCamera("HandFocusCameraFree", HandViewEye, HandViewAt);
-  pair->SetActive(true);
-  hand.handCameras = cameras;
+  hand.handCameras = MakeCameraPair("HandCameras", "HandFocusCamera", HandViewEye, HandViewAt);
   for (auto* mode : {static_cast<HandManagerDisplayMode*>(&hand.horizontalDisplayMode),
                      static_cast<HandManagerDisplayMode*>(&hand.verticalDisplayMode)}) {
     mode->curve = 0.0f;
@@ -117,6 +124,14 @@ void BattleTableLayout::LayOutViews(EnemyGenerator& enemies, StateDefault& overv
   closeUp.CardReadyPosition = FacingEyeAt("CardReadyPosition", glm::vec3(-3.4f, 1.6f, -1.6f));
   phase.virtualCamera = MakeCamera("BattleCamera", BattleViewEye, BattleViewAt);
   observe.virtualCamera = MakeCamera("ObserveCamera", Eye, glm::vec3(0, 0, 1.5f));
+}
+
+void BattleTableLayout::LayOutDisplayCameras(BattleCameras& cameras) {
+  CameraGroup* pair = MakeCameraPair("DisplayCameras", "DisplayCamera", BoardViewEye, BoardViewAt);
+  // Under every other camera, so that it never wins a tie of priorities either.
+  pair->cameraFixed->priority = -1;
+  pair->cameraUnFixed->priority = -1;
+  cameras.displayCamera = pair;
 }
 
 }  // namespace Game::Scene::Battle

@@ -12,6 +12,7 @@ namespace Game::Scene::Battle {
 class EnemyGenerator;
 class HandManager;
 class StateBattle;
+class BattleCameras;
 class StateDefault;
 class StateDisplay;
 class StateObserve;
@@ -44,6 +45,8 @@ class BattleTableLayout {
   // The cameras of the states and of the enemy entry, and the picked card's place.
   static void LayOutViews(EnemyGenerator& enemies, StateDefault& overview, StateDisplay& closeUp, StateBattle& phase,
                           StateObserve& observe);
+  // The scene's spare camera pair over the board, at the overview's pose.
+  static void LayOutDisplayCameras(BattleCameras& cameras);
 };
 
 }  // namespace Game::Scene::Battle

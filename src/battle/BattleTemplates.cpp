@@ -70,6 +70,9 @@ void BattleTemplates::Register() {
   engine::Templates::Register("Ground/Pool", [](engine::GameObject& root) {
     BuildGround(root, engine::Color(0.22f, 0.45f, 0.55f, 1.0f), "Textures/Ground/Pool");
   });
+  engine::Templates::Register("Ground/Night", [](engine::GameObject& root) {
+    BuildGround(root, engine::Color(0.15f, 0.30f, 0.24f, 1.0f), "Textures/Ground/Night");
+  });
   const engine::Template* card = engine::Templates::TryLoad(kCardTemplate);
   if (!card) return;
   std::function<void(engine::GameObject&)> inner = card->build;

@@ -11,10 +11,13 @@
 #include "battle/IBattlePlayer.h"
 #include "framework/Service.h"
 #include "battle/grid/GridManager.h"
+#include "cards/CardUtils.h"
+#include "cards/config/CardPoolMgr.h"
 #include "battle/states/StateDoNothing.h"
 #include "engine/ClassRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/render/TextCache.h"
 #include "framework/GameGlobalConfigSet.h"
 #include "framework/Service.h"
 #include "framework/event/EventMgr.h"
@@ -40,6 +43,12 @@ void SceneBattle::Init(std::shared_ptr<const BattleConfig> battleConfig) {
     IBattlePlayer* player = Quillmoor::Service<IBattlePlayer>::Get();
     m_battleManager->PreloadCardPictures(player ? player->GetPlayerCardInventory() : nullptr);
   }
+  // So is the font: the first text laid out in the battle would find it and read its file.
+  engine::TextCache::LoadFont();
+  // And the card pools the win draws its rewards from and the colour table of the
+  // card descriptions (each read from its file on first use).
+  Game::Cards::CardPoolMgr::Init();
+  Game::Cards::CardUtils::LoadColorSetting();
   if (auto* environment = GetComponent<EnvironmentMgr>()) ground = environment->ground;
   TryGetChildAnimationAnimator();
 }

@@ -29,12 +29,16 @@ std::string Wrap(const std::string& text, const std::string& mark) {
 
 }  // namespace
 
-std::string CardUtils::ReplaceStrColor(const std::string& origin) {
+void CardUtils::LoadColorSetting() {
   ColorTable& colors = ColorSetting();
-  if (!colors.loaded) {
-    colors.setting = Quillmoor::StrColorSettingSO::Load();
-    colors.loaded = true;
-  }
+  if (colors.loaded) return;
+  colors.setting = Quillmoor::StrColorSettingSO::Load();
+  colors.loaded = true;
+}
+
+std::string CardUtils::ReplaceStrColor(const std::string& origin) {
+  LoadColorSetting();
+  const ColorTable& colors = ColorSetting();
   if (!colors.setting) return origin;
   static const Pcre2Regex tagged("<(\\w+)>(.*?)</\\1>");
   const auto& table = colors.setting->replaceColorDic;

@@ -13,6 +13,8 @@ class CardUtils {
   // Every "<word>text</word>" whose word the colour table knows becomes
   // "<color=#RRGGBBAA>" + the text wrapped in the word's marks + "</color>".
   static std::string ReplaceStrColor(const std::string& origin);
+  // Reads the colour table now (a scene's start-up) unless it is read; the first use reads it otherwise.
+  static void LoadColorSetting();
   // Forgets the loaded colour table, so the next use reads it again.
   static void ResetColorSetting();
 

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "battle/AttackRangeRender.h"
+#include "battle/BattleCameras.h"
 #include "battle/BattleConfig.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleTableLayout.h"
@@ -143,10 +144,9 @@ void BattleSceneBuilder::Build() {
   Game::UI::DialogUI::Build(*GameObject::Create("DialogUI"));
   // The opponent sits across the table for every battle of the run.
   Game::Dialog::OpponentAI::Build();
-  // Camera shakes and the full-screen effects of the battle; the opponent's speeches glitch the picture.
-  auto* cameraManager = GameObject::Create("MainCameraMgr")->AddComponent<Game::MainCameraMgr>();
-  cameraManager->AddWhiteOnly();
-  cameraManager->AddGlitch();
+  // Camera shakes and the full-screen effects: the boss's grey look, the
+  // glitch of the opponent's speeches, and the drained picture of a lost run.
+  GameObject::Create("MainCameraMgr")->AddComponent<Game::MainCameraMgr>()->AddEffects();
   auto* switcher = AddSceneSwitcher();
   AddRunDisplay();
 
@@ -228,6 +228,7 @@ void BattleSceneBuilder::BuildBattle(GameObject& root) {
   draw->discardPile = deck->discardPile;
   states->AddComponent<battle::StateDoNothing>();
   battle::BattleTableLayout::LayOutViews(*enemies, *stateDefault, *stateDisplay, *stateBattle, *observe);
+  battle::BattleTableLayout::LayOutDisplayCameras(*GameObject::Create("BattleCameras")->AddComponent<battle::BattleCameras>());
   manager->fsm.AddStatesOf(*states);
   GatherUnder(root, before);
 }

@@ -83,6 +83,15 @@ void ItemManager::Release() {
   if (outer) releasing_ = false;
 }
 
+std::optional<int> ItemManager::GetCounter(ItemType type) const {
+  auto item = Find(type);
+  return item ? std::optional<int>(item->Counter()) : std::nullopt;
+}
+
+void ItemManager::SetCounter(ItemType type, int value) {
+  if (auto item = Find(type)) item->SetCounter(value);
+}
+
 std::optional<Game::Rogue::ItemShowcase> ItemManager::GetShowcase(ItemType type) const {
   auto item = GetItemData(type);
   if (!item) return std::nullopt;

@@ -46,6 +46,8 @@ class ItemManager : public Game::Rogue::IPlayerItems {
   void Release() override;
   std::vector<ItemType> GetTheRestItem() const override;
   std::optional<Game::Rogue::ItemShowcase> GetShowcase(ItemType type) const override;
+  std::optional<int> GetCounter(ItemType type) const override;
+  void SetCounter(ItemType type, int value) override;
   // The owned item of the type, or none.
   ItemPtr Find(ItemType type) const;
 

@@ -38,6 +38,10 @@ class IPlayerItems {
   virtual std::vector<Game::ITEM::ItemType> GetTheRestItem() const = 0;
   // The record of an item type as the store shows it; none for a type without one.
   virtual std::optional<ItemShowcase> GetShowcase(Game::ITEM::ItemType) const { return std::nullopt; }
+  // The count an owned item keeps from battle to battle; none for a type not owned.
+  virtual std::optional<int> GetCounter(Game::ITEM::ItemType) const { return std::nullopt; }
+  // Sets an owned item's count; nothing for a type not owned.
+  virtual void SetCounter(Game::ITEM::ItemType, int) {}
 };
 
 class IPlayerItemsMaker {

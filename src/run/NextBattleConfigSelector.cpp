@@ -12,7 +12,7 @@ using Game::Scene::Battle::BattleType;
 
 NextBattleConfigSelector::BattlePtr NextBattleConfigSelector::AsType(const Game::Scene::Battle::BattleConfig& asset,
                                                                      BattleType type) {
-  auto copy = std::make_shared<Game::Scene::Battle::BattleConfig>(asset);
+  auto copy = asset.Copy();
   copy->battleType = type;
   return copy;
 }

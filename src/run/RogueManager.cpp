@@ -93,6 +93,9 @@ void RogueManager::InitGameData() {
     LoadMap(save->mapSaveData);
     engine::Log::Info("Loading player....");
     player->Init(save->playerData);
+    // The items count on from where the run left them.
+    if (auto* items = player->ItemManager())
+      for (const auto& entry : save->itemCounters) items->SetCounter(entry.item, entry.counter);
     RestoreRandomState(save);
     RestoreCardGetters(save->cardGetters);
     shownEventLayer = save->shownEventLayer;

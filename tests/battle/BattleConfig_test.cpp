@@ -77,6 +77,19 @@ TEST_F(BattleConfigFixture, ReadsWavesEnemiesAndItsGround) {
   EXPECT_EQ(config->AdditionalBattleSceneScriptList, std::vector<std::string>{"Game.Scene.Battle.SomeScript"});
 }
 
+TEST_F(BattleConfigFixture, ABossFightIsReadAsABossBattleAndStaysOneWhenCopied) {
+  for (const auto& [name, boss] : {std::pair{"TwoWaves", false}, std::pair{"Boss", true}}) {
+    SCOPED_TRACE(name);
+    auto config = Load(name);
+    ASSERT_TRUE(config);
+    EXPECT_EQ(dynamic_cast<const Game::Scene::Battle::BossBattleConfig*>(config.get()) != nullptr, boss);
+    auto copy = config->Copy();
+    EXPECT_EQ(dynamic_cast<const Game::Scene::Battle::BossBattleConfig*>(copy.get()) != nullptr, boss);
+    EXPECT_EQ(copy->name, config->name);
+    EXPECT_EQ(copy->turnList.size(), config->turnList.size());
+  }
+}
+
 TEST_F(BattleConfigFixture, MistakesAreReportedWithTheirPlaceAndTheRestIsKept) {
   testsupport::LogCapture log;
   auto config = Load("Broken");

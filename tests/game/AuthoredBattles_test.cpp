@@ -241,7 +241,7 @@ TEST_F(AuthoredBattleTable, EveryMapDrawsItsKindsFromItsGroundAndGrowsHarder) {
     const char* name;
     const char* ground;
   };
-  const MapRow rows[] = {{"Map0_Court", "Lawn"}, {"Map1_Beach", "Pool"}, {"Map2_Night", "Lawn"}};
+  const MapRow rows[] = {{"Map0_Court", "Lawn"}, {"Map1_Beach", "Pool"}, {"Map2_Night", "Night"}};
   const auto maps = Game::Rogue::MapConfigSO::LoadAll();
   ASSERT_EQ(maps.size(), std::size(rows));
   std::map<std::string, double> previous;

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -110,6 +111,10 @@ struct BotOutcome {
   // Frames run from the first player turn on, and the slowest of them (CPU time of the thread).
   long long frames = 0;
   double worstFrameMs = 0.0;
+  // Each of those frames' CPU time in milliseconds, in the order they ran.
+  std::vector<float> frameMs;
+  // The frames over a millisecond, by what the bot was doing when they ran.
+  std::map<std::string, int> slowFrames;
   // The game's start-up before the battle: the registry load and the scene build (CPU time).
   double startMs = 0.0;
   bool Ended() const { return won || lost; }
@@ -267,8 +272,10 @@ class BattleBot {
   void PlayTurns(const std::function<int()>& health) {
     const int startHealth = health();
     while (!Won() && outcome_.turns < setup_->turnLimit && health() > 0 && fault_.empty()) {
+      doing_ = "turn start";
       ClickThroughSpeech();
       PlayHand();
+      doing_ = "enemy turn";
       Input::TapKey(engine::KeyCode::Space);
       Step();
       ++outcome_.turns;
@@ -309,7 +316,10 @@ class BattleBot {
       const double start = ThreadCpuMs();
       clock_.RunFrame();
       if (timing_) {
-        outcome_.worstFrameMs = std::max(outcome_.worstFrameMs, ThreadCpuMs() - start);
+        const double took = ThreadCpuMs() - start;
+        outcome_.worstFrameMs = std::max(outcome_.worstFrameMs, took);
+        outcome_.frameMs.push_back(static_cast<float>(took));
+        if (took > 1.0) ++outcome_.slowFrames[doing_];
         ++outcome_.frames;
       }
       if (setup_->afterFrame) setup_->afterFrame();
@@ -331,13 +341,19 @@ class BattleBot {
     Step();
   }
   void ClickThroughSpeech() {
+    const char* was = doing_;
+    doing_ = "speech";
     gametests::ClickThroughSpeech([this](float seconds) { StepSeconds(seconds); });
+    doing_ = was;
   }
   void RightClick() {
+    const char* was = doing_;
+    doing_ = "card put back";
     Input::PressMouseButton(1);
     Step();
     Input::ReleaseMouseButton(1);
     StepSeconds(0.5f);
+    doing_ = was;
   }
 
   void OrderDrawPile() {
@@ -546,6 +562,7 @@ class BattleBot {
       }
       if (!pick) return;
       const std::string name = pick->GetCard()->cardData->CardName;
+      doing_ = "card picked";
       ClickAt(pick->transform().position());
       StepSeconds(0.6f);
       auto* display = dynamic_cast<battle::StateDisplay*>(manager_->GetFSM().GetCurrentState());
@@ -553,6 +570,7 @@ class BattleBot {
         fault_ = "could not pick " + name;
         return;
       }
+      doing_ = "card played";
       ClickAt(cell->transform().position());
       StepSeconds(0.8f);
       // A play with a longer animation lands a little later.
@@ -580,6 +598,7 @@ class BattleBot {
   engine::HeadlessClock clock_;
   BotOutcome outcome_;
   bool timing_ = false;
+  const char* doing_ = "turn start";  // what the frames being run are for, as the outcome counts them
   battle::BattleManager* manager_ = nullptr;
   battletests::RecordingRun run_;
   bool Won() const { return wonCheck_ ? wonCheck_() : !run_.ledOn.empty(); }

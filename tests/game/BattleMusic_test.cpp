@@ -28,8 +28,8 @@ double Rms(const std::vector<int16_t>& samples, size_t from, size_t to) {
   return to > from ? std::sqrt(sum / (to - from)) / 32768.0 : 0.0;
 }
 
-TEST_F(BattleMusic, TheLawnAndPoolLoopsSoundThroughAnIdleBattle) {
-  for (const char* battle : {"tutorial", "beach_weak_1"}) {
+TEST_F(BattleMusic, TheLawnPoolAndNightLoopsSoundThroughAnIdleBattle) {
+  for (const char* battle : {"tutorial", "beach_weak_1", "night_weak_1"}) {
     SCOPED_TRACE(battle);
     game::BattleSceneBuilder::SetBattleName(battle);
     game::GameBootstrap::RegisterAll();

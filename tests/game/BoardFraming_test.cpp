@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleCameras.h"
 #include "battle/BattleGround.h"
 #include "battle/BattleManager.h"
 #include "battle/EnvironmentMgr.h"
@@ -45,8 +46,8 @@ struct Battle {
 const glm::vec3 kCardHalf{0.55f, 0.0f, 0.75f};
 const std::vector<glm::ivec2> kScreens{{1280, 720}, {800, 600}, {2560, 1440}};
 // Every view of the battle that shows the board.
-const std::vector<std::string> kViews{"BoardCamera", "HandCamera", "HandFocusCamera", "BattleCamera", "EnemyCamera",
-                                      "ObserveCamera"};
+const std::vector<std::string> kViews{"BoardCamera", "HandCamera",    "HandFocusCamera", "BattleCamera",
+                                      "EnemyCamera", "ObserveCamera", "DisplayCamera"};
 
 class BoardFraming : public testsupport::EngineTest, public ::testing::WithParamInterface<Battle> {
  protected:
@@ -154,6 +155,21 @@ TEST_P(BoardFraming, EveryViewShowsEveryCellAndItsCardAndTheViewsDiffer) {
     const glm::vec2 after(LookThrough(to).WorldToScreenPoint(nearLeft));
     EXPECT_GT(glm::distance(before, after), 54.0f) << from << " to " << to;
   }
+}
+
+TEST_P(BoardFraming, TheSpareDisplayPairNeverTakesTheView) {
+  StartBattle();
+  auto* cameras = battle::BattleCameras::Instance();
+  ASSERT_TRUE(cameras && cameras->displayCamera);
+  ASSERT_TRUE(cameras->displayCamera->cameraFixed && cameras->displayCamera->cameraUnFixed);
+  const auto isDisplay = [&](engine::VirtualCamera* camera) {
+    return camera == cameras->displayCamera->cameraFixed.Get() || camera == cameras->displayCamera->cameraUnFixed.Get();
+  };
+  EXPECT_FALSE(isDisplay(engine::VirtualCamera::Live()));
+  // Not even when every other view has stepped down.
+  for (auto* camera : engine::VirtualCamera::All())
+    if (!isDisplay(camera)) camera->priority = 0;
+  EXPECT_FALSE(isDisplay(engine::VirtualCamera::Live()));
 }
 
 TEST_P(BoardFraming, ACardsNumbersReadAt1280x720InTheOverview) {

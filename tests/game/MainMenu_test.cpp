@@ -7,10 +7,12 @@
 #include "engine/App.h"
 #include "engine/GameObject.h"
 #include "engine/Scenes.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/GameSceneManager.h"
+#include "framework/camera/MainCameraMgr.h"
 #include "framework/input/MyInput.h"
 #include "framework/save/SaveUtils.h"
 #include "game/GameBootstrap.h"
@@ -156,6 +158,8 @@ TEST_F(MainMenuTest, ALostRunHoldsTheLossPanelForFourSecondsBeforeTheMenu) {
   StepSeconds(3.9f);
   EXPECT_EQ(Scene(), "Main") << "the loss panel still holds the screen";
   EXPECT_TRUE(engine::GameObject::Find("DeathPanel")->activeSelf());
+  const engine::FullScreenPass* drained = engine::RenderPipeline::FindFullScreenPass(Game::MainCameraMgr::LosePass);
+  EXPECT_TRUE(drained && drained->enabled) << "the picture is drained while the loss panel holds";
   StepSeconds(1.5f);
   EXPECT_EQ(Scene(), "Menu");
 }

@@ -25,6 +25,7 @@
 #include "engine/HeadlessClock.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
+#include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -33,6 +34,7 @@
 #include "effects/sketch/DrawBroadPanel.h"
 #include "framework/dressing/Button3D.h"
 #include "framework/ListExtensions.h"
+#include "framework/GameSceneManager.h"
 #include "framework/UserSetting.h"
 #include "framework/input/MyInput.h"
 #include "framework/save/SaveUtils.h"
@@ -70,6 +72,7 @@
 #include "support/EngineReset.h"
 #include "ui/GameEventPanel.h"
 #include "ui/UICardDisplayManager.h"
+#include "ui/menu/MainMenuPanel.h"
 #include "ui/UniButton.h"
 
 namespace rundriver {
@@ -142,6 +145,7 @@ class RunDriver {
 
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
+  static constexpr const char* kGameScene = "Main";
 
   RunOutcome Play(const RunSetup& setup) {
     setup_ = setup;
@@ -198,13 +202,36 @@ class RunDriver {
   }
 
   bool OpenGame() {
-    if (!game::GameBootstrap::Start("Main")) return false;
+    if (!game::GameBootstrap::Start(kGameScene)) return false;
     StepFrames(1);
     // Cards lie face up and a click takes one, as the driver plays.
     Quillmoor::UserSetting::SetNeedFlipCard(false);
     Quillmoor::UserSetting::SetUseMobileClickType(false);
     StepSeconds(1.0f);
     return true;
+  }
+
+  // As a player continues: back to the menu, as the game's settings lead
+  // there, and Continue, which reads the file and loads the game scene anew.
+  bool ContinueFromMenu() {
+    Quillmoor::GameSceneManager::LoadScene(Game::Rogue::RogueManager::MenuScene, true);
+    Game::UI::MainMenuPanel* menu = nullptr;
+    for (int i = 0; i < 40 && !menu; ++i) {
+      StepSeconds(0.25f);
+      if (engine::SceneManager::GetActiveScene().name == Game::Rogue::RogueManager::MenuScene)
+        menu = Game::UI::MainMenuPanel::Instance();
+    }
+    if (!menu) return false;
+    StepSeconds(1.0f);
+    menu->ContinueGame();
+    for (int i = 0; i < 40; ++i) {
+      StepSeconds(0.25f);
+      if (engine::SceneManager::GetActiveScene().name == kGameScene && Switcher()) {
+        StepSeconds(1.0f);
+        return true;
+      }
+    }
+    return false;
   }
 
   static SceneSwitcher* Switcher() { return SceneSwitcher::Instance(); }
@@ -271,10 +298,7 @@ class RunDriver {
     if (!setup_.resumeAt || !setup_.resumeAt(number)) return true;
     ++outcome_.resumes;
     const RunState before = Snapshot();
-    // The menu's continue: the bridge cleared, the file read, the game scene loaded anew.
-    Game::Rogue::SceneDataBridge::Reset();
-    Game::Rogue::SceneDataBridge::saveData = Game::Rogue::SaveManager::Load();
-    if (!OpenGame() || !Settle()) {
+    if (!ContinueFromMenu() || !Settle()) {
       fault_ = "the run did not continue from checkpoint " + std::to_string(number);
       return false;
     }

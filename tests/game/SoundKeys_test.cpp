@@ -32,8 +32,8 @@ const SoundKey kSoundKeys[] = {
     {"upgrade", 1}, {"error", 1},   {"lose", 1},     {"splash", 1},      {"groan", 3},
 };
 
-const char* const kMusic[] = {"Music/Lawn",     "Music/Pool",  "Music/Menu", "Music/Store",
-                              "Music/Campfire", "Music/Event", "Music/Boss"};
+const char* const kMusic[] = {"Music/Lawn",     "Music/Pool",  "Music/Night", "Music/Menu",
+                              "Music/Store",    "Music/Campfire", "Music/Event", "Music/Boss"};
 
 float PeakDb(const engine::AudioClip& clip) {
   int peak = 1;

@@ -3,7 +3,7 @@
 // the save file at checkpoints of the run, it ends in the same state (deck,
 // items, money, health, map) as the run that was never interrupted. The
 // checkpoints are split over two shards that run side by side; each plays the
-// run twice, a few minutes even headless, so these tests are a program of
+// runs of two seeds twice, minutes even headless, so these tests are a program of
 // their own with a longer limit.
 #include <gtest/gtest.h>
 
@@ -113,45 +113,51 @@ TEST_F(WholeRun, EveryCheckpointContinuesWithTheStateSavedThere) {
 
 // Continued from the file at every other checkpoint of the run (numbered from
 // 1, the odd ones or the even ones), however many the run has; the same run
-// played straight through is the reference. Won or lost, the continued run
-// must end as the straight one did.
+// played straight through is the reference. Won, lost or stopped where the bot
+// cannot end a battle, the continued run must end as the straight one did.
+// Seed 4 also opens a chest on the map and has an item that counts from battle
+// to battle.
 struct Shard {
   int first;  // 1 or 2
   int every;
 };
 
+constexpr int kResumedSeeds[] = {kSeed, 4};
+
 class WholeRunResumed : public WholeRun, public ::testing::WithParamInterface<Shard> {};
 
-// Disabled until a continued run replays the straight one on every path: seed 37
-// now replays its first five fights, then the continued run draws its next
-// battles in another order (the straight one fights the slime sixth).
-TEST_P(WholeRunResumed, DISABLED_EndsInTheStateOfTheRunNeverInterrupted) {
-  RunSetup straight;
-  straight.seed = kSeed;
-  const RunOutcome reference = Play(straight);
-  ASSERT_TRUE(reference.won || reference.lost) << Describe(reference);
-  const int checkpoints = static_cast<int>(reference.checkpoints.size());
+TEST_P(WholeRunResumed, EndsInTheStateOfTheRunNeverInterrupted) {
   const Shard shard = GetParam();
-  ASSERT_GE(checkpoints, shard.first) << Describe(reference);
+  for (int seed : kResumedSeeds) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    RunSetup straight;
+    straight.seed = seed;
+    const RunOutcome reference = Play(straight);
+    const int checkpoints = static_cast<int>(reference.checkpoints.size());
+    ASSERT_GE(checkpoints, shard.first + shard.every) << Describe(reference);
 
-  RunSetup resumed = straight;
-  resumed.resumeAt = [shard](int checkpoint) { return checkpoint >= shard.first && (checkpoint - shard.first) % shard.every == 0; };
-  const RunOutcome run = Play(resumed);
-  EXPECT_EQ(run.resumes, (checkpoints - shard.first) / shard.every + 1) << Describe(run);
-  EXPECT_TRUE(run.fault.empty()) << Describe(run);
-  for (const auto& lost : run.lostAtResume) ADD_FAILURE() << lost;
-  EXPECT_EQ(run.won, reference.won) << Describe(run) << "\nreference: " << Describe(reference);
-  EXPECT_EQ(run.lost, reference.lost) << Describe(run) << "\nreference: " << Describe(reference);
-  EXPECT_EQ(run.checkpoints, reference.checkpoints);
-  EXPECT_EQ(run.fights.size(), reference.fights.size()) << Describe(run) << "\nreference: " << Describe(reference);
-  for (size_t i = 0; i < std::min(run.fights.size(), reference.fights.size()); ++i) {
-    EXPECT_EQ(run.fights[i].battle, reference.fights[i].battle) << "fight " << i;
-    EXPECT_EQ(run.fights[i].turns, reference.fights[i].turns) << "fight " << i << " (" << run.fights[i].battle << ")";
-    EXPECT_EQ(run.fights[i].healthAfter, reference.fights[i].healthAfter) << "fight " << i;
+    RunSetup resumed = straight;
+    resumed.resumeAt = [shard](int checkpoint) {
+      return checkpoint >= shard.first && (checkpoint - shard.first) % shard.every == 0;
+    };
+    const RunOutcome run = Play(resumed);
+    const std::string both = Describe(run) + "\nreference: " + Describe(reference);
+    EXPECT_EQ(run.resumes, (checkpoints - shard.first) / shard.every + 1) << both;
+    EXPECT_EQ(run.fault, reference.fault) << both;
+    for (const auto& lost : run.lostAtResume) ADD_FAILURE() << lost;
+    EXPECT_EQ(run.won, reference.won) << both;
+    EXPECT_EQ(run.lost, reference.lost) << both;
+    EXPECT_EQ(run.checkpoints, reference.checkpoints);
+    EXPECT_EQ(run.fights.size(), reference.fights.size()) << both;
+    for (size_t i = 0; i < std::min(run.fights.size(), reference.fights.size()); ++i) {
+      EXPECT_EQ(run.fights[i].battle, reference.fights[i].battle) << "fight " << i;
+      EXPECT_EQ(run.fights[i].turns, reference.fights[i].turns) << "fight " << i << " (" << run.fights[i].battle << ")";
+      EXPECT_EQ(run.fights[i].healthAfter, reference.fights[i].healthAfter) << "fight " << i;
+    }
+    EXPECT_EQ(run.end.mapIndex, reference.end.mapIndex);
+    EXPECT_EQ(run.end.player, reference.end.player) << both;
+    EXPECT_EQ(run.end.map, reference.end.map);
   }
-  EXPECT_EQ(run.end.mapIndex, reference.end.mapIndex);
-  EXPECT_EQ(run.end.player, reference.end.player) << Describe(run) << "\nreference: " << Describe(reference);
-  EXPECT_EQ(run.end.map, reference.end.map);
 }
 
 INSTANTIATE_TEST_SUITE_P(Checkpoints, WholeRunResumed, ::testing::Values(Shard{1, 2}, Shard{2, 2}),

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,8 +57,17 @@ class ListedItems : public Game::Rogue::IPlayerItems {
   }
   void Release() override { owned.clear(); }
   std::vector<Game::ITEM::ItemType> GetTheRestItem() const override { return {}; }
+  std::optional<int> GetCounter(Game::ITEM::ItemType type) const override {
+    if (!IsContainsItem(type)) return std::nullopt;
+    auto it = counters.find(type);
+    return it == counters.end() ? 0 : it->second;
+  }
+  void SetCounter(Game::ITEM::ItemType type, int value) override {
+    if (IsContainsItem(type)) counters[type] = value;
+  }
 
   std::vector<Game::ITEM::ItemType> owned;
+  std::map<Game::ITEM::ItemType, int> counters;
 };
 
 class ListedItemsMaker : public Game::Rogue::IPlayerItemsMaker {

@@ -240,6 +240,26 @@ def map_theme(rng):
     return track.buffer
 
 
+def night(rng):
+    # The lawn after dark: a slow E minor bell line over held pads, a low pulse and a ticking rim.
+    track = Track(bars=8, steps=8, step_seconds=60.0 / 124 / 2)
+    track.chords(pad, ["E3 G3 B3", "C3 E3 G3", "A2 C3 E3", "B2 D#3 F#3",
+                       "E3 G3 B3", "C3 E3 G3", "D3 F#3 A3", "B2 D#3 F#3"], 8, 0.06)
+    track.line(lead_glass, parse(
+        "E5:3 G5 B5:2 A5:2 "
+        "G5:2 E5:2 C5:4 "
+        "A4:2 C5 E5 A5:2 G5:2 "
+        "F#5:6 -:2 "
+        "E5:2 B4:2 G5:3 F#5 "
+        "E5:2 G5:2 C6:4 "
+        "B5:2 A5 G5 F#5:2 D5:2 "
+        "D#5:4 B4:2 -:2"), 0.16)
+    track.echo(3, 0.3)
+    track.line(bass_soft, parse("E2:8 C2:8 A1:8 B1:8 E2:8 C2:8 D2:8 B1:8"), 0.3)
+    track.drums(rng, ["K.......K.......", "....R.......R..R", "..h...h...h...h."], 4, 0.18)
+    return track.buffer
+
+
 def store(rng):
     # The shop: a bouncy D major tune on the square lead over an oom-pah bass.
     track = Track(bars=4, steps=8, step_seconds=60.0 / 120 / 2)
@@ -297,5 +317,5 @@ def boss(rng):
 
 
 # name: recipe; the file is written to assets/Music/<name>.wav
-MUSIC = {"Lawn": lawn, "Pool": pool, "Menu": menu, "Map": map_theme, "Store": store, "Campfire": campfire,
+MUSIC = {"Lawn": lawn, "Pool": pool, "Night": night, "Menu": menu, "Map": map_theme, "Store": store, "Campfire": campfire,
          "Event": event, "Boss": boss}

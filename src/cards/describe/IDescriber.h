@@ -72,6 +72,10 @@ class IDescriber {
   // New windows that the caller owns and destroys (WindowObject).
   virtual IDescriptionWindow* CreateDescriptionWindow() = 0;
   virtual ICardPreviewWindow* CreateDescriptionWindowForCrd() = 0;
+  // Reads the glyphs these texts show in a description line now (a scene's
+  // start-up), so the frame that first describes them does not load them.
+  // A host that draws no glyphs has nothing to read.
+  virtual void PrepareTexts(const std::vector<std::string>& /*texts*/) {}
 };
 
 }  // namespace Game::UI

@@ -12,6 +12,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "engine/Log.h"
+#include "engine/render/FontFile.h"
 
 namespace engine {
 namespace {
@@ -76,7 +77,7 @@ TTF_Font* FontOfSize(int pixelSize) {
   }
   if (auto it = s.fonts.find(pixelSize); it != s.fonts.end()) return it->second;
   const std::string& path = TextCache::FontPath();
-  TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
+  TTF_Font* font = FontFile::Open(path, pixelSize);
   if (!font) {
     if (!s.failureLogged)
       Log::Error("[TextCache] No font covering Chinese could be opened" +
@@ -99,6 +100,8 @@ const std::string& TextCache::FontPath() {
   }
   return s.path;
 }
+
+bool TextCache::LoadFont() { return FontFile::Load(FontPath()); }
 
 void TextCache::SetFontPath(const std::string& path) {
   Clear();

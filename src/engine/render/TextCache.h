@@ -25,6 +25,9 @@ class TextCache {
   // The font file in use: an explicit one, else fontconfig's answer; empty when none.
   static const std::string& FontPath();
   static void SetFontPath(const std::string& path);
+  // Finds the font and reads its file now, as a scene starts, so that the first
+  // text laid out in a frame does neither; false without a font.
+  static bool LoadFont();
   // Textures cached now (tests and the benchmark read it).
   static size_t CachedCount();
   static void Clear();

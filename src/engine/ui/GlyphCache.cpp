@@ -11,7 +11,9 @@
 #include <SDL_ttf.h>
 
 #include "engine/Log.h"
+#include "engine/render/FontFile.h"
 #include "engine/render/TextCache.h"
+#include "engine/ui/RichText.h"
 
 namespace engine::ui {
 namespace {
@@ -54,7 +56,7 @@ TTF_Font* FontFor(int pixelSize, int style) {
     s.ttfReady = true;
   }
   const std::string& path = TextCache::FontPath();
-  TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
+  TTF_Font* font = FontFile::Open(path, pixelSize);
   if (!font) {
     Log::Error("[UI] No font for texts could be opened; texts are laid out but not drawn");
     s.failed = true;
@@ -74,6 +76,12 @@ bool Wide(char32_t c) {
 }  // namespace
 
 void GlyphCache::UseFixedMetrics(bool fixed) { State().fixed = fixed; }
+
+void GlyphCache::Prepare(int pixelSize, bool bold, bool italic) { FontFor(pixelSize, StyleBits(bold, italic)); }
+
+void GlyphCache::PrepareText(const std::string& text, int pixelSize, bool bold, bool italic) {
+  for (char32_t code : DecodeUtf8(text)) Advance(code, pixelSize, bold, italic);
+}
 
 FontMetrics GlyphCache::Metrics(int pixelSize, bool bold, bool italic) {
   if (TTF_Font* font = FontFor(pixelSize, StyleBits(bold, italic)))

@@ -6,6 +6,7 @@
 // for the fixed metrics.
 #pragma once
 #include <memory>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -30,6 +31,12 @@ class GlyphCache {
   static float Advance(char32_t code, int pixelSize, bool bold, bool italic);
   // None without a font or for a glyph with nothing to show.
   static GlyphImage Get(char32_t code, int pixelSize, bool bold, bool italic);
+  // Opens the font of that size and style now (a scene's start-up): opening
+  // one takes a quarter of a millisecond, too much for the frame that first
+  // shows a text of that size.
+  static void Prepare(int pixelSize, bool bold, bool italic);
+  // Reads the advances of every character of the text (UTF-8, markup and all) at that size and style now.
+  static void PrepareText(const std::string& text, int pixelSize, bool bold, bool italic);
 
   // Estimated metrics everywhere (tests): ascent 0.8, descent -0.2, line 1.2 of
   // the size; wide (CJK) characters advance by the size, others by half of it.

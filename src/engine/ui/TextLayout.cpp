@@ -11,9 +11,9 @@ namespace {
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 bool BreaksAnywhere(char32_t c) { return c >= 0x2E80 && c != kSpriteCode; }
 
-int RasterSize(float size, float scale) { return std::max(1, static_cast<int>(std::lround(size * scale))); }
-
 }  // namespace
+
+int RasterSize(float size, float scale) { return std::max(1, static_cast<int>(std::lround(size * scale))); }
 
 TextLayoutResult LayoutText(const std::vector<RichChar>& chars, const TextLayoutSettings& settings) {
   TextLayoutResult result;

@@ -15,6 +15,9 @@ namespace engine::ui {
 
 enum class TextOverflow { Overflow, Truncate };
 
+// The pixel size glyphs of that size (in units) are rastered at, at that many raster pixels per unit.
+int RasterSize(float size, float scale);
+
 struct TextLayoutSettings {
   UIRect rect;
   TextAnchor alignment = TextAnchor::UpperLeft;

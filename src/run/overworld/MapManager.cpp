@@ -38,16 +38,21 @@ void MapManager::InitMap(const Game::Scene::OverWorld::ManualMapDefinition* manu
   }
 }
 
+void MapManager::SetMapRenderer(Game::Scene::OverWorld::IMapRenderer* renderer) {
+  mapRenderer_ = renderer;
+  rendererLife_ = dynamic_cast<engine::Object*>(renderer);
+}
+
 void MapManager::StartGenerateNode() {
   if (!map_) {
     engine::Log::Error("cant find map");
     return;
   }
-  if (mapRenderer_) mapRenderer_->GenerateNodeEntitys(*map_);
+  if (auto* renderer = GetMapRenderer()) renderer->GenerateNodeEntitys(*map_);
 }
 
 void MapManager::RemoveNodes() {
-  if (mapRenderer_) mapRenderer_->RemoveAllNodes();
+  if (auto* renderer = GetMapRenderer()) renderer->RemoveAllNodes();
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/Object.h"
 #include "framework/BaseMonoManager.h"
 #include "run/overworld/IMapRenderer.h"
 #include "run/overworld/Map.h"
@@ -30,8 +31,10 @@ class MapManager : public Quillmoor::BaseMonoManager<MapManager> {
   void InitMap(const Game::Scene::OverWorld::ManualMapDefinition* manualDefinition, int seed,
                const RoomTable& roomConfigs);
 
-  void SetMapRenderer(Game::Scene::OverWorld::IMapRenderer* renderer) { mapRenderer_ = renderer; }
-  Game::Scene::OverWorld::IMapRenderer* GetMapRenderer() const { return mapRenderer_; }
+  // The view (a behaviour) is held weakly: one destroyed before this manager (a scene torn
+  // down in any order) reads as none.
+  void SetMapRenderer(Game::Scene::OverWorld::IMapRenderer* renderer);
+  Game::Scene::OverWorld::IMapRenderer* GetMapRenderer() const { return rendererLife_ ? mapRenderer_ : nullptr; }
   Game::Scene::OverWorld::Map* GetMap() const { return map_.get(); }
   // The view draws the map; "cant find map" without one.
   void StartGenerateNode();
@@ -42,6 +45,7 @@ class MapManager : public Quillmoor::BaseMonoManager<MapManager> {
 
  private:
   Game::Scene::OverWorld::IMapRenderer* mapRenderer_ = nullptr;
+  engine::Ref<engine::Object> rendererLife_;
   std::unique_ptr<Game::Scene::OverWorld::Map> map_;
   std::optional<RoomTable> roomConfigsDic_;
 };

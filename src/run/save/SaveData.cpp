@@ -131,6 +131,10 @@ Json SaveData::ToJson() const {
   }
   json["cardGetters"] = std::move(getters);
   json["shownEvents"] = Json{{"layer", shownEventLayer}, {"ids", shownEventIds}};
+  Json counters = Json::array();
+  for (const auto& entry : itemCounters)
+    counters.push_back(Json{{"item", static_cast<int>(entry.item)}, {"counter", entry.counter}});
+  json["itemCounters"] = std::move(counters);
   return json;
 }
 
@@ -222,6 +226,16 @@ SaveData SaveData::FromJson(const Json& json) {
     IfPresent(v, "ids", [&](const Json& f) {
       for (const auto& id : ArrayOf(f)) data.shownEventIds.push_back(id.get<std::string>());
     });
+  });
+  IfPresent(json, "itemCounters", [&](const Json& v) {
+    for (const auto& entry : ArrayOf(v)) {
+      if (!entry.is_object()) Refuse("an item count must be an object", entry);
+      ItemCounterSaveData counter;
+      IfPresent(entry, "item", [&](const Json& f) { counter.item = ReadEnum<Game::ITEM::ItemType>(f); });
+      IfPresent(entry, "counter", [&](const Json& f) { counter.counter = f.get<int>(); });
+      if (counter.counter < 0) Refuse("an item count below 0", entry);
+      data.itemCounters.push_back(counter);
+    }
   });
   return data;
 }

@@ -50,6 +50,13 @@ struct CardGetterSaveData {
   int epicBonus = 0;
 };
 
+// The count an owned item keeps from battle to battle (the ones that pay every
+// so many cards).
+struct ItemCounterSaveData {
+  Game::ITEM::ItemType item = Game::ITEM::ItemType::Scallion;
+  int counter = 0;
+};
+
 class SaveData {
  public:
   int seed = 0;
@@ -75,6 +82,9 @@ class SaveData {
   // The random events shown on the event layer in play; none in older saves.
   int shownEventLayer = -1;
   std::vector<std::string> shownEventIds;
+  // The owned items' counts; none in older saves, whose items count from their
+  // template's value.
+  std::vector<ItemCounterSaveData> itemCounters;
 
   nlohmann::ordered_json ToJson() const;
   // Throws nlohmann::json::exception on anything a live run cannot come from: a

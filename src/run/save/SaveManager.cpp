@@ -46,6 +46,9 @@ std::optional<SaveData> SaveManager::BuildSaveData(RogueManager& rogueMgr, std::
   data.cardGetters = rogueMgr.SavedCardGetters();
   data.shownEventLayer = rogueMgr.shownEventLayer;
   data.shownEventIds = rogueMgr.shownEventIds;
+  if (const auto* items = player->ItemManager())
+    for (auto type : player->data.itemData)
+      if (auto counter = items->GetCounter(type)) data.itemCounters.push_back({type, *counter});
   const auto pending = cardOptionRewards ? Game::Scene::Battle::RewardGroups{} : SceneSwitchHooks::PendingRewards();
   for (const auto& group : cardOptionRewards ? *cardOptionRewards : pending) {
     CardOptionRewardGroupSaveData saved;

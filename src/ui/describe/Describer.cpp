@@ -1,17 +1,23 @@
 #include "ui/describe/Describer.h"
 
+#include <algorithm>
+
 #include "cards/CardFactory.h"
 #include "cards/view/UICardDriver.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GlyphCache.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "framework/Service.h"
 #include "ui/InlineImageText.h"
 #include "ui/describe/DescriptionWindow.h"
@@ -122,6 +128,33 @@ void Describer::RegisterTemplates() {
   engine::Templates::Register(CardWindowTemplate, BuildCardWindow);
 }
 
+std::vector<int> Describer::LineSizes() {
+  // The canvas's scale on the screen as it stands; its scaler sets it at the next layout.
+  auto* scaler = GetComponent<engine::ui::CanvasScaler>();
+  auto* canvas = GetComponent<engine::ui::Canvas>();
+  const float scale = scaler ? scaler->FactorFor(glm::vec2(glm::max(engine::Input::ScreenSize(), glm::ivec2(1))))
+                      : canvas ? canvas->rasterScale()
+                               : 1.0f;
+  std::vector<int> sizes;
+  for (float size : {1.0f, 1.25f, 1.3f}) {
+    const int pixels = engine::ui::RasterSize(kLineFont * size, scale);
+    if (std::find(sizes.begin(), sizes.end(), pixels) == sizes.end()) sizes.push_back(pixels);
+  }
+  return sizes;
+}
+
+void Describer::PrepareLineFonts() {
+  for (int size : LineSizes())
+    for (bool bold : {false, true}) engine::ui::GlyphCache::Prepare(size, bold, false);
+}
+
+void Describer::PrepareTexts(const std::vector<std::string>& texts) {
+  const std::vector<int> sizes = LineSizes();
+  for (const std::string& text : texts)
+    for (int size : sizes)
+      for (bool bold : {false, true}) engine::ui::GlyphCache::PrepareText(text, size, bold, false);
+}
+
 Describer* Describer::CreateOnCanvas(engine::Transform& parent) {
   GameObject* holder = GameObject::Create("Describer", &parent);
   engine::ui::Canvas* canvas = Kit::AddSceneCanvas(*holder, kTooltipCanvasOrder);
@@ -130,6 +163,7 @@ Describer* Describer::CreateOnCanvas(engine::Transform& parent) {
 
 void Describer::Awake() {
   BaseMonoManager::Awake();
+  PrepareLineFonts();
   if (!DescriptionWindowPrefab) DescriptionWindowPrefab = engine::Templates::TryLoad(WindowTemplate);
   if (!DescriptionWindowCardPrefab) DescriptionWindowCardPrefab = engine::Templates::TryLoad(CardWindowTemplate);
 }

@@ -46,6 +46,7 @@ class Describer : public Quillmoor::BaseMonoManager<Describer>, public IDescribe
   IDescriptionWindow* TryGetMainWindow() override;
   IDescriptionWindow* CreateDescriptionWindow() override;
   ICardPreviewWindow* CreateDescriptionWindowForCrd() override;
+  void PrepareTexts(const std::vector<std::string>& texts) override;
 
   // The four templates; called by the interface's start-up.
   static void RegisterTemplates();
@@ -53,6 +54,12 @@ class Describer : public Quillmoor::BaseMonoManager<Describer>, public IDescribe
   static Describer* CreateOnCanvas(engine::Transform& parent);
 
  private:
+  // The raster sizes of a description line's text: its own, its highlighted words (125 %) and the names it
+  // gives (130 %), at its canvas's scale on the screen as it stands.
+  std::vector<int> LineSizes();
+  // Opens the fonts a description line shows with the scene, not in the frame that first shows one.
+  void PrepareLineFonts();
+
   engine::Ref<DescriptionWindow> mainWindow;
 };
 

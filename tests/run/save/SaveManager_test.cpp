@@ -83,6 +83,10 @@ TEST_F(SaveManagerTest, AResumedRunContinuesTheSavedRunExactly) {
   // The events shown on the layer in play, which its next events leave out.
   rogue->shownEventLayer = 2;
   rogue->shownEventIds = {"event_bank", "event_painting"};
+  // An item that pays every so many cards has counted three, in earlier battles.
+  rogue->player->AddItem(Game::ITEM::ItemType::Scallion);
+  ASSERT_NE(rogue->player->ItemManager(), nullptr);
+  rogue->player->ItemManager()->SetCounter(Game::ITEM::ItemType::Scallion, 3);
   ASSERT_TRUE(rogue->SaveCurrent(SceneType::Battle, battle, nullptr, nullptr, &chain));
   const int seed = rogue->Seed, fights = rogue->FightCount;
   const Json map = rogue->mapManager->GetMap()->ToSaveData().ToJson();
@@ -123,6 +127,7 @@ TEST_F(SaveManagerTest, AResumedRunContinuesTheSavedRunExactly) {
   EXPECT_EQ(rogue->shownEventLayer, 2);
   EXPECT_EQ(rogue->shownEventIds, (std::vector<std::string>{"event_bank", "event_painting"}));
   EXPECT_TRUE(rogue->player->OwnsItem(Game::ITEM::ItemType::Cola));
+  EXPECT_EQ(rogue->player->ItemManager()->GetCounter(Game::ITEM::ItemType::Scallion), 3) << "it counts on from there";
   const SaveData& save = *SceneDataBridge::saveData;
   EXPECT_EQ(save.currentSceneType, SceneType::Battle);
   EXPECT_EQ(save.pendingSceneChain, chain);
@@ -179,6 +184,7 @@ TEST_F(SaveManagerTest, ASparseRecordReadsBackWithItsDefaults) {
   EXPECT_EQ(data.randomStateJson, "");
   EXPECT_EQ(data.shownEventLayer, -1) << "no event shown";
   EXPECT_TRUE(data.shownEventIds.empty());
+  EXPECT_TRUE(data.itemCounters.empty()) << "the items count from their template's value";
   EXPECT_EQ(data.playerData.storeCardDeletePrice, 0) << "given its default when the player starts";
   SceneDataBridge::saveData = std::make_shared<SaveData>(data);
   StartRun();
