@@ -3,8 +3,10 @@
 // the process's CPU time (one core), the peak memory of the process after its
 // first run (getrusage's maxrss: one run's peak, as nothing ran before it), and
 // per fight kind the battles won, the health they left and cost, and their
-// turns, also printed as a table. THORNVALE_RUN_SEEDS=N plays seeds 1..N
-// instead of the first four (for balancing over more seeds).
+// turns, also printed as a table with every fight of every seed.
+// THORNVALE_RUN_SEEDS=N plays N seeds instead of four, THORNVALE_RUN_FIRST_SEED=F
+// starts them at F instead of 1 (for balancing over more seeds, split over
+// several processes).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -27,10 +29,10 @@ namespace {
 
 constexpr int kSeeds = 4;
 
-int SeedCount() {
-  const char* text = std::getenv("THORNVALE_RUN_SEEDS");
-  const int count = text ? std::atoi(text) : 0;
-  return count > 0 ? count : kSeeds;
+int PositiveFromEnvironment(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  const int value = text ? std::atoi(text) : 0;
+  return value > 0 ? value : fallback;
 }
 
 double PeakMegabytes() {
@@ -56,9 +58,10 @@ void BM_WholeRuns(benchmark::State& state) {
     double turns = 0.0;
   };
   std::map<std::string, Kind> kinds;
-  const int seeds = SeedCount();
+  const int seeds = PositiveFromEnvironment("THORNVALE_RUN_SEEDS", kSeeds);
+  const int firstSeed = PositiveFromEnvironment("THORNVALE_RUN_FIRST_SEED", 1);
   for (auto _ : state) {
-    for (int seed = 1; seed <= seeds; ++seed) {
+    for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
       rundriver::RunDriver driver;
       rundriver::RunSetup setup;
       setup.seed = seed;
@@ -74,6 +77,8 @@ void BM_WholeRuns(benchmark::State& state) {
                   run.fights.size(), run.health, run.fights.empty() || run.won ? "" : ", last ",
                   run.fights.empty() || run.won ? "" : run.fights.back().battle.c_str());
       for (const auto& fight : run.fights) {
+        std::printf("    %-6s %-32s %2d -> %2d in %2d turns%s\n", rundriver::FightKind(fight).c_str(),
+                    fight.battle.c_str(), fight.healthBefore, fight.healthAfter, fight.turns, fight.won ? "" : " (not won)");
         Kind& kind = kinds[rundriver::FightKind(fight)];
         ++kind.fights;
         kind.won += fight.won ? 1 : 0;

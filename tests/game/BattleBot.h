@@ -38,6 +38,7 @@
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/CardDriver.h"
+#include "cards/CardSkillManager.h"
 #include "cards/config/ConfigLoader.h"
 #include "engine/App.h"
 #include "engine/GameObject.h"
@@ -56,6 +57,7 @@
 #include "game/GameBootstrap.h"
 #include "game/OpponentSpeech.h"
 #include "run/RogueManager.h"
+#include "skills/CS_Charge.h"
 #include "support/EngineReset.h"
 
 namespace battlebot {
@@ -411,6 +413,13 @@ class BattleBot {
     int threat = 0;       // health and armour of the enemies coming down it
     int nearestRow = 99;  // row of the nearest enemy on the board
     int firepower = 0;    // attack of the friendly cards standing in it
+    int healing = 0;      // health its enemies win back every turn
+    int lastAttackerRow = -1;  // the friendly attacker standing furthest forward
+    int reach = -1;            // the furthest row its friendly attackers hit
+    int lastWallRow = -1;      // the friendly wall standing furthest forward
+    // Firepower left over once the enemies have healed: a lane whose shooters
+    // hurt no faster than its enemies heal is not answered at all.
+    int NetFirepower() const { return std::max(0, firepower - healing); }
   };
 
   static std::vector<Lane> Lanes(const battle::GridManager& grid) {
@@ -423,14 +432,33 @@ class BattleBot {
       if (data.IsEnemy) {
         lane.threat += data.Health() + data.Defence();
         lane.nearestRow = std::min(lane.nearestRow, cell->Row);
-      } else if (data.AttackRange() > 0) {
-        lane.firepower += data.AttackDamage() * std::max(1, data.AttackMultiplier());
+        std::shared_ptr<Game::Cards::Skill::CS_Charge> charge;
+        if (auto* skills = driver->GetCard()->SkillManager(); skills && skills->TryGetSkill(charge))
+          lane.healing += std::max(0, charge->GetVal<int>("Value"));
+      } else if (data.AttackDamage() > 0) {
+        if (!HoldsFire(data)) {
+          lane.lastAttackerRow = std::max(lane.lastAttackerRow, cell->Row);
+          lane.reach = std::max(lane.reach, cell->Row + data.AttackRange());
+        }
+        if (data.AttackRange() > 0) lane.firepower += data.AttackDamage() * std::max(1, data.AttackMultiplier());
+      } else if (data.MaxHealth >= 6) {
+        lane.lastWallRow = std::max(lane.lastWallRow, cell->Row);
       }
     }
     if (auto* generator = battle::EnemyGenerator::Instance())
       for (const auto& [col, card] : generator->nextList)
         if (card && col >= 0 && col < grid.Width()) lanes[col].threat += card->cardData->Health() + card->cardData->Defence();
     return lanes;
+  }
+
+  // A shooter that holds its fire while an enemy stands right in front of it:
+  // once one reaches it, it shields like a wall and hurts nothing.
+  static bool HoldsFire(const Game::Cards::CardData& data) {
+    for (const auto& entry : data.SkillEntries)
+      if (auto so = Game::Cards::Buff::CardSkillManager::GetSkillSO(entry.soName);
+          so && so->ScriptObject == "CS_ScaredyShroom")
+        return true;
+    return false;
   }
 
   static bool Plantable(battle::CardGrid* cell, const Game::Cards::CardData& data) {
@@ -449,42 +477,66 @@ class BattleBot {
     std::vector<int> cols(grid->Width());
     for (int c = 0; c < grid->Width(); ++c) cols[c] = c;
     auto byNeed = [&](int a, int b) {
-      const int needA = lanes[a].threat - 4 * lanes[a].firepower, needB = lanes[b].threat - 4 * lanes[b].firepower;
+      const int needA = lanes[a].threat - 4 * lanes[a].NetFirepower(),
+                needB = lanes[b].threat - 4 * lanes[b].NetFirepower();
       if (needA != needB) return needA > needB;
       if (lanes[a].nearestRow != lanes[b].nearestRow) return lanes[a].nearestRow < lanes[b].nearestRow;
       return std::abs(a - centre) < std::abs(b - centre);
     };
     auto cellAt = [&](int row, int col) { return Plantable(grid->GetGrid(row, col), data) ? grid->GetGrid(row, col) : nullptr; };
     const bool attacker = data.AttackDamage() > 0;
+    // Whether a card that may end up shielding at `row` leaves something behind
+    // it that can reach the enemy standing before it: an attacker there that
+    // hits past it, or a free cell for one.
+    auto freeBehind = [&](int row, int col) {
+      for (int back = 0; back < row; ++back)
+        if (cellAt(back, col)) return true;
+      return false;
+    };
+    auto roomBehind = [&](int row, int col) { return lanes[col].reach > row || freeBehind(row, col); };
     if (attacker && data.AttackRange() >= 2) {
-      // A shooter: the lane that needs it most, out of reach of its enemy.
+      // A shooter: the lane that needs it most, out of reach of its enemy; one
+      // that holds its fire only with a free cell behind it where an enemy
+      // comes (the cards in front of it may fall).
+      const bool holdsFire = HoldsFire(data);
       std::sort(cols.begin(), cols.end(), byNeed);
       for (int col : cols)
         for (int row : {1, 0, 2})
           if (row < lanes[col].nearestRow - 1 || lanes[col].nearestRow == 99)
-            if (auto* cell = cellAt(row, col)) return cell;
+            if (auto* cell = cellAt(row, col); cell && (!holdsFire || lanes[col].nearestRow == 99 || freeBehind(row, col)))
+              return cell;
     } else if (attacker) {
-      // A melee card: right in front of the nearest enemy, else where one will come.
+      // A melee card: right in front of the nearest enemy, else where one will
+      // come (never behind an enemy, where it could not reach it).
       std::sort(cols.begin(), cols.end(), [&](int a, int b) { return lanes[a].nearestRow < lanes[b].nearestRow; });
       for (int col : cols)
         if (lanes[col].nearestRow != 99)
           if (auto* cell = cellAt(lanes[col].nearestRow - 1, col)) return cell;
       std::sort(cols.begin(), cols.end(), byNeed);
       for (int col : cols)
-        if (auto* cell = cellAt(2, col)) return cell;
+        if (lanes[col].nearestRow > 2)
+          if (auto* cell = cellAt(2, col)) return cell;
     } else if (data.MaxHealth >= 6) {
-      // A wall: in the way of the most threatening lane.
+      // A wall: in the way of the most threatening lane, in front of its
+      // attackers and with one of them or a free cell for one behind it. A wall
+      // behind the shooters shields nothing, and one that takes the last cell
+      // before an enemy leaves nothing that could reach that enemy. Against
+      // enemies that heal, time bought does not help: a lane holding a wall
+      // keeps the cells behind it for shooters.
       std::sort(cols.begin(), cols.end(), [&](int a, int b) { return lanes[a].threat > lanes[b].threat; });
       for (int col : cols)
-        for (int row = std::min(2, lanes[col].nearestRow - 1); row >= 0; --row)
-          if (auto* cell = cellAt(row, col)) return cell;
+        for (int row = std::min(2, lanes[col].nearestRow - 1);
+             row > std::max(lanes[col].lastAttackerRow, lanes[col].healing > 0 ? lanes[col].lastWallRow : -1); --row)
+          if (auto* cell = cellAt(row, col); cell && roomBehind(row, col)) return cell;
     } else {
       // A sun maker: at the back of the quietest lane, never right in the way of
       // an enemy that got past the shooters (nothing could reach that enemy any
       // more, and a healed sun maker in its way keeps the battle from ending).
+      // A quieter lane goes first, so that the back cells of a lane an enemy
+      // comes down stay free for the shooters.
       std::sort(cols.begin(), cols.end(), [&](int a, int b) { return lanes[a].threat < lanes[b].threat; });
-      for (int row : {0, 1})
-        for (int col : cols)
+      for (int col : cols)
+        for (int row : {0, 1})
           if (row < lanes[col].nearestRow - 1)
             if (auto* cell = cellAt(row, col)) return cell;
     }

@@ -61,10 +61,10 @@ class WholeRun : public testsupport::EngineTest {
   std::filesystem::path previousRoot_;
 };
 
-// A few seeds, so that no single draw decides it: a third of them at least
-// are won (the driver wins about half of its runs), each won run ends with the
-// boss and goes on to the second map, and at least one of them passes through
-// every kind of scene a run of the first map has.
+// A few seeds, so that no single draw decides it: half of them at least are
+// won (the driver wins about half to two thirds of its runs), each won run
+// ends with the boss and goes on to the second map, and at least one of them
+// passes through every kind of scene a run of the first map has.
 TEST_F(WholeRun, TheDriverWinsASeededRunThroughEveryKindOfScene) {
   using Game::Scene::SceneType;
   const int seeds[] = {1, 2, 3, 4, 5, 6};
@@ -92,7 +92,7 @@ TEST_F(WholeRun, TheDriverWinsASeededRunThroughEveryKindOfScene) {
       everyKind = true;
   }
   std::printf("[ runs ] won %d of %zu:%s\n", won, std::size(seeds), runs.str().c_str());
-  EXPECT_GE(won * 3, static_cast<int>(std::size(seeds))) << "won " << won << " of " << std::size(seeds) << runs.str();
+  EXPECT_GE(won * 2, static_cast<int>(std::size(seeds))) << "won " << won << " of " << std::size(seeds) << runs.str();
   EXPECT_TRUE(everyKind) << "no won run passed through every kind of scene" << runs.str();
 }
 
