@@ -2,11 +2,15 @@
 // orders, played by the bot of tests/game/BattleBot.h that the battle tests
 // use, once with every frame of 1/60 s and once with the headless clock that
 // skips idle frames. Reports battles per second per core (from the process's
-// CPU time) with and without the start-up every battle here repeats (the
-// registry load and the scene build), that start-up, the slowest logic frame
-// from the first player turn on and the 99th percentile of them, the frames a
-// battle runs, and what the bot was doing in each frame over a millisecond
-// (printed, one line a kind).
+// CPU time, read once before and once after all the battles) with and without
+// the start-up every battle here repeats (the registry load and the scene
+// build; the thread's CPU time, read before and after it), that start-up, the
+// slowest logic frame from the first player turn on and the 99th percentile of
+// them, the frames a battle runs, and what the bot was doing in each frame over
+// a millisecond (printed, one line a kind). Frames are timed on the monotonic
+// clock, which costs no system call: what a player waits for a frame, so on a
+// machine shared with other work it also counts the moments the core was
+// another's.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>

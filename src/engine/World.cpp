@@ -29,17 +29,25 @@ struct WorldState {
   std::vector<std::unique_ptr<GameObject>> objects;
   std::vector<Behaviour*> behaviours;  // sorted by (order, sequence) when not dirty; null = removed
   bool behavioursDirty = false;
+  size_t sortedBehaviours = 0;  // how many at the front were in order after the last sort (the rest added since)
   // The behaviours, in the same order, of the classes not known to lack an
   // Update (a LateUpdate): the only ones the frame's loops visit. Made again
   // from the sorted list whenever it changes or a class is found to lack one.
   std::vector<Behaviour*> updaters, lateUpdaters;
   bool phasesDirty = false;
   std::vector<Behaviour*> unstarted;  // added and not started yet, in the order added
+  // Counts what can let a listed behaviour start besides the hierarchy's
+  // activations: one added, woken or switched on. The frame's start pass keeps
+  // both counts it looked at: with neither moved on since, no behaviour that
+  // could not start then can now.
+  uint64_t startChanges = 1;
+  uint64_t lookedAtStarts = 0, lookedAtActivations = 0;
   unsigned long long nextSequence = 0;
   int batchDepth = 0;
   std::vector<Ref<Behaviour>> pendingAwake;
   std::vector<Ref<Object>> pendingDestroy;
   std::vector<DelayedDestroy> delayedDestroy;
+  bool objectGaps = false;  // objects destroyed since the list was last compacted
 };
 
 WorldState& State() {
@@ -84,10 +92,19 @@ void SortBehaviours() {
   auto& s = State();
   if (!s.behavioursDirty && !s.phasesDirty) return;
   if (s.behavioursDirty) {
-    std::erase(s.behaviours, nullptr);
-    std::stable_sort(s.behaviours.begin(), s.behaviours.end(), [](Behaviour* a, Behaviour* b) {
-      return a->CachedExecutionOrder() < b->CachedExecutionOrder();
-    });
+    // The front is in order already and behaviours are only added at the back:
+    // the added ones are sorted and merged in, after those of the same order.
+    auto& list = s.behaviours;
+    const auto sorted = list.begin() + static_cast<std::ptrdiff_t>(std::min(s.sortedBehaviours, list.size()));
+    const auto keptEnd = std::remove(list.begin(), sorted, nullptr);
+    const auto addedEnd = std::remove(sorted, list.end(), nullptr);
+    const auto end = std::move(sorted, addedEnd, keptEnd);
+    const std::ptrdiff_t kept = keptEnd - list.begin();
+    list.erase(end, list.end());
+    auto byOrder = [](Behaviour* a, Behaviour* b) { return a->CachedExecutionOrder() < b->CachedExecutionOrder(); };
+    std::stable_sort(list.begin() + kept, list.end(), byOrder);
+    std::inplace_merge(list.begin(), list.begin() + kept, list.end(), byOrder);
+    s.sortedBehaviours = list.size();
     s.behavioursDirty = false;
   }
   s.updaters.clear();
@@ -224,6 +241,7 @@ void Behaviour::SetEnabled(bool value) {
   if (enabled_ == value) return;
   NoteChange();
   enabled_ = value;
+  ++State().startChanges;
   if (!awoken_ || !gameObject()->activeInHierarchy()) return;
   if (value && !enableCalled_) {
     enableCalled_ = true;
@@ -283,6 +301,7 @@ void World::RegisterBehaviour(Behaviour* behaviour) {
   behaviour->sequence_ = s.nextSequence++;
   s.behaviours.push_back(behaviour);
   s.unstarted.push_back(behaviour);
+  ++s.startChanges;
   s.behavioursDirty = true;
   if (s.batchDepth > 0) {
     s.pendingAwake.emplace_back(behaviour);
@@ -296,6 +315,7 @@ void World::ActivateBehaviour(Behaviour* behaviour) {
   Ref<Behaviour> alive(behaviour);
   if (!behaviour->awoken_) {
     behaviour->awoken_ = true;
+    ++State().startChanges;
     Guarded("Awake", behaviour, [&] { behaviour->Awake(); });
   }
   if (alive && behaviour->enabled_ && !behaviour->enableCalled_ && behaviour->gameObject()->activeInHierarchy()) {
@@ -436,6 +456,7 @@ void World::DestroyObjectNow(GameObject* root) {
     for (auto& c : o->components_)
       if (auto* b = ComponentCast<Behaviour>(c.get())) Unlist(b);
     std::unique_ptr<GameObject> doomed = std::move(s.objects[o->worldIndex_]);
+    s.objectGaps = true;
     o->components_.clear();
     o->transform_.children_.clear();
   }
@@ -467,9 +488,10 @@ void World::ProcessDestroys() {
 
 void World::CompactObjects() {
   auto& s = State();
-  if (std::any_of(s.objects.begin(), s.objects.end(), [](auto& o) { return !o; })) {
+  if (s.objectGaps) {
     std::erase(s.objects, nullptr);
     for (size_t i = 0; i < s.objects.size(); ++i) s.objects[i]->worldIndex_ = i;
+    s.objectGaps = false;
   }
 }
 
@@ -488,7 +510,9 @@ void World::Frame() {
   SortBehaviours();
   // Start: behaviours that are live and have not started, in execution order;
   // those added during this pass start next frame.
-  {
+  if (s.lookedAtStarts != s.startChanges || s.lookedAtActivations != SceneChanges::activations) {
+    s.lookedAtStarts = s.startChanges;
+    s.lookedAtActivations = SceneChanges::activations;
     // Those that cannot start yet (an object switched off) stay listed and unsorted.
     std::vector<Behaviour*> waiting;
     for (Behaviour* b : s.unstarted)

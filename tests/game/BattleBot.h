@@ -12,6 +12,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -108,7 +109,7 @@ struct BotOutcome {
   int healthLeft = 0;
   std::string fault;  // what kept the bot from playing on, if anything
   int missedPlays = 0;  // cards played that were not found on their cell afterwards
-  // Frames run from the first player turn on, and the slowest of them (CPU time of the thread).
+  // Frames run from the first player turn on, and the slowest of them (monotonic time).
   long long frames = 0;
   double worstFrameMs = 0.0;
   // Each of those frames' CPU time in milliseconds, in the order they ran.
@@ -121,11 +122,17 @@ struct BotOutcome {
 };
 
 // CPU time of this thread in milliseconds: on a shared machine the wall clock
-// also counts the time other processes had the core.
+// also counts the time other processes had the core. A system call each read.
 inline double ThreadCpuMs() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+// The monotonic clock in milliseconds, read without a system call: what a
+// single frame takes, as the player would wait for it.
+inline double FrameClockMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 // FNV-1a over what a player could see change from one frame to the next: the
@@ -313,10 +320,10 @@ class BattleBot {
         if (setup_->afterFrame) setup_->afterFrame();
         continue;
       }
-      const double start = ThreadCpuMs();
+      const double start = timing_ ? FrameClockMs() : 0.0;
       clock_.RunFrame();
       if (timing_) {
-        const double took = ThreadCpuMs() - start;
+        const double took = FrameClockMs() - start;
         outcome_.worstFrameMs = std::max(outcome_.worstFrameMs, took);
         outcome_.frameMs.push_back(static_cast<float>(took));
         if (took > 1.0) ++outcome_.slowFrames[doing_];

@@ -23,6 +23,13 @@ std::vector<Canvas*>& Registry() {
   return all;
 }
 
+// Counts the canvases made and destroyed: with the hierarchy's activation count
+// (which every new parent moves on) it dates which canvases lie above an object.
+uint64_t& RegistryChanges() {
+  static uint64_t changes = 0;
+  return changes;
+}
+
 std::optional<UIRect> ClipOf(const std::vector<RectMask2D*>& masks, const glm::mat4& worldToCanvas) {
   std::optional<UIRect> clip;
   for (RectMask2D* mask : masks) {
@@ -44,11 +51,15 @@ std::optional<UIRect> ClipOf(const std::vector<RectMask2D*>& masks, const glm::m
 
 }  // namespace
 
-Canvas::Canvas() { Registry().push_back(this); }
+Canvas::Canvas() {
+  Registry().push_back(this);
+  ++RegistryChanges();
+}
 
 Canvas::~Canvas() {
   Unregister();
   std::erase(Registry(), this);
+  ++RegistryChanges();
 }
 
 const std::vector<Canvas*>& Canvas::All() { return Registry(); }
@@ -59,15 +70,17 @@ Canvas* CanvasOf(GameObject* object) {
   return nullptr;
 }
 
-// Which canvases lie above follows from this object and the ones above it: a
-// new parent and a canvas made or destroyed there note a change.
+// Which canvases lie above follows from the chain of parents and the canvases
+// on it: a new parent moves the activation count on (an object made under a
+// parent has no children yet), and a canvas made or destroyed the registry's
+// count. Moves, resizes and fades leave both as they were.
 Canvas* Canvas::Root() const {
-  const uint64_t stamp = transform().placeChanged();
-  if (hasRoot_ && rootStamp_ == stamp) return root_;
+  if (hasRoot_ && rootActivations_ == SceneChanges::activations && rootRegistry_ == RegistryChanges()) return root_;
   root_ = const_cast<Canvas*>(this);
   for (Transform* t = transform().parent(); t; t = t->parent())
     if (Canvas* canvas = t->gameObject()->GetComponent<Canvas>()) root_ = canvas;
-  rootStamp_ = stamp;
+  rootActivations_ = SceneChanges::activations;
+  rootRegistry_ = RegistryChanges();
   hasRoot_ = true;
   return root_;
 }
@@ -167,12 +180,22 @@ void Canvas::UpdateCanvasesIfChanged() {
     ForceUpdateCanvases();
     return;
   }
-  auto canvases = Registry();
+  // The canvases as they stand now: a layout may make or destroy some. The
+  // copy goes into a list kept for the next frame (one of its own when a
+  // layout asks for this again).
+  static std::vector<Canvas*> kept;
+  static bool inUse = false;
+  std::vector<Canvas*> own;
+  std::vector<Canvas*>& canvases = inUse ? own : kept;
+  const bool outer = !inUse;
+  inUse = true;
+  canvases.assign(Registry().begin(), Registry().end());
   for (Canvas* canvas : canvases) {
     if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas() || canvas->IsDestroyRequested()) continue;
     if (canvas->laidOut_ == 0) canvas->LayOut(true);
     else if (canvas->transform().branchChanged() > canvas->laidOut_) canvas->LayOut(false);
   }
+  if (outer) inUse = false;
 }
 
 void Canvas::ForceUpdateCanvases() {

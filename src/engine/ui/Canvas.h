@@ -71,11 +71,11 @@ class Canvas : public Renderer {
 
   // Lays this root canvas out: all of it, or only what changed (LayoutRebuilder::RebuildChanged).
   void LayOut(bool all);
-  // The topmost canvas above this one (itself when none), as of the place stamp it was found at.
+  // The topmost canvas above this one (itself when none), as of the hierarchy it was found in.
   Canvas* Root() const;
 
   mutable bool hasRoot_ = false;
-  mutable uint64_t rootStamp_ = 0;
+  mutable uint64_t rootActivations_ = 0, rootRegistry_ = 0;
   mutable Canvas* root_ = nullptr;
   float laidOutScale_ = 0.0f;  // the raster scale of the last layout
   float scaleFactor_ = 1.0f;

@@ -103,15 +103,19 @@ uint64_t CanvasInputs(const Canvas& canvas, Camera* camera, const glm::vec2& poi
   return hash;
 }
 
+bool HitsBefore(const RaycastResult& a, const RaycastResult& b) {
+  bool ao = a.canvas->renderMode == RenderMode::ScreenSpaceOverlay;
+  bool bo = b.canvas->renderMode == RenderMode::ScreenSpaceOverlay;
+  if (ao != bo) return ao;  // overlays draw over the scene
+  if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+  if (a.canvas == b.canvas) return a.depth > b.depth;
+  return a.distance < b.distance;
+}
+
+// In order, equal hits as they came. Most casts meet one hit or none, which
+// need no sort (nor the buffer a stable sort takes).
 void SortHits(std::vector<RaycastResult>& results) {
-  std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
-    bool ao = a.canvas->renderMode == RenderMode::ScreenSpaceOverlay;
-    bool bo = b.canvas->renderMode == RenderMode::ScreenSpaceOverlay;
-    if (ao != bo) return ao;  // overlays draw over the scene
-    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-    if (a.canvas == b.canvas) return a.depth > b.depth;
-    return a.distance < b.distance;
-  });
+  if (results.size() > 1) std::stable_sort(results.begin(), results.end(), HitsBefore);
 }
 
 // A digest of what the pointer's cast reads besides the pointer: the latest
@@ -174,34 +178,37 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& screenPoint)
 }
 
 const std::vector<RaycastResult>& EventSystem::CastReusing(const glm::vec2& screenPoint) {
-  std::vector<RaycastResult> results;
-  std::unordered_map<const Canvas*, CanvasCast> kept;
+  // Each canvas's cast is kept in place from frame to frame; those of canvases
+  // not met in this pass (gone or switched off) are dropped after it.
+  std::vector<RaycastResult>& results = castScratch_;
+  results.clear();
+  ++castPass_;
   for (Canvas* canvas : Canvas::All()) {
     if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas() || canvas->IsDestroyRequested()) continue;
     if (canvas->rendersToTexture()) continue;
     Camera* camera = canvas->eventCamera();
     if (canvas->renderMode != RenderMode::ScreenSpaceOverlay && !camera) continue;
     const uint64_t inputs = CanvasInputs(*canvas, camera, screenPoint);
-    CanvasCast cast;
-    auto last = canvasCasts_.find(canvas);
+    auto [entry, fresh] = canvasCasts_.try_emplace(canvas);
+    CanvasCast& cast = entry->second;
     const uint64_t branch = canvas->transform().branchChanged();
-    if (last != canvasCasts_.end() && last->second.inputs == inputs) {
-      cast = std::move(last->second);
-    } else if (last != canvasCasts_.end() && !last->second.targets && last->second.branch == branch) {
+    if (!fresh && cast.inputs == inputs) {
+      // As it was.
+    } else if (!fresh && !cast.targets && cast.branch == branch) {
       // Nothing in it catches rays (a card's numbers): moved or met at another point, it still has no hits.
-      cast = std::move(last->second);
       cast.inputs = inputs;
     } else {
       cast.inputs = inputs;
+      cast.hits.clear();
       cast.targets = RaycastInto(canvas, screenPoint, camera, cast.hits);
       cast.branch = canvas->transform().branchChanged();
     }
+    cast.pass = castPass_;
     results.insert(results.end(), cast.hits.begin(), cast.hits.end());
-    kept.emplace(canvas, std::move(cast));
   }
-  canvasCasts_ = std::move(kept);
+  std::erase_if(canvasCasts_, [this](const auto& kept) { return kept.second.pass != castPass_; });
   SortHits(results);
-  cast_ = std::move(results);
+  cast_.swap(results);
   castPoint_ = screenPoint;
   castChanges_ = SceneChanges::count;
   castFrame_ = Time::frameCount;

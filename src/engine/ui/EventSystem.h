@@ -81,9 +81,12 @@ class EventSystem : public Behaviour {
     uint64_t inputs = 0;
     uint64_t branch = 0;  // its branch's latest change when it was walked
     bool targets = true;  // whether that walk met a raycast target
+    uint64_t pass = 0;    // the last CastReusing that met its canvas
     std::vector<RaycastResult> hits;
   };
   std::unordered_map<const Canvas*, CanvasCast> canvasCasts_;
+  uint64_t castPass_ = 0;
+  std::vector<RaycastResult> castScratch_;  // the next cast's hits, gathered beside the last's
 
   std::vector<Ref<GameObject>> hoverChain_;  // hovered object first, then its ancestors
   Press presses_[3];
