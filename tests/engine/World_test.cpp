@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -301,6 +302,46 @@ TEST_F(WorldTest, EachPhaseCallsOnlyTheClassesThatHaveIt) {
   Step();
   EXPECT_EQ(calls, (std::vector<std::string>{"new.Update", "heir.Update", "spawner.Update", "last.Update", "late.Late",
                                              "late2.Late"}));
+}
+
+// A behaviour that could not start (its object or one above switched off, the
+// behaviour itself off) waits, frame after frame, and starts in the first frame
+// after it can, however it came to be able to.
+TEST_F(WorldTest, ABehaviourStartsInTheFirstFrameAfterItCan) {
+  const struct {
+    const char* what;
+    std::function<void(GameObject* object, GameObject* parent, Behaviour* behaviour)> wait, free;
+  } cases[] = {
+      {"its object is switched on", [](GameObject* o, GameObject*, Behaviour*) { o->SetActive(false); },
+       [](GameObject* o, GameObject*, Behaviour*) { o->SetActive(true); }},
+      {"its parent is switched on", [](GameObject*, GameObject* p, Behaviour*) { p->SetActive(false); },
+       [](GameObject*, GameObject* p, Behaviour*) { p->SetActive(true); }},
+      {"it is switched on", [](GameObject*, GameObject*, Behaviour* b) { b->SetEnabled(false); },
+       [](GameObject*, GameObject*, Behaviour* b) { b->SetEnabled(true); }},
+      {"its object moves out from under the parent that is off",
+       [](GameObject*, GameObject* p, Behaviour*) { p->SetActive(false); },
+       [](GameObject* o, GameObject*, Behaviour*) { o->transform().SetParent(nullptr, false); }},
+  };
+  for (const auto& test : cases) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* object = GameObject::Create("object", &parent->transform());
+    GameObject* other = GameObject::Create("other");
+    auto* behaviour = object->AddComponent<Ordered>("waiting", 0);
+    test.wait(object, parent, behaviour);
+    other->AddComponent<Ordered>("busy", 0);  // a start pass with a behaviour to start, after the wait began
+    calls.clear();
+    StepFrames(3);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "waiting.Start"), 0) << test.what;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "busy.Start"), 1) << test.what;
+    test.free(object, parent, behaviour);
+    calls.clear();
+    Step();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "waiting.Start"), 1) << test.what;
+    Ref<GameObject> left(object);
+    DestroyImmediate(parent);
+    if (left) DestroyImmediate(left.Get());
+    DestroyImmediate(other);
+  }
 }
 
 }  // namespace

@@ -266,3 +266,38 @@ TEST_F(PointerEvents, AStillPointerCastsOnlyWhenTheInterfaceChanges) {
     EXPECT_EQ(card->tests + screen->tests, settled) << test.what;
   }
 }
+
+// Which canvas an element's pointer cast and layout go through follows every
+// change of the chain above it: a canvas moved under another stops being a root,
+// a canvas made or destroyed above one takes it in or lets it go.
+TEST_F(PointerEvents, ACanvasIsARootUntilACanvasLiesAboveIt) {
+  GameObject* holder = GameObject::Create("holder");
+  auto* inner = GameObject::Create("inner", &holder->transform())->AddComponent<Canvas>();
+  GameObject* panel = Element("panel", {400, 300}, {200, 200})->gameObject();
+  GameObject* loose = GameObject::Create("loose");
+  auto on = [](GameObject* object) { return [object] { return object->GetComponent<Canvas>(); }; };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::function<Canvas*()> root;
+  } steps[] = {
+      {"alone above the scene's objects", [] {}, [&] { return inner; }},
+      {"the holder moves", [&] { holder->transform().SetPosition({5, 5, 0}); }, [&] { return inner; }},
+      {"the holder goes under the screen canvas", [&] { holder->transform().SetParent(&panel->transform(), false); },
+       [&] { return canvas; }},
+      {"a canvas is made on the holder", [&] { holder->AddComponent<Canvas>(); }, [&] { return canvas; }},
+      {"the holder leaves for an object of no canvas", [&] { holder->transform().SetParent(&loose->transform(), false); },
+       on(holder)},
+      {"a canvas is made above it all", [&] { loose->AddComponent<Canvas>(); }, on(loose)},
+      {"that canvas is destroyed", [&] { DestroyImmediate(loose->GetComponent<Canvas>()); }, on(holder)},
+      {"the holder's canvas is destroyed", [&] { DestroyImmediate(holder->GetComponent<Canvas>()); },
+       [&] { return inner; }},
+  };
+  for (const auto& step : steps) {
+    inner->rootCanvas();  // asked before the change, as every frame asks
+    step.change();
+    EXPECT_EQ(inner->rootCanvas(), step.root()) << step.what;
+    EXPECT_EQ(inner->isRootCanvas(), step.root() == inner) << step.what;
+    Step();
+  }
+}
