@@ -191,17 +191,20 @@ const std::vector<RaycastResult>& EventSystem::CastReusing(const glm::vec2& scre
     const uint64_t inputs = CanvasInputs(*canvas, camera, screenPoint);
     auto [entry, fresh] = canvasCasts_.try_emplace(canvas);
     CanvasCast& cast = entry->second;
-    const uint64_t branch = canvas->transform().branchChanged();
+    const uint64_t reshaped = canvas->transform().branchReshaped();
     if (!fresh && cast.inputs == inputs) {
       // As it was.
-    } else if (!fresh && !cast.targets && cast.branch == branch) {
-      // Nothing in it catches rays (a card's numbers): moved or met at another point, it still has no hits.
+    } else if (!fresh && !cast.targets && cast.reshaped == reshaped) {
+      // Nothing in it catches rays (a card's numbers, a description following
+      // its card): moved, faded or met at another point, it still has no hits.
+      // What could add a target (an object or component made or switched on)
+      // reshapes its branch.
       cast.inputs = inputs;
     } else {
       cast.inputs = inputs;
       cast.hits.clear();
       cast.targets = RaycastInto(canvas, screenPoint, camera, cast.hits);
-      cast.branch = canvas->transform().branchChanged();
+      cast.reshaped = canvas->transform().branchReshaped();
     }
     cast.pass = castPass_;
     results.insert(results.end(), cast.hits.begin(), cast.hits.end());

@@ -75,11 +75,12 @@ class EventSystem : public Behaviour {
   const std::vector<RaycastResult>& CastNow(const glm::vec2& screenPoint);
   // As CastNow, but a canvas whose cast inputs (CanvasInputs in the source) are
   // those of its last cast here gives its last hits again, and one that had no
-  // raycast target at all has none while nothing in its branch changed.
+  // raycast target at all has none while nothing in its branch changed but
+  // places and fades (Transform::branchReshaped).
   const std::vector<RaycastResult>& CastReusing(const glm::vec2& screenPoint);
   struct CanvasCast {
     uint64_t inputs = 0;
-    uint64_t branch = 0;  // its branch's latest change when it was walked
+    uint64_t reshaped = 0;  // its branch's latest change other than a move or fade when it was walked
     bool targets = true;  // whether that walk met a raycast target
     uint64_t pass = 0;    // the last CastReusing that met its canvas
     std::vector<RaycastResult> hits;

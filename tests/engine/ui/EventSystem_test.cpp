@@ -301,3 +301,45 @@ TEST_F(PointerEvents, ACanvasIsARootUntilACanvasLiesAboveIt) {
     Step();
   }
 }
+
+// A canvas that has nothing to catch the pointer (a description following its
+// card, a floating number) is passed over while it only moves or fades, but
+// whatever gives it a target under the still pointer is found in that frame.
+TEST_F(PointerEvents, APanelWithoutTargetsGainsOneUnderAStillPointer) {
+  auto* notes = GameObject::Create("notes")->AddComponent<Canvas>();
+  notes->sortingOrder = 5;
+  auto* panel = GameObject::Create("panel", &notes->transform());
+  EnsureRect(panel)->SetSizeDelta({300, 300});
+  auto* fade = panel->AddComponent<CanvasGroup>();
+  auto* label = panel->AddComponent<Image>();
+  label->raycastTarget = false;
+  GameObject* hidden = ImageAt("hidden", {150, 150}, {80, 80}, &panel->transform())->gameObject();
+  hidden->SetActive(false);
+  Record(hidden->GetComponent<Image>());
+  GameObject* made = nullptr;
+  MoveTo({400, 300});
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    const char* event;
+  } steps[] = {
+      {"the panel moves", [&] { panel->transform().SetLocalPosition({10, 0, 0}); }, nullptr},
+      {"the panel fades", [&] { fade->SetAlpha(0.5f); }, nullptr},
+      {"a target in it is switched on", [&] { hidden->SetActive(true); }, "hidden:enter"},
+      {"and off (an object switched off hears no exit)", [&] { hidden->SetActive(false); }, nullptr},
+      {"the panel moves again", [&] { panel->transform().SetLocalPosition({0, 0, 0}); }, nullptr},
+      {"a target is made in it",
+       [&] {
+         made = ImageAt("made", {150, 150}, {80, 80}, &panel->transform())->gameObject();
+         Record(made->GetComponent<Image>());
+       },
+       "made:enter"},
+  };
+  for (const auto& step : steps) {
+    log.clear();
+    step.change();
+    Step();
+    if (step.event) EXPECT_EQ(log, std::vector<std::string>{step.event}) << step.what;
+    else EXPECT_TRUE(log.empty()) << step.what;
+  }
+}
