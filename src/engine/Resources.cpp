@@ -169,7 +169,6 @@ std::optional<fs::path> Resources::Find(const std::string& resourcePath) {
 
 void RecordResourceLookups(std::vector<ResourceLookup>* into) { Recorder() = into; }
 
-void RescanAssets() { Index().made = false; }
 
 // A recorder is set only for the span of one read. (A fresh start sets the
 // asset root, which has the index checked.)
@@ -237,16 +236,67 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& resourcePat
   return ParseFile(asset->first, asset->second);
 }
 
+namespace {
+
+// A folder's listing as last walked, with the stamp of every folder of the walk,
+// each taken before the folder was listed. As for the index: a folder gains or
+// loses an entry only with a change of its times, so while every one of them
+// is unchanged the same walk would list the same. A walk that met a link (whose
+// target may change unseen) or reported an entry is not kept. Kept past a fresh
+// start like the index, since every use checks the stamps first.
+struct KeptListing {
+  fs::path root;
+  std::vector<std::string> extensions;
+  std::vector<std::pair<fs::path, FileStamp>> folders;
+  std::vector<std::string> paths;
+
+  bool Unchanged(const fs::path& nowRoot, const std::vector<std::string>& nowExtensions) const {
+    if (root != nowRoot || extensions != nowExtensions) return false;
+    for (const auto& [folder, stamp] : folders) {
+      const std::optional<FileStamp> now = StampFile(folder);
+      if (!now || !stamp.Unchanged(*now)) return false;
+    }
+    return true;
+  }
+};
+
+std::unordered_map<std::string, KeptListing>& KeptListings() {
+  static std::unordered_map<std::string, KeptListing> listings;  // by folder as asked
+  return listings;
+}
+
+}  // namespace
+
+void RescanAssets() {
+  Index().made = false;
+  KeptListings().clear();
+}
+
 std::vector<std::string> Resources::ListFolder(const std::string& folder,
                                                const std::vector<std::string>& extensions) {
   std::vector<std::string> paths;
   if (!IsSafeResourcePath(folder)) return paths;
   const fs::path root = Paths::AssetRoot();
+  auto& listings = KeptListings();
+  if (auto kept = listings.find(folder); kept != listings.end()) {
+    if (kept->second.Unchanged(root, extensions)) return kept->second.paths;
+    listings.erase(kept);
+  }
   const fs::path dir = root / folder;
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) return paths;
+  KeptListing listing;
+  bool keep = true;
+  auto stampFolder = [&](const fs::path& path) {
+    if (auto stamp = StampFile(path)) listing.folders.emplace_back(path, *stamp);
+    else keep = false;
+  };
+  stampFolder(dir);
   for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path& file = it->path();
+    std::error_code typeError;
+    if (it->is_symlink(typeError) || typeError) keep = false;
+    else if (it->is_directory(typeError)) stampFolder(file);
     if (std::find(extensions.begin(), extensions.end(), file.extension().string()) == extensions.end()) continue;
     // The walk starts under the root, so the path is relative to it as written;
     // resolving links on the way would cost a look-up per folder of every file.
@@ -254,14 +304,22 @@ std::vector<std::string> Resources::ListFolder(const std::string& folder,
     // Errors of one entry (a broken link) must not end the walk, so they have their own code.
     std::error_code entryError;
     if (!it->is_regular_file(entryError)) {
-      if (std::string what = NotAFile(file); !what.empty())
+      if (std::string what = NotAFile(file); !what.empty()) {
         Log::Warning("[Resources] " + relative.generic_string() + " " + what + "; skipped");
+        keep = false;
+      }
       continue;
     }
     relative.replace_extension();
     paths.push_back(relative.generic_string());
   }
   std::sort(paths.begin(), paths.end());
+  if (keep && !ec) {
+    listing.root = root;
+    listing.extensions = extensions;
+    listing.paths = paths;
+    listings.emplace(folder, std::move(listing));
+  }
   return paths;
 }
 

@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Paths.h"
 #include "engine/ResourceIndex.h"
@@ -94,6 +96,42 @@ TEST_F(ResourcesTest, FilesChangedUnderTheRootAreSeen) {
   testsupport::ResetStatics();
   EXPECT_TRUE(Resources::Exists("GameUserConfig"));
   EXPECT_FALSE(Resources::Exists("Other/Thing"));
+}
+
+// A folder listed again while no folder below it changed is answered from the
+// last listing; a file added, removed or renamed in any of them, however deep,
+// is seen at once. (The folders are left to settle first: only folders whose
+// times are well in the past are trusted.)
+TEST_F(ResourcesTest, AFolderListedAgainShowsEveryChangeBelowIt) {
+  Write("Deck/Top.json");
+  Write("Deck/Mid/Card.json");
+  Write("Deck/Mid/Deep/Old.json");
+  Write("Deck/Mid/Deep/Art.png");
+  ::sleep(3);
+  const std::vector<std::string> first = Resources::ListFolder("Deck");
+  const std::vector<std::string> listed = {"Deck/Mid/Card", "Deck/Mid/Deep/Old", "Deck/Top"};
+  EXPECT_EQ(first, listed);
+  EXPECT_EQ(Resources::ListFolder("Deck"), listed) << "listed again, nothing changed";
+  EXPECT_EQ(Resources::ListFolder("Deck", {".png"}), std::vector<std::string>{"Deck/Mid/Deep/Art"})
+      << "other extensions are another listing";
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> listed;
+  } steps[] = {
+      {"a file added in the deepest folder", [&] { Write("Deck/Mid/Deep/New.json"); },
+       {"Deck/Mid/Card", "Deck/Mid/Deep/New", "Deck/Mid/Deep/Old", "Deck/Top"}},
+      {"a file renamed there", [&] { fs::rename(root_ / "Deck/Mid/Deep/Old.json", root_ / "Deck/Mid/Deep/Aged.json"); },
+       {"Deck/Mid/Card", "Deck/Mid/Deep/Aged", "Deck/Mid/Deep/New", "Deck/Top"}},
+      {"a file removed in the middle folder", [&] { fs::remove(root_ / "Deck/Mid/Card.json"); },
+       {"Deck/Mid/Deep/Aged", "Deck/Mid/Deep/New", "Deck/Top"}},
+      {"a folder added with a file", [&] { Write("Deck/Side/Extra.json"); },
+       {"Deck/Mid/Deep/Aged", "Deck/Mid/Deep/New", "Deck/Side/Extra", "Deck/Top"}},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    EXPECT_EQ(Resources::ListFolder("Deck"), step.listed) << step.what;
+  }
 }
 
 }  // namespace
