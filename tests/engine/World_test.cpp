@@ -344,4 +344,24 @@ TEST_F(WorldTest, ABehaviourStartsInTheFirstFrameAfterItCan) {
   }
 }
 
+// Destroying a branch takes every behaviour of it off the frame's lists at once,
+// those between the survivors in the execution order too; the survivors keep it.
+TEST_F(WorldTest, ABranchDestroyedLeavesTheOthersUpdatingInOrder) {
+  GameObject* branch = GameObject::Create("branch");
+  GameObject* leaf = GameObject::Create("leaf", &branch->transform());
+  branch->AddComponent<Ordered>("b1", 0);
+  GameObject::Create("keep")->AddComponent<Ordered>("k1", 5);
+  leaf->AddComponent<Ordered>("b2", 5);
+  leaf->AddComponent<Ordered>("b3", -5);
+  GameObject::Create("keep too")->AddComponent<Ordered>("k2", -5);
+  Step();
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"b3.Update", "k2.Update", "b1.Update", "k1.Update", "b2.Update"}));
+  DestroyImmediate(branch);
+  calls.clear();
+  StepFrames(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"k2.Update", "k1.Update", "k2.Update", "k1.Update"}));
+}
+
 }  // namespace
