@@ -76,7 +76,27 @@ bool RaycastInto(Canvas* canvas, const glm::vec2& screenPoint, Camera* camera, s
 // A digest of what one root canvas's cast at a point reads: the point, the
 // latest change in its branch, how it is drawn (mode, sorting order), and for a
 // canvas met through a camera where it stands and how that camera sees.
-uint64_t CanvasInputs(const Canvas& canvas, Camera* camera, const glm::vec2& point) {
+// How a camera sees: where it stands, its lens and its pixels.
+uint64_t CameraInputs(Camera& camera) {
+  uint64_t hash = 1469598103934665603ull;
+  auto mix = [&hash](uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
+  auto mixFloat = [&mix](float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    mix(bits);
+  };
+  mix(camera.transform().placeChanged());
+  mixFloat(camera.fieldOfView);
+  mixFloat(camera.orthographicSize);
+  mix(camera.orthographic ? 1 : 0);
+  const glm::ivec2 size = camera.pixelSize();
+  mix(static_cast<uint32_t>(size.x));
+  mix(static_cast<uint32_t>(size.y));
+  return hash;
+}
+
+// `cameraInputs` is CameraInputs of the camera, when there is one.
+uint64_t CanvasInputs(const Canvas& canvas, Camera* camera, uint64_t cameraInputs, const glm::vec2& point) {
   uint64_t hash = 1469598103934665603ull;
   auto mix = [&hash](uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
   auto mixFloat = [&mix](float value) {
@@ -91,15 +111,7 @@ uint64_t CanvasInputs(const Canvas& canvas, Camera* camera, const glm::vec2& poi
   mix(static_cast<uint64_t>(static_cast<int64_t>(canvas.sortingOrder)));
   mix(reinterpret_cast<uintptr_t>(camera));
   if (canvas.renderMode != RenderMode::ScreenSpaceOverlay) mix(canvas.transform().placeChanged());
-  if (camera) {
-    mix(camera->transform().placeChanged());
-    mixFloat(camera->fieldOfView);
-    mixFloat(camera->orthographicSize);
-    mix(camera->orthographic ? 1 : 0);
-    const glm::ivec2 size = camera->pixelSize();
-    mix(static_cast<uint32_t>(size.x));
-    mix(static_cast<uint32_t>(size.y));
-  }
+  if (camera) mix(cameraInputs);
   return hash;
 }
 
@@ -131,6 +143,7 @@ uint64_t CastInputs() {
     mix(bits);
   };
   uint64_t latest = 0;
+  Camera* lastCamera = nullptr;
   for (Canvas* canvas : Canvas::All()) {
     if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas() || canvas->IsDestroyRequested()) continue;
     mix(reinterpret_cast<uintptr_t>(canvas));
@@ -139,7 +152,9 @@ uint64_t CastInputs() {
     latest = std::max(latest, canvas->transform().placeChanged());
     Camera* camera = canvas->eventCamera();
     mix(reinterpret_cast<uintptr_t>(camera));
-    if (!camera) continue;
+    // The world canvases of the cards share one camera: it is read once for a run of them.
+    if (!camera || camera == lastCamera) continue;
+    lastCamera = camera;
     latest = std::max(latest, camera->transform().placeChanged());
     mixFloat(camera->fieldOfView);
     mixFloat(camera->orthographicSize);
@@ -183,12 +198,19 @@ const std::vector<RaycastResult>& EventSystem::CastReusing(const glm::vec2& scre
   std::vector<RaycastResult>& results = castScratch_;
   results.clear();
   ++castPass_;
+  // The world canvases of the cards share one camera: it is read once for a run of them.
+  Camera* lastCamera = nullptr;
+  uint64_t cameraInputs = 0;
   for (Canvas* canvas : Canvas::All()) {
     if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas() || canvas->IsDestroyRequested()) continue;
     if (canvas->rendersToTexture()) continue;
     Camera* camera = canvas->eventCamera();
     if (canvas->renderMode != RenderMode::ScreenSpaceOverlay && !camera) continue;
-    const uint64_t inputs = CanvasInputs(*canvas, camera, screenPoint);
+    if (camera && camera != lastCamera) {
+      lastCamera = camera;
+      cameraInputs = CameraInputs(*camera);
+    }
+    const uint64_t inputs = CanvasInputs(*canvas, camera, cameraInputs, screenPoint);
     auto [entry, fresh] = canvasCasts_.try_emplace(canvas);
     CanvasCast& cast = entry->second;
     const uint64_t reshaped = canvas->transform().branchReshaped();
