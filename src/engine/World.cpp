@@ -129,24 +129,6 @@ void Unlist(Behaviour* b) {
   s.behavioursDirty = true;
 }
 
-// Unlist for many behaviours at once (an object's subtree going): one pass over each list.
-void UnlistAll(const std::vector<Behaviour*>& doomed) {
-  if (doomed.size() < 2) {
-    for (Behaviour* b : doomed) Unlist(b);
-    return;
-  }
-  auto& s = State();
-  const std::unordered_set<Behaviour*> set(doomed.begin(), doomed.end());
-  auto drop = [&set](Behaviour*& b) {
-    if (b && set.contains(b)) b = nullptr;
-  };
-  for (Behaviour*& b : s.behaviours) drop(b);
-  for (Behaviour*& b : s.updaters) drop(b);
-  for (Behaviour*& b : s.lateUpdaters) drop(b);
-  std::erase_if(s.unstarted, [&set](Behaviour* b) { return set.contains(b); });
-  s.behavioursDirty = true;
-}
-
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
   out.push_back(&root);
   for (Transform* child : root.transform().children()) CollectSubtree(*child->gameObject(), out);
@@ -469,19 +451,10 @@ void World::DestroyObjectNow(GameObject* root) {
     for (GameObject* late : latecomers) DestroyObjectNow(late);
   }
   root->transform_.DetachFromParent();
-  std::vector<Behaviour*> behaviours;
-  std::vector<size_t> unlisted;  // how many components of each object that covered
-  for (GameObject* o : subtree) {
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+    GameObject* o = *it;
     for (auto& c : o->components_)
-      if (auto* b = ComponentCast<Behaviour>(c.get())) behaviours.push_back(b);
-    unlisted.push_back(o->components_.size());
-  }
-  UnlistAll(behaviours);
-  for (size_t index = subtree.size(); index-- > 0;) {
-    GameObject* o = subtree[index];
-    // Anything added to it since, by a component going before it, goes too.
-    for (size_t i = unlisted[index]; i < o->components_.size(); ++i)
-      if (auto* b = ComponentCast<Behaviour>(o->components_[i].get())) Unlist(b);
+      if (auto* b = ComponentCast<Behaviour>(c.get())) Unlist(b);
     std::unique_ptr<GameObject> doomed = std::move(s.objects[o->worldIndex_]);
     s.objectGaps = true;
     o->components_.clear();
