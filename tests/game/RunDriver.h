@@ -200,7 +200,8 @@ class RoutePlanner {
       case ow::MapNodeType::Event: gain = 1; break;
       default: break;
     }
-    if (health <= 0) return memo_[key] = kDead;
+    // Where every way looks lost, the one that looks least so: the smaller risk.
+    if (health <= 0) return memo_[key] = kDead + 100 * health + gain;
     int next = node->nextNodes().empty() ? AtTheBoss(health) : kDead;
     for (const ow::MapNode* after : node->nextNodes()) next = std::max(next, Value(after, health, fights));
     return memo_[key] = gain + next;

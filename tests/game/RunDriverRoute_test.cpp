@@ -65,6 +65,7 @@ TEST(RunDriverRoute, TakesTheRouteASensiblePlayerTakes) {
       {"no elite at 4 health", 4, 4, {HardFight, Fire, Lake}, {Fight, Fire, Lake}, false},
       {"no elite with the boss next and nothing to heal", 9, 4, {Fight, Lake}, {HardFight, Lake}, true},
       {"hurt: the way past a campfire before the next fight", 3, 4, {Fight, Fight, Lake}, {Event, Fire, Fight, Lake}, false},
+      {"with only fights left, a fight rather than an elite", 2, 4, {HardFight, Lake}, {Fight, Lake}, false},
   };
   for (const RouteRow& row : rows) {
     SCOPED_TRACE(row.name);
