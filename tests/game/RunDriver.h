@@ -3,7 +3,7 @@
 // node (on a route planned as a player plans one: RoutePlanner), plays every
 // battle with the battle bot, takes card rewards, shops, rests or upgrades at
 // the campfire, bathes a card in the lake, opens chests and answers events (the
-// first option that can be chosen, with the picks and the drawing that
+// first option whose stated cost it pays, with the picks and the drawing that
 // follow), up to the boss and its reward.
 // It acts only through the scenes' own operations and the input a player has,
 // never on the run's state, so one seed is one run, frame for frame. After each
