@@ -139,12 +139,20 @@ TEST_F(Campfire, EachUpgradeLandsOnTheChosenDeckCardAndTheVisitEnds) {
     ASSERT_TRUE(fire->slot->GetCurrentCard());
     auto record = fire->slot->GetCurrentCard()->card->cardData;
     const int costBefore = record->SunCost;
+    const int damageBefore = record->AttackDamage(), rangeBefore = record->AttackRange();
+    const int multiplierBefore = record->AttackMultiplier();
     fire->confirmButton->OnClick.Invoke();
     fire->confirmButton->OnClick.Invoke();
     StepSeconds(5.0f, kFrame);
     EXPECT_EQ(Current(), SceneType::OverWorld);
     const auto& deck = Run().GetPlayerCardInventory()->CardList;
     ASSERT_NE(std::find(deck.begin(), deck.end(), record), deck.end()) << "the deck's own record changed";
+    // The card gains what the tip promised: damage, range, attacks.
+    const int promised[4][3] = {{2, 0, 0}, {1, 2, 0}, {0, 0, 1}, {0, 0, 0}};
+    EXPECT_EQ(record->AttackDamage() - damageBefore, promised[entry][0]) << SceneUpgrade::Table()[entry].UpgradeTip;
+    EXPECT_EQ(record->AttackRange() - rangeBefore, promised[entry][1]) << SceneUpgrade::Table()[entry].UpgradeTip;
+    EXPECT_EQ(record->AttackMultiplier() - multiplierBefore, promised[entry][2])
+        << SceneUpgrade::Table()[entry].UpgradeTip;
     if (entry == 3) {
       EXPECT_EQ(record->SunCost, SceneUpgrade::LoweredSunCost(costBefore));
     } else {
