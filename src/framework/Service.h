@@ -23,6 +23,9 @@ class Service {
     }
     return current_;
   }
+  // The live implementer or none, unreported: for a step that has nothing to do
+  // without one, such as taking back what it showed while the scene goes.
+  static Interface* Peek() { return current_; }
   // The newest registration wins.
   static void Register(Interface* implementer) {
     current_ = implementer;

@@ -22,9 +22,7 @@ void GridIndicatorHoverTip::RemoveSource() {
 }
 
 void GridIndicatorHoverTip::Hide() {
-  Game::UI::IDescriber* host = Quillmoor::Service<Game::UI::IDescriber>::Get();
-  Game::UI::IDescriptionWindow* window = host ? host->TryGetMainWindow() : nullptr;
-  if (window && window->IsShowingFor(&transform())) window->Hide();
+  Game::UI::HideMainWindowIfShowingFor(&transform());
 }
 
 void GridIndicatorHoverTip::OnMouseEnter() {

@@ -44,9 +44,7 @@ void GridCoverView::OnPointerEnter() {
 
 void GridCoverView::OnPointerExit() {
   OnMouseExit();
-  auto* host = Quillmoor::Service<Game::UI::IDescriber>::Get();
-  Game::UI::IDescriptionWindow* window = host ? host->TryGetMainWindow() : nullptr;
-  if (window && window->IsShowingFor(&transform())) window->Hide();
+  Game::UI::HideMainWindowIfShowingFor(&transform());
 }
 
 }  // namespace Game::Scene::Battle

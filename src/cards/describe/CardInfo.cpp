@@ -25,10 +25,7 @@ void CardInfo::OnPointerEnter() {
 }
 
 void CardInfo::OnPointerExit() {
-  // Only the window that shows this object: a newer hover keeps its lines.
-  IDescriber* host = Quillmoor::Service<IDescriber>::Get();
-  IDescriptionWindow* window = host ? host->TryGetMainWindow() : nullptr;
-  if (window && window->IsShowingFor(FollowTarget())) window->Hide();
+  HideMainWindowIfShowingFor(FollowTarget());
 }
 
 void CardInfo::OnDestroy() { OnPointerExit(); }

@@ -78,4 +78,8 @@ class IDescriber {
   virtual void PrepareTexts(const std::vector<std::string>& /*texts*/) {}
 };
 
+// Hides the main description window if it shows for this target now; a newer
+// hover keeps its lines. Without a host or a window there is nothing to hide.
+void HideMainWindowIfShowingFor(const engine::Transform* target);
+
 }  // namespace Game::UI

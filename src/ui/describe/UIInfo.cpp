@@ -35,9 +35,7 @@ void UIInfoDynamic::OnDisable() {
 }
 
 void UIInfoDynamic::HideIfShown() {
-  IDescriber* host = Quillmoor::Service<IDescriber>::Get();
-  IDescriptionWindow* window = host ? host->TryGetMainWindow() : nullptr;
-  if (window && window->IsShowingFor(&transform())) window->Hide();
+  HideMainWindowIfShowingFor(&transform());
 }
 
 void UIInfo::Awake() {

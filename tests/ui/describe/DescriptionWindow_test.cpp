@@ -153,6 +153,19 @@ TEST_F(DescriptionWindowTest, PointingFromOneCardToAnotherShowsOnlyTheSecond) {
   EXPECT_FALSE(window->gameObject()->activeSelf());
 }
 
+TEST_F(DescriptionWindowTest, ACardOutlivingTheHostGoesQuietly) {
+  // A scene's teardown may take the host first; the card then has nothing to
+  // hide, which is no missing service.
+  Lines* card = Pointable("card", glm::vec3(0, 0, 6));
+  Step();
+  testsupport::LogCapture log;
+  engine::Destroy(host->gameObject());
+  Step();
+  engine::Destroy(card->gameObject());
+  Step();
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << (log.Lines().empty() ? "" : log.Lines().front().second);
+}
+
 TEST_F(DescriptionWindowTest, TheHoverCheckWaitsItsCoolDownAndNotWhilePaused) {
   auto* checker = host->gameObject()->AddComponent<Game::UI::CardInfoChecker>();
   Step();
