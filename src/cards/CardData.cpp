@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cards/CardConfig.h"
+#include "cards/CardSkillBase.h"
 #include "cards/config/ConfigLoader.h"
 #include "cards/state/GameGloabalState.h"
 #include "engine/ClassRegistry.h"
@@ -68,8 +69,25 @@ void CardData::SetDefence(int value) { defence = std::clamp(value, 0, kMaxDefenc
 std::shared_ptr<CardData> CardData::Clone() const {
   auto copy = std::make_shared<CardData>(*this);
   copy->ResetBonus();
+  copy->RestoreRecordPasses();
   copy->customArtSprite_.reset();
   return copy;
+}
+
+void CardData::RestoreRecordPasses() {
+  // A copy: a hook may not touch the entries, but the walk must not depend on it.
+  const auto entries = SkillEntries;
+  for (const auto& entry : entries) {
+    if (entry.soName.empty()) continue;
+    auto so = ConfigLoader::FindSkillAsset(entry.soName);
+    if (!so) continue;
+    const std::string type = so->SkillType();
+    if (type.empty()) continue;
+    auto probe = engine::ClassRegistry::Create<Skill::CardSkillBase>(type);
+    if (!probe) continue;
+    probe->Init(nullptr, std::make_shared<CardSkillSO>(*so));
+    probe->OnRecordHolds(*this);
+  }
 }
 
 std::string CardData::CustomArtProblem(const std::vector<uint8_t>& png) {

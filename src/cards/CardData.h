@@ -82,10 +82,14 @@ class CardData {
   void SetDefence(int value);  // clamped to [0, 999]
   bool HasCustomArt() const { return CustomArtPngData && !CustomArtPngData->empty(); }
 
-  // A copy without the source's passes, independent of it afterwards.
+  // A copy without the source's card objects' passes, independent of it
+  // afterwards; it holds the passes its skill entries lay on the record itself.
   virtual std::shared_ptr<CardData> Clone() const;
   std::shared_ptr<CardData> ShallowClone() const { return Clone(); }
   void ResetBonus();
+  // Lays on again the passes that belong to the record while it lists their
+  // skills (each entry's OnRecordHolds); those already on are replaced, never doubled.
+  void RestoreRecordPasses();
 
   // The painted picture as PNG bytes; none clears it. Bytes that are not a PNG
   // within the size bounds are refused with a warning and the old picture stays.
@@ -99,9 +103,13 @@ class CardData {
   static std::string CustomArtProblem(const std::vector<uint8_t>& png);
 
   // The save form: fields in declaration order, then the readable properties.
+  // The passes and figures written are the record's own, as it reads back: a
+  // live card object's passes are left out, so the file never depends on which
+  // card objects happen to be alive.
   nlohmann::ordered_json ToJson() const;
   // Members absent from the file keep the constructor's values; passes are not
-  // read back. Throws nlohmann::json::exception on a member of the wrong type.
+  // read back but laid on again from the skill entries (RestoreRecordPasses).
+  // Throws nlohmann::json::exception on a member of the wrong type.
   static CardData FromJson(const nlohmann::ordered_json& json);
 
  private:

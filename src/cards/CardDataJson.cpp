@@ -1,4 +1,5 @@
 // The save form of CardData, kept apart from the record's rules.
+#include <algorithm>
 #include <string>
 
 #include "cards/CardData.h"
@@ -48,6 +49,15 @@ std::optional<std::vector<uint8_t>> ReadCustomArt(const Json& json, const std::s
 }  // namespace
 
 Json CardData::ToJson() const {
+  // The record's own passes, laid on a scratch record from the entries alone:
+  // whatever card objects over this record are alive adds nothing to the file.
+  CardData own;
+  own.IsEnemy = IsEnemy;
+  own.CardType = CardType;
+  own.CardClass = CardClass;
+  own.SkillEntries = SkillEntries;
+  own.RestoreRecordPasses();
+  const auto figure = [](const Calculator& calculator, int base) { return std::max(0, calculator.GetResult(base)); };
   Json json;
   json["IsEnemy"] = IsEnemy;
   json["CardName"] = CardName;
@@ -69,14 +79,14 @@ Json CardData::ToJson() const {
   for (const auto& entry : SkillEntries) entries.push_back(entry.ToJson());
   json["SkillEntries"] = std::move(entries);
   json["CustomArtPngData"] = CustomArtPngData ? Json(Quillmoor::Base64::Encode(*CustomArtPngData)) : Json(nullptr);
-  json["AttackDamageCalculator"] = attackDamageCalculator.ToJson();
-  json["AttackMultiplierCalculator"] = attackMultiplierCalculator.ToJson();
-  json["AttackRangeCalculator"] = attackRangeCalculator.ToJson();
-  json["AttackDamage"] = AttackDamage();
-  json["AttackMultiplier"] = AttackMultiplier();
+  json["AttackDamageCalculator"] = own.attackDamageCalculator.ToJson();
+  json["AttackMultiplierCalculator"] = own.attackMultiplierCalculator.ToJson();
+  json["AttackRangeCalculator"] = own.attackRangeCalculator.ToJson();
+  json["AttackDamage"] = figure(own.attackDamageCalculator, ActualDamage);
+  json["AttackMultiplier"] = figure(own.attackMultiplierCalculator, ActualAttackMultiplier);
   json["Health"] = Health();
   json["Defence"] = Defence();
-  json["AttackRange"] = AttackRange();
+  json["AttackRange"] = figure(own.attackRangeCalculator, ActualAttackRange);
   json["HasCustomArt"] = HasCustomArt();
   return json;
 }
@@ -109,6 +119,7 @@ CardData CardData::FromJson(const Json& json) {
   // Through the setters, after the fields, so the maximum and the side are known.
   IfPresent(json, "Health", [&](const Json& v) { data.SetHealth(v.get<int>()); });
   IfPresent(json, "Defence", [&](const Json& v) { data.SetDefence(v.get<int>()); });
+  data.RestoreRecordPasses();
   return data;
 }
 

@@ -35,6 +35,7 @@ std::shared_ptr<CardData> MakeRecord(const CardConfig& config, bool isEnemy) {
     probe->Init(nullptr, std::make_shared<CardSkillSO>(*so));
     probe->OnRecordMade(*data);
   }
+  data->RestoreRecordPasses();
   Game::ITEM::FriendlyPlantStatModifier::ApplyIfFriendlyCreature(data.get());
   return data;
 }
@@ -79,7 +80,6 @@ void CardFactory::ResetCard(Card& card) {
 
 std::shared_ptr<Card> CardFactory::CopyCard(const Card& card) {
   auto clone = card.cardData->Clone();
-  clone->ResetBonus();
   return CreateCard(std::move(clone));
 }
 

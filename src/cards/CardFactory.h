@@ -40,7 +40,7 @@ class CardFactory {
   static std::shared_ptr<Card> CreateCard(CardType cardType, bool isEnemy = false);
   // Health to the maximum, armour to the definition's starting armour.
   static void ResetCard(Card& card);
-  // A clone of the record without its stat passes, as a new card.
+  // A clone of the record without its card objects' stat passes, as a new card.
   static std::shared_ptr<Card> CopyCard(const Card& card);
 
   // The world and canvas card templates, loaded once before the first scene.

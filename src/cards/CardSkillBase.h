@@ -60,6 +60,12 @@ class CardSkillBase : public ICardSkillInfo, public std::enable_shared_from_this
   // a configuration that lists this skill: a skill whose effect lives in the
   // record's stored numbers writes it here, so the new record already holds it.
   virtual void OnRecordMade(CardData& record) const {}
+  // Called on a probe (no card) for each entry of a record whose run-time passes
+  // are rebuilt without its card objects: a record made, read from a save,
+  // cloned or written. A skill whose pass belongs to the record for as long as
+  // it lists the skill (a permanent upgrade, not one card object's effect) puts
+  // it on here. Called again and again, so it must be idempotent.
+  virtual void OnRecordHolds(CardData& record) const {}
 
   // A missing key logs "Attribute <key> not found" and gives T's default.
   template <class T>

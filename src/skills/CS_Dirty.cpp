@@ -10,6 +10,8 @@
 
 namespace Game::Cards::Skill {
 
+void CS_Dirty::OnRecordHolds(CardData& record) const { record.MustAttackEven0Damage = true; }
+
 void CS_Dirty::OnAdd() {
   if (!card) return;
   card->cardData->MustAttackEven0Damage = true;

@@ -8,6 +8,8 @@
 
 namespace Game::Cards::Skill {
 
+void CS_ElectronicAttack::OnRecordHolds(CardData& record) const { record.MustAttackEven0Damage = true; }
+
 void CS_ElectronicAttack::OnAdd() {
   if (!card) return;
   card->cardData->MustAttackEven0Damage = true;

@@ -10,6 +10,8 @@ namespace Game::Cards::Skill {
 class CS_ElectronicAttack : public AttackVariant {
  public:
   void OnAdd() override;
+  // The record always attacks, even for 0, while it lists the skill.
+  void OnRecordHolds(CardData& record) const override;
   void OnRemove() override;
 
  private:

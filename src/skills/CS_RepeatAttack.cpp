@@ -12,13 +12,17 @@ engine::Routine CS_RepeatAttack::Execute(std::shared_ptr<SkillExecuteContext>, C
   co_await engine::NextFrame{};
 }
 
-void CS_RepeatAttack::OnAdd() {
-  if (!card) return;
+void CS_RepeatAttack::OnRecordHolds(CardData& record) const {
   Quillmoor::IntValueCaculator::IntValueCaculater::PassInfo pass;
   pass.Key = MultiplierPassKey;
   pass.Mode = Quillmoor::IntValueCaculator::IntValueCaculater::PassMode::Add;
   pass.AddValue = GetVal<int>("RepeatVal");
-  card->cardData->AttackMultiplierCalculator().UpsertPass(pass);
+  record.AttackMultiplierCalculator().UpsertPass(pass);
+}
+
+void CS_RepeatAttack::OnAdd() {
+  if (!card || !card->cardData) return;
+  OnRecordHolds(*card->cardData);
   std::shared_ptr<CS_Attack> attack;
   if (!GetVal<std::string>("Buff").empty() && card->SkillManager() && card->SkillManager()->TryGetSkill(attack)) {
     attack->OnAttackTarget.AddListener(Quillmoor::Bind<&CS_RepeatAttack::OnHit>(this));
@@ -27,7 +31,9 @@ void CS_RepeatAttack::OnAdd() {
 }
 
 void CS_RepeatAttack::OnRemove() {
-  if (card) card->cardData->AttackMultiplierCalculator().RemovePass(MultiplierPassKey);
+  // Released with a card object that goes away, the record keeps its volleys.
+  if (card && card->cardData && card->SkillManager() && card->SkillManager()->IsContainsSkill(typeid(*this)))
+    card->cardData->AttackMultiplierCalculator().RemovePass(MultiplierPassKey);
   if (attached_) attached_->OnAttackTarget.RemoveListener(Quillmoor::Bind<&CS_RepeatAttack::OnHit>(this));
   attached_.reset();
 }

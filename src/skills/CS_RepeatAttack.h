@@ -2,6 +2,9 @@
 // every target it hits. The extra volleys are a keyed pass on the card's
 // multiplier calculator rather than a change of the record's stored base, so
 // building the card again from its record never raises the multiplier twice.
+// The pass belongs to the record while it lists the skill: laid on whenever the
+// record is rebuilt, kept when a card object goes away, taken off only by a
+// real removal.
 #pragma once
 #include "cards/CardSkillBase.h"
 
@@ -16,6 +19,7 @@ class CS_RepeatAttack : public CardSkillBase {
   engine::Routine Execute(std::shared_ptr<SkillExecuteContext> context, CardDriver* driver) override;
   void OnAdd() override;
   void OnRemove() override;
+  void OnRecordHolds(CardData& record) const override;
   float GetWaitTime() const override { return 1.2f; }
 
  private:

@@ -1,9 +1,10 @@
 // A headless player of a whole run of the game scene "Main": from a new run on
 // a fixed seed it clicks through the start scene, walks the first map node by
-// node (a simple fixed choice), plays every battle with the battle bot, takes
-// card rewards, shops, rests or upgrades at the campfire, bathes a card in the
-// lake, opens chests and answers events (the first option that can be chosen,
-// with the picks and the drawing that follow), up to the boss and its reward.
+// node (on a route planned as a player plans one: RoutePlanner), plays every
+// battle with the battle bot, takes card rewards, shops, rests or upgrades at
+// the campfire, bathes a card in the lake, opens chests and answers events (the
+// first option whose stated cost it pays, with the picks and the drawing that
+// follow), up to the boss and its reward.
 // It acts only through the scenes' own operations and the input a player has,
 // never on the run's state, so one seed is one run, frame for frame. After each
 // checkpoint of the run's save it can tear the game down and continue from the
@@ -16,10 +17,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/HeadlessClock.h"
@@ -138,6 +142,79 @@ struct RunSetup {
   std::function<bool(int checkpoint)> resumeAt;
   battlebot::Clock clock = battlebot::Clock::SkipIdle;
   int sceneLimit = 400;  // scene visits before the driver gives up
+};
+
+// A route over the map as a player weighs it, on a rough count of health:
+// one of the first (weak) fights costs about 1, a later one 2, an elite 3; a
+// campfire heals half the maximum when below two thirds of it (else it
+// upgrades a card); the boss wants health, up to 8, to be met with. A fight
+// entered at 1 or 2 health, or an elite at 4 or less, is a risk a player takes
+// only when the map leaves no other way. What a room gives is worth a little (a
+// fight's card and money, the store, lake, chest and events), an elite's chest
+// and money more, though rarely the health it costs unless a campfire comes
+// before the boss. The value of a node is the best route from it to the boss,
+// its own room included.
+class RoutePlanner {
+ public:
+  explicit RoutePlanner(int maxHealth) : max_(std::max(1, maxHealth)) {}
+
+  // Of the open nodes the one of the best route, the first of equal values of
+  // a kind not in `seen`, else the first.
+  const ow::MapNode* Choose(const std::vector<const ow::MapNode*>& open, int health, int fights,
+                            const std::set<ow::MapNodeType>& seen) {
+    const ow::MapNode* pick = nullptr;
+    int best = 0;
+    for (const ow::MapNode* node : open) {
+      const int value = Value(node, health, fights);
+      if (!pick || value > best || (value == best && seen.count(pick->nodeType) && !seen.count(node->nodeType))) {
+        pick = node;
+        best = value;
+      }
+    }
+    return pick;
+  }
+
+  int Value(const ow::MapNode* node, int health, int fights) {
+    const auto key = std::make_tuple(node, health, std::min(fights, kWeakFights));
+    if (auto found = memo_.find(key); found != memo_.end()) return found->second;
+    int gain = 0;
+    switch (node->nodeType) {
+      case ow::MapNodeType::Boss: return memo_[key] = AtTheBoss(health);
+      case ow::MapNodeType::Fight:
+        gain = health <= 2 ? -kRisk : 2;
+        health -= fights < kWeakFights ? 1 : 2;
+        ++fights;
+        break;
+      case ow::MapNodeType::HardFight:
+        gain = health <= 4 ? -kRisk : 11;
+        health -= 3;
+        ++fights;
+        break;
+      case ow::MapNodeType::Fire:
+        if (health * 3 < max_ * 2) health = std::min(max_, health + max_ / 2);
+        else gain = 4;
+        break;
+      case ow::MapNodeType::Store: gain = 3; break;
+      case ow::MapNodeType::Chest:
+      case ow::MapNodeType::Lake: gain = 2; break;
+      case ow::MapNodeType::Event: gain = 1; break;
+      default: break;
+    }
+    // Where every way looks lost, the one that looks least so: the smaller risk.
+    if (health <= 0) return memo_[key] = kDead + 100 * health + gain;
+    int next = node->nextNodes().empty() ? AtTheBoss(health) : kDead;
+    for (const ow::MapNode* after : node->nextNodes()) next = std::max(next, Value(after, health, fights));
+    return memo_[key] = gain + next;
+  }
+
+ private:
+  static constexpr int kRisk = 40;
+  static constexpr int kWeakFights = 3;  // the map's first fights are drawn from its weak pool
+  static constexpr int kDead = -100000;
+  static int AtTheBoss(int health) { return 10 * std::min(health, 8) + 3 * std::max(0, health - 8); }
+
+  int max_;
+  std::map<std::tuple<const ow::MapNode*, int, int>, int> memo_;
 };
 
 class RunDriver {
@@ -355,9 +432,8 @@ class RunDriver {
     return true;
   }
 
-  // The map: the first node that can be chosen of a kind not visited yet on
-  // this map, else the first that can be chosen; while below two thirds of the
-  // health a campfire first, then any node that is no fight, an elite last.
+  // The map, as a player plans a route (RoutePlanner), the first of equal
+  // values of a kind not visited yet on this map.
   bool ChooseNode() {
     auto* scene = CurrentAs<Game::Scene::SceneOverWorld>();
     auto* maps = Game::Rogue::MapManager::Instance();
@@ -378,15 +454,8 @@ class RunDriver {
       return false;
     }
     const auto& health = Rogue()->GetPlayer()->data;
-    const bool hurt = health.Health() * 3 < health.MaxHealth() * 2;
-    auto score = [&](const ow::MapNode* node) {
-      const bool fight = node->nodeType == ow::MapNodeType::Fight || node->nodeType == ow::MapNodeType::HardFight;
-      if (hurt && node->nodeType == ow::MapNodeType::Fire) return 0;
-      if (hurt && node->nodeType == ow::MapNodeType::HardFight) return 4;
-      if (hurt && fight) return 3;
-      return kindsSeen_.count(node->nodeType) ? 2 : 1;
-    };
-    const ow::MapNode* pick = *std::min_element(open.begin(), open.end(), [&](auto* a, auto* b) { return score(a) < score(b); });
+    const ow::MapNode* pick =
+        RoutePlanner(health.MaxHealth()).Choose(open, health.Health(), Rogue()->FightCount, kindsSeen_);
     kindsSeen_.insert(pick->nodeType);
     ow::MapNodeEntity* entity = nullptr;
     for (auto& [model, shown] : scene->mapRenderer->mapNodeDic)
@@ -403,8 +472,9 @@ class RunDriver {
     return Left(scene);
   }
 
-  // The event window: the first option that can be chosen, with what follows,
-  // until the window closes.
+  // The event window: the first option that can be chosen whose cost a player
+  // pays (else the first that can be chosen), with what follows, until the
+  // window closes.
   bool AnswerEvent() {
     StepSeconds(0.5f);
     for (int round = 0; round < 40; ++round) {
@@ -418,14 +488,18 @@ class RunDriver {
         continue;
       }
       Game::UI::UniButton* choice = nullptr;
+      Game::UI::UniButton* first = nullptr;
       for (engine::Transform* child : window->optionParent->children()) {
         if (child->gameObject()->IsDestroyRequested()) continue;
         auto* option = child->gameObject()->GetComponentInChildren<Game::UI::UniButton>();
-        if (option && option->button && option->button->interactable()) {
+        if (!option || !option->button || !option->button->interactable()) continue;
+        if (!first) first = option;
+        if (Affordable(option->Label())) {
           choice = option;
           break;
         }
       }
+      if (!choice) choice = first;
       if (!choice) {
         fault_ = "the event window offers nothing to choose";
         return false;
@@ -435,6 +509,16 @@ class RunDriver {
     }
     fault_ = "the event did not end";
     return false;
+  }
+  // Whether a player pays what an option's text says it costs: health only
+  // while two thirds of the maximum are left after it, never maximum health.
+  static bool Affordable(const std::string& label) {
+    static const std::regex cost("失去 ([0-9]+) 点(最大)?生命");
+    std::smatch found;
+    if (!std::regex_search(label, found, cost)) return true;
+    if (found[2].matched) return false;
+    const auto& data = Rogue()->GetPlayer()->data;
+    return (data.Health() - std::stoi(found[1].str())) * 3 >= data.MaxHealth() * 2;
   }
   static bool OverlayOpen() {
     auto* picker = Game::UI::UICardDisplayManager::Instance();
@@ -590,7 +674,8 @@ class RunDriver {
     return Left(shop);
   }
 
-  // The campfire: sleep when below two thirds of the health, else upgrade the first card.
+  // The campfire: sleep when below two thirds of the health, or below the
+  // maximum at the last campfire before the boss; else upgrade the first card.
   bool Campfire() {
     auto* fire = CurrentAs<Game::Scene::Upgrade::SceneUpgrade>();
     if (!fire) {
@@ -599,7 +684,9 @@ class RunDriver {
     }
     const auto& data = Rogue()->GetPlayer()->data;
     const bool canUpgrade = fire->UpgradeButton && fire->UpgradeButton->interactable();
-    if (data.Health() * 3 < data.MaxHealth() * 2 || !canUpgrade) {
+    const bool low = data.Health() * 3 < data.MaxHealth() * 2;
+    const bool lastFire = !FireAhead();
+    if (low || (lastFire && data.Health() < data.MaxHealth()) || !canUpgrade) {
       fire->StartSleep();
       return Left(fire, 30.0f);
     }
@@ -617,6 +704,27 @@ class RunDriver {
       fire->Exit();
     }
     return Left(fire, 30.0f);
+  }
+
+  // Whether a campfire can still be reached from the node last visited.
+  static bool FireAhead() {
+    auto* maps = Game::Rogue::MapManager::Instance();
+    if (!maps || !maps->GetMap()) return false;
+    const ow::MapNode* here = nullptr;
+    for (const auto& layer : maps->GetMap()->GetLayerList())
+      for (const auto& node : layer->nodes)
+        if (node && node->IsVisited() && (!here || node->LayerIndex() > here->LayerIndex())) here = node.get();
+    if (!here) return false;
+    std::vector<const ow::MapNode*> next(here->nextNodes().begin(), here->nextNodes().end());
+    std::set<const ow::MapNode*> seen;
+    while (!next.empty()) {
+      const ow::MapNode* node = next.back();
+      next.pop_back();
+      if (!seen.insert(node).second) continue;
+      if (node->nodeType == ow::MapNodeType::Fire) return true;
+      next.insert(next.end(), node->nextNodes().begin(), node->nextNodes().end());
+    }
+    return false;
   }
 
   // The lake: the first card that can bathe gets the first skill offered.

@@ -2,15 +2,16 @@
 // seed: it is won, and played again with the game torn down and continued from
 // the save file at checkpoints of the run, it ends in the same state (deck,
 // items, money, health, map) as the run that was never interrupted. The
-// checkpoints are split over two shards that run side by side; each plays the
-// runs of two seeds twice, minutes even headless, so these tests are a program of
-// their own with a longer limit.
+// checkpoints are split over shards that run side by side; each plays the runs
+// of one or two seeds twice, minutes even headless, so these tests are a
+// program of their own with a longer limit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "engine/Paths.h"
 #include "game/RunDriver.h"
@@ -112,23 +113,24 @@ TEST_F(WholeRun, EveryCheckpointContinuesWithTheStateSavedThere) {
 }
 
 // Continued from the file at every other checkpoint of the run (numbered from
-// 1, the odd ones or the even ones), however many the run has; the same run
-// played straight through is the reference. Won, lost or stopped where the bot
-// cannot end a battle, the continued run must end as the straight one did.
-// Seed 4 also opens a chest on the map and has an item that counts from battle
-// to battle.
+// 1, the odd ones or the even ones) or at every one, however many the run has;
+// the same run played straight through is the reference. Won, lost or stopped
+// where the bot cannot end a battle, the continued run must end as the
+// straight one did. Seed 4 also opens a chest on the map and has an item that
+// counts from battle to battle; seed 3 upgrades an attack at the campfire and
+// saves the upgraded card while card objects over it come and go.
 struct Shard {
+  const char* name;
   int first;  // 1 or 2
   int every;
+  std::vector<int> seeds;
 };
-
-constexpr int kResumedSeeds[] = {kSeed, 4};
 
 class WholeRunResumed : public WholeRun, public ::testing::WithParamInterface<Shard> {};
 
 TEST_P(WholeRunResumed, EndsInTheStateOfTheRunNeverInterrupted) {
-  const Shard shard = GetParam();
-  for (int seed : kResumedSeeds) {
+  const Shard& shard = GetParam();
+  for (int seed : shard.seeds) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     RunSetup straight;
     straight.seed = seed;
@@ -160,9 +162,9 @@ TEST_P(WholeRunResumed, EndsInTheStateOfTheRunNeverInterrupted) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Checkpoints, WholeRunResumed, ::testing::Values(Shard{1, 2}, Shard{2, 2}),
-                         [](const ::testing::TestParamInfo<Shard>& info) {
-                           return info.param.first == 1 ? std::string("TheOddOnes") : std::string("TheEvenOnes");
-                         });
+INSTANTIATE_TEST_SUITE_P(Checkpoints, WholeRunResumed,
+                         ::testing::Values(Shard{"TheOddOnes", 1, 2, {kSeed, 4}}, Shard{"TheEvenOnes", 2, 2, {kSeed, 4}},
+                                           Shard{"EveryOneOfAnUpgradedDeck", 1, 1, {3}}),
+                         [](const ::testing::TestParamInfo<Shard>& info) { return std::string(info.param.name); });
 
 }  // namespace

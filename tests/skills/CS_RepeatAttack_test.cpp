@@ -20,6 +20,9 @@ TEST_F(SkillFightTest, RepeatAttackRaisesTheMultiplierOnceHoweverOftenTheCardIsR
     EXPECT_EQ(rebuilt->cardData->AttackMultiplier(), 2) << "build " << build;
   }
   EXPECT_EQ(record->ActualAttackMultiplier, 1) << "the stored base is never written";
+  card.reset();
+  EXPECT_EQ(record->AttackMultiplier(), 2) << "the record keeps its volleys when its card objects go";
+  EXPECT_EQ(Game::Cards::CardData::FromJson(record->ToJson()).AttackMultiplier(), 2) << "and so does its save";
 }
 
 TEST_F(SkillFightTest, RepeatAttackWithABuffGivesOneLayerPerHitUntilRemoved) {

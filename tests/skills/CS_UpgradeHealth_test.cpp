@@ -1,5 +1,7 @@
 #include "skills/CS_UpgradeHealth.h"
 
+#include <algorithm>
+
 #include "cards/CardConfig.h"
 #include "cards/CardFactory.h"
 #include "cards/config/ConfigLoader.h"
@@ -94,6 +96,67 @@ TEST_F(UpgradeTest, AttackUpgradeHitsHarderUntilRemovedAndFollowsItsValue) {
   EXPECT_EQ(hitFor(), 7);
   Skills(shooter).RemoveSkill(typeid(CS_UpgradeAttack));
   EXPECT_EQ(hitFor(), 3);
+}
+
+// An attack upgrade is the record's for good: the card object it was granted
+// through going away (its scene closes), other card objects built over the
+// record and released, a clone, the save and a record read back from it all
+// read the upgraded figure, and the save is the same with or without a live
+// card object over the record. Only a real removal takes it back.
+TEST_F(UpgradeTest, AnAttackUpgradeStaysOnTheRecordWhateverCardObjectsLive) {
+  using Game::Cards::CardData;
+  struct Row {
+    const char* skill;
+    int (CardData::*figure)() const;
+    int raise;
+  };
+  for (Row row : {Row{"UpgradeAttack", &CardData::AttackDamage, 2}, Row{"UpgradeRange", &CardData::AttackRange, 1},
+                  Row{"UpgradeRange", &CardData::AttackDamage, -1},
+                  Row{"UpgradeAttackMultiplier", &CardData::AttackMultiplier, 1}}) {
+    SCOPED_TRACE(std::string(row.skill) + " " + std::to_string(row.raise));
+    auto record = CardFactory::CreateCardData(CardType::PeaShooter);
+    ASSERT_TRUE(record);
+    record->ActualDamage = 3;
+    const int base = ((*record).*row.figure)();
+    const std::string plain = record->ToJson().dump();
+    auto granting = CardFactory::CreateCard(record);
+    ASSERT_TRUE(granting->SkillManager()->AddCardSkill(row.skill, true));
+    const int upgraded = base + row.raise;
+    EXPECT_EQ(((*record).*row.figure)(), upgraded);
+    const std::string withLiveCard = record->ToJson().dump();
+    EXPECT_NE(withLiveCard, plain);
+    granting.reset();
+    EXPECT_EQ(((*record).*row.figure)(), upgraded) << "the granting card object went";
+    EXPECT_EQ(record->ToJson().dump(), withLiveCard) << "saved without a live card object";
+    for (int build = 0; build < 2; ++build) CardFactory::CreateCard(record);
+    EXPECT_EQ(((*record).*row.figure)(), upgraded) << "card objects built over it and released";
+
+    const CardData read = CardData::FromJson(record->ToJson());
+    EXPECT_EQ((read.*row.figure)(), upgraded) << "read back from the save";
+    EXPECT_EQ(read.ToJson().dump(), withLiveCard);
+    EXPECT_EQ(((*record->Clone()).*row.figure)(), upgraded) << "a clone";
+
+    auto last = CardFactory::CreateCard(record);
+    const auto& held = last->SkillManager()->GetSkillDic();
+    auto upgrade = std::find_if(held.begin(), held.end(),
+                                [&](const auto& skill) { return skill->SkillSO && skill->SkillSO->name == row.skill; });
+    ASSERT_NE(upgrade, held.end());
+    last->SkillManager()->RemoveSkill(typeid(**upgrade));
+    EXPECT_EQ(((*record).*row.figure)(), base) << "removed";
+    EXPECT_EQ(record->ToJson().dump(), plain);
+  }
+}
+
+// The save leaves out what only a live card object lays on the record: a buff's
+// pass, held by the card object and gone with it, never reaches the file.
+TEST_F(UpgradeTest, TheSaveLeavesOutPassesOnlyALiveCardObjectHolds) {
+  auto record = CardFactory::CreateCardData(CardType::PeaShooter);
+  ASSERT_TRUE(record);
+  const std::string before = record->ToJson().dump();
+  auto card = CardFactory::CreateCard(record);
+  record->AttackDamageCalculator().AddPass("Power", 1, [](int x) { return x + 3; });
+  EXPECT_EQ(record->AttackDamage(), record->ActualDamage + 3);
+  EXPECT_EQ(record->ToJson().dump(), before);
 }
 
 }  // namespace

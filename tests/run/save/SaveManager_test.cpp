@@ -9,8 +9,11 @@
 #include <random>
 #include <thread>
 
+#include "cards/Card.h"
 #include "cards/CardData.h"
+#include "cards/CardSkillManager.h"
 #include "cards/CardFactory.h"
+#include "battle/CardInventory.h"
 #include "engine/Random.h"
 #include "framework/ListExtensions.h"
 #include "run/RunTestSupport.h"
@@ -153,6 +156,51 @@ TEST_F(SaveManagerTest, AFormulaUnlockedInTheRunStaysUnlockedInTheResumedRun) {
   EXPECT_FALSE(restored->IsLocked);
   EXPECT_EQ(rogue->player->data.unlockedFormulaData, unlocked);
   EXPECT_EQ(rogue->player->FormulaManager()->GetLockedFormulas().size(), locked.size() - 1);
+}
+
+// The campfire's upgrades are the deck card's for good: the save says the
+// upgraded figure whether or not a card object over the deck's record is still
+// alive, and the continued run's deck reads it, with no card object built yet.
+TEST_F(SaveManagerTest, AnUpgradedDeckCardIsSavedAndContinuedWithItsUpgradeWhateverCardObjectsLive) {
+  using Game::Cards::CardData;
+  struct Row {
+    const char* skill;
+    int (CardData::*figure)() const;
+  };
+  const Row rows[] = {{"upgrade_attack", &CardData::AttackDamage},
+                      {"upgrade_range", &CardData::AttackRange},
+                      {"upgrade_attackMultiplier", &CardData::AttackMultiplier}};
+  StartRun();
+  auto* deck = rogue->GetPlayerCardInventory();
+  const size_t first = deck->CardList.size();
+  std::vector<int> upgraded;
+  for (const Row& row : rows) {
+    auto record = Game::Cards::CardFactory::CreateCardData(Game::Cards::CardType::PeaShooter);
+    ASSERT_TRUE(record);
+    deck->AddCard(record);
+    const int base = ((*record).*row.figure)();
+    // As the campfire grants it: through a card object over the deck's own record,
+    // which goes when the scene does.
+    auto card = Game::Cards::CardFactory::CreateCard(record);
+    ASSERT_TRUE(card->SkillManager()->AddCardSkill(row.skill, true));
+    upgraded.push_back(((*record).*row.figure)());
+    ASSERT_NE(upgraded.back(), base) << row.skill;
+  }
+  ASSERT_TRUE(rogue->SaveCurrent());
+  const std::string withoutCards = SaveText();
+  {
+    const auto live = deck->GetCard();  // a card object over every deck record
+    ASSERT_TRUE(rogue->SaveCurrent());
+    EXPECT_EQ(SaveText(), withoutCards);
+  }
+
+  ResumeFromSave();
+  const auto& resumed = rogue->GetPlayerCardInventory()->CardList;
+  ASSERT_EQ(resumed.size(), first + std::size(rows));
+  for (size_t i = 0; i < std::size(rows); ++i)
+    EXPECT_EQ(((*resumed[first + i]).*rows[i].figure)(), upgraded[i]) << rows[i].skill;
+  ASSERT_TRUE(rogue->SaveCurrent());
+  EXPECT_EQ(SaveText(), withoutCards);
 }
 
 TEST_F(SaveManagerTest, TheCheckpointRecordsOnlyWhatItsSceneNeeds) {
