@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/FrameDueCensus.h"
 #include "engine/GameObject.h"
-#include "engine/camera/CameraBrain.h"
 #include "engine/Log.h"
 #include "engine/ResetList.h"
 #include "engine/Routine.h"
@@ -35,6 +35,13 @@ struct WorldState {
   std::vector<Behaviour*> updaters, lateUpdaters;
   bool phasesDirty = false;
   std::vector<Behaviour*> unstarted;  // added and not started yet, in the order added
+  // Counts the changes that can make a listed behaviour able to start or not
+  // (listed, unlisted, started, awoken, switched, doomed); with
+  // SceneChanges::activations it keys the last answer of whether one can start,
+  // so an idle frame does not walk the list of those that cannot.
+  uint64_t startChanges = 0;
+  uint64_t startSeenChanges = ~0ull, startSeenActivations = 0;
+  bool startSeenAny = false;
   unsigned long long nextSequence = 0;
   int batchDepth = 0;
   std::vector<Ref<Behaviour>> pendingAwake;
@@ -109,6 +116,7 @@ void Unlist(Behaviour* b) {
   if (!(phases & kNoLateUpdate))
     std::replace(s.lateUpdaters.begin(), s.lateUpdaters.end(), b, static_cast<Behaviour*>(nullptr));
   std::erase(s.unstarted, b);
+  ++s.startChanges;
   s.behavioursDirty = true;
 }
 
@@ -224,6 +232,7 @@ void Behaviour::SetEnabled(bool value) {
   if (enabled_ == value) return;
   NoteChange();
   enabled_ = value;
+  ++State().startChanges;
   if (!awoken_ || !gameObject()->activeInHierarchy()) return;
   if (value && !enableCalled_) {
     enableCalled_ = true;
@@ -283,6 +292,7 @@ void World::RegisterBehaviour(Behaviour* behaviour) {
   behaviour->sequence_ = s.nextSequence++;
   s.behaviours.push_back(behaviour);
   s.unstarted.push_back(behaviour);
+  ++s.startChanges;
   s.behavioursDirty = true;
   if (s.batchDepth > 0) {
     s.pendingAwake.emplace_back(behaviour);
@@ -296,6 +306,7 @@ void World::ActivateBehaviour(Behaviour* behaviour) {
   Ref<Behaviour> alive(behaviour);
   if (!behaviour->awoken_) {
     behaviour->awoken_ = true;
+    ++State().startChanges;
     Guarded("Awake", behaviour, [&] { behaviour->Awake(); });
   }
   if (alive && behaviour->enabled_ && !behaviour->enableCalled_ && behaviour->gameObject()->activeInHierarchy()) {
@@ -370,6 +381,7 @@ size_t World::ObjectCount() {
 void World::RequestDestroy(Object* object) {
   if (!object || object->destroyRequested_) return;
   object->destroyRequested_ = true;
+  ++State().startChanges;
   if (auto* go = dynamic_cast<GameObject*>(object)) go->transform().NoteChange();
   else if (auto* c = dynamic_cast<Component*>(object)) c->NoteChange();
   State().pendingDestroy.emplace_back(object);
@@ -402,6 +414,7 @@ void World::DestroyObjectNow(GameObject* root) {
   std::vector<GameObject*> subtree;
   CollectSubtree(*root, subtree);
   for (GameObject* o : subtree) o->destroyRequested_ = true;
+  ++s.startChanges;
   // Disable everything first, then destroy, children after their parents.
   for (GameObject* o : subtree)
     for (auto& c : o->components_)
@@ -417,6 +430,7 @@ void World::DestroyObjectNow(GameObject* root) {
       if (auto* b = ComponentCast<Behaviour>(o->components_[i].get())) {
         if (b->awoken_) {
           b->awoken_ = false;
+          ++s.startChanges;
           Guarded("OnDestroy", b, [&] { b->OnDestroy(); });
         }
         b->StopAllCoroutines();
@@ -505,6 +519,7 @@ void World::Frame() {
     }
     // Only live behaviours are listed: a destroyed one leaves the list as it goes.
     std::erase_if(s.unstarted, [](Behaviour* b) { return b->started_; });
+    ++s.startChanges;
   }
   SortBehaviours();
   // Behaviours added during a loop are not started and wait for the next
@@ -532,10 +547,28 @@ bool World::IsFrameDue(double time, double unscaledTime, float deltaTime, float 
   if (!s.pendingDestroy.empty() || SceneManager::IsLoadPending()) return true;
   for (const DelayedDestroy& delayed : s.delayedDestroy)
     if (delayed.target && time >= delayed.at) return true;
+  if (s.startSeenChanges != s.startChanges || s.startSeenActivations != SceneChanges::activations) {
+    s.startSeenAny = std::any_of(s.unstarted.begin(), s.unstarted.end(),
+                                 [](Behaviour* b) { return !b->started_ && b->isActiveAndEnabled(); });
+    s.startSeenChanges = s.startChanges;
+    s.startSeenActivations = SceneChanges::activations;
+  }
+  if (s.startSeenAny) return true;
+  return RoutineScheduler::AnyDueAt(time, unscaledTime) || tween::Tweens::AnyStepWithin(deltaTime, unscaledDeltaTime);
+}
+
+void World::ForEachDueCause(double time, double unscaledTime, float deltaTime, float unscaledDeltaTime,
+                            const std::function<void(const std::string&)>& visit) {
+  auto& s = State();
+  if (!s.pendingDestroy.empty()) visit("destruction pending");
+  if (SceneManager::IsLoadPending()) visit("scene load pending");
+  for (const DelayedDestroy& delayed : s.delayedDestroy)
+    if (delayed.target && time >= delayed.at) visit("delayed destruction");
   for (Behaviour* b : s.unstarted)
-    if (!b->started_ && b->isActiveAndEnabled()) return true;
-  return RoutineScheduler::AnyDueAt(time, unscaledTime) || tween::Tweens::AnyStepWithin(deltaTime, unscaledDeltaTime) ||
-         CameraBrain::AnyBlending();
+    if (!b->started_ && b->isActiveAndEnabled()) visit("start: " + ClassName(typeid(*b)));
+  RoutineScheduler::ForEachDueAt(time, unscaledTime, [&](const RoutineTask& task) { visit(DescribeWait(task)); });
+  tween::Tweens::ForEachStepWithin(deltaTime, unscaledDeltaTime,
+                                   [&](const tween::Tween& tween) { visit(DescribeTween(tween)); });
 }
 
 void World::Reset() {
