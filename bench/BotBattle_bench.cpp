@@ -17,12 +17,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/App.h"
+#include "engine/HeadlessClock.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "game/BattleBot.h"
@@ -43,6 +45,18 @@ void BM_BotBattles(benchmark::State& state) {
   engine::App::Init(engine::AppConfig{});
   const std::vector<std::string> paths = battlebot::BattlePaths(THORNVALE_SOURCE_ASSETS);
 
+  // THORNVALE_FRAME_CENSUS=1: why each counted frame ran, by cause (a frame
+  // with several causes counts for each; "alone" counts the frames it was the only one of).
+  const bool census = clock == battlebot::Clock::SkipIdle && std::getenv("THORNVALE_FRAME_CENSUS");
+  std::map<std::string, std::pair<long long, long long>> causes;
+  auto countCauses = [&causes](const engine::HeadlessClock& frameClock) {
+    const std::vector<std::string> found = frameClock.NextFrameCauses();
+    for (const std::string& cause : found) {
+      ++causes[cause].first;
+      if (found.size() == 1) ++causes[cause].second;
+    }
+    if (found.empty()) ++causes["(run, nothing due)"].first;
+  };
   long long battles = 0, won = 0, frames = 0, faults = 0;
   double worstMs = 0.0, cpu = 0.0, startMs = 0.0;
   std::vector<float> frameMs;
@@ -56,6 +70,7 @@ void BM_BotBattles(benchmark::State& state) {
         setup.path = path;
         setup.deckOrder = order;
         setup.clock = clock;
+        if (census) setup.beforeFrame = countCauses;
         const battlebot::BotOutcome outcome = bot.Play(setup);
         ++battles;
         won += outcome.won ? 1 : 0;
@@ -91,6 +106,14 @@ void BM_BotBattles(benchmark::State& state) {
   for (const auto& [kind, count] : slow) {
     slowCount += count;
     std::printf("frames over 1 ms while %s: %lld\n", kind.c_str(), count);
+  }
+  if (census) {
+    std::vector<std::pair<std::string, std::pair<long long, long long>>> ranked(causes.begin(), causes.end());
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.second.first > b.second.first; });
+    const double per = battles ? 1.0 / static_cast<double>(battles) : 0.0;
+    std::printf("frames per battle due to / with that cause alone:\n");
+    for (const auto& [cause, count] : ranked)
+      std::printf("%9.1f %9.1f  %s\n", count.first * per, count.second * per, cause.c_str());
   }
   state.counters["frames_over_1ms"] = static_cast<double>(slowCount);
   state.counters["frames_per_battle"] = battles ? static_cast<double>(frames) / static_cast<double>(battles) : 0.0;

@@ -14,6 +14,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/tween/Tweens.h"
 #include "engine/render/RenderPipeline.h"
 
@@ -111,6 +112,8 @@ void App::Step(float dt) {
 void App::PassIdleFrame(float dt) {
   BeginFrame(dt);
   tween::Tweens::Update();
+  // After the tweens, as the brains' LateUpdate comes after them in a frame.
+  CameraBrain::PassIdleFrame();
   AudioSystem::Update();
 }
 

@@ -22,7 +22,8 @@ class App {
   // One frame of dt seconds of real time (scaled by Time::timeScale for game time).
   static void Step(float dt);
   // A frame in which nothing is due (see HeadlessClock): the clock, the input,
-  // the tweens and the sounds move on as in Step, no behaviour or routine runs.
+  // the tweens, the camera blends and the sounds move on as in Step, no other
+  // behaviour or routine runs.
   static void PassIdleFrame(float dt);
   // Runs windowed frames until Quit or the window closes; returns the exit code.
   static int Run();

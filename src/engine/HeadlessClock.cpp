@@ -14,6 +14,16 @@ bool HeadlessClock::IsNextFrameDue() const {
   return World::IsFrameDue(Time::time + deltaTime, Time::unscaledTime + frameSeconds_, deltaTime, frameSeconds_);
 }
 
+std::vector<std::string> HeadlessClock::NextFrameCauses() const {
+  std::vector<std::string> causes;
+  if (!skipIdle_) return causes;
+  if (Input::HasQueued()) causes.push_back("input queued");
+  const float deltaTime = frameSeconds_ * Time::timeScale;
+  World::ForEachDueCause(Time::time + deltaTime, Time::unscaledTime + frameSeconds_, deltaTime, frameSeconds_,
+                         [&](const std::string& cause) { causes.push_back(cause); });
+  return causes;
+}
+
 bool HeadlessClock::Advance(double maxSeconds) {
   // The frames that start before the limit; the small slack absorbs float sums.
   const double until = Time::unscaledTime + maxSeconds - 1e-6;

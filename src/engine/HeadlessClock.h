@@ -2,7 +2,8 @@
 // the frames in which nothing waits. Its frames keep one fixed length, so every
 // frame it runs is the frame a plain fixed-step clock runs at that moment, with
 // the same time, frame count and order of work; an idle frame only moves the
-// clock, the input, the tweens and the sounds on (App::PassIdleFrame). A frame
+// clock, the input, the tweens, the camera blends and the sounds on
+// (App::PassIdleFrame). A frame
 // is due when scripted input waits, a behaviour has yet to start, a routine's
 // wait ends (NextFrame, WaitSeconds on scaled time, WaitRealSeconds, a
 // WaitUntil or WaitWhile condition that holds, a routine it awaits ended), a
@@ -14,6 +15,8 @@
 // Update must wait through a routine instead, or it would miss the idle frames.
 #pragma once
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -27,6 +30,9 @@ class HeadlessClock {
 
   // Whether the next frame has work (always, when not skipping).
   bool IsNextFrameDue() const;
+  // Why the next frame is due, a line a cause (none when not skipping or idle):
+  // for a census of the frames a run runs.
+  std::vector<std::string> NextFrameCauses() const;
   // Passes idle frames until one is due and runs it, all within `maxSeconds` of
   // real time; false when none was due in that time, which then passed idle.
   bool Advance(double maxSeconds = kNoLimit);

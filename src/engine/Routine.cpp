@@ -16,8 +16,9 @@ std::vector<std::shared_ptr<RoutineTask>>& Tasks() {
 
 RoutineTask& TaskOf(Routine::Handle handle) { return *handle.promise().task; }
 
-void BeginWait(RoutineTask& task, RoutineTask::WaitKind kind) {
+void BeginWait(RoutineTask& task, RoutineTask::WaitKind kind, const std::source_location& site = {}) {
   task.waitKind = kind;
+  task.waitSite = site;
   task.waitFrame = Time::frameCount;
   task.waitCondition = nullptr;
   task.waitTask.reset();
@@ -113,31 +114,31 @@ void Coroutine::await_suspend(Routine::Handle awaiting) noexcept {
 }
 
 void NextFrame::await_suspend(Routine::Handle awaiting) const noexcept {
-  BeginWait(TaskOf(awaiting), RoutineTask::WaitKind::NextFrame);
+  BeginWait(TaskOf(awaiting), RoutineTask::WaitKind::NextFrame, site);
 }
 
 void WaitSeconds::await_suspend(Routine::Handle awaiting) const noexcept {
   RoutineTask& task = TaskOf(awaiting);
-  BeginWait(task, RoutineTask::WaitKind::Seconds);
+  BeginWait(task, RoutineTask::WaitKind::Seconds, site);
   task.waitUntilTime = Time::time + seconds;
 }
 
 void WaitRealSeconds::await_suspend(Routine::Handle awaiting) const noexcept {
   RoutineTask& task = TaskOf(awaiting);
-  BeginWait(task, RoutineTask::WaitKind::RealSeconds);
+  BeginWait(task, RoutineTask::WaitKind::RealSeconds, site);
   task.waitUntilTime = Time::unscaledTime + seconds;
 }
 
 void WaitUntil::await_suspend(Routine::Handle awaiting) const noexcept {
   RoutineTask& task = TaskOf(awaiting);
-  BeginWait(task, RoutineTask::WaitKind::Until);
+  BeginWait(task, RoutineTask::WaitKind::Until, site);
   task.waitCondition = condition;
   task.waitUntilTime = Time::time + static_cast<double>(timeoutSeconds);
 }
 
 void WaitWhile::await_suspend(Routine::Handle awaiting) const noexcept {
   RoutineTask& task = TaskOf(awaiting);
-  BeginWait(task, RoutineTask::WaitKind::While);
+  BeginWait(task, RoutineTask::WaitKind::While, site);
   task.waitCondition = condition;
 }
 
@@ -185,30 +186,33 @@ void RoutineScheduler::StopAll() {
   for (auto& task : tasks) Stop(task);
 }
 
-bool RoutineScheduler::AnyDueAt(double time, double unscaledTime) {
-  for (const auto& task : Tasks()) {
-    if (task->finished || task->running) continue;
-    switch (task->waitKind) {
-      case RoutineTask::WaitKind::None: break;
-      case RoutineTask::WaitKind::NextFrame: return true;
-      case RoutineTask::WaitKind::Seconds:
-        if (time >= task->waitUntilTime) return true;
-        break;
-      case RoutineTask::WaitKind::RealSeconds:
-        if (unscaledTime >= task->waitUntilTime) return true;
-        break;
-      case RoutineTask::WaitKind::Until:
-        if (time >= task->waitUntilTime || !task->waitCondition || task->waitCondition()) return true;
-        break;
-      case RoutineTask::WaitKind::While:
-        if (!task->waitCondition || !task->waitCondition()) return true;
-        break;
-      case RoutineTask::WaitKind::Task:
-        if (!task->waitTask || task->waitTask->finished) return true;
-        break;
-    }
+namespace {
+bool DueAt(const RoutineTask& task, double time, double unscaledTime) {
+  if (task.finished || task.running) return false;
+  switch (task.waitKind) {
+    case RoutineTask::WaitKind::None: return false;
+    case RoutineTask::WaitKind::NextFrame: return true;
+    case RoutineTask::WaitKind::Seconds: return time >= task.waitUntilTime;
+    case RoutineTask::WaitKind::RealSeconds: return unscaledTime >= task.waitUntilTime;
+    case RoutineTask::WaitKind::Until:
+      return time >= task.waitUntilTime || !task.waitCondition || task.waitCondition();
+    case RoutineTask::WaitKind::While: return !task.waitCondition || !task.waitCondition();
+    case RoutineTask::WaitKind::Task: return !task.waitTask || task.waitTask->finished;
   }
   return false;
+}
+}  // namespace
+
+bool RoutineScheduler::AnyDueAt(double time, double unscaledTime) {
+  for (const auto& task : Tasks())
+    if (DueAt(*task, time, unscaledTime)) return true;
+  return false;
+}
+
+void RoutineScheduler::ForEachDueAt(double time, double unscaledTime,
+                                    const std::function<void(const RoutineTask&)>& visit) {
+  for (const auto& task : Tasks())
+    if (DueAt(*task, time, unscaledTime)) visit(*task);
 }
 
 size_t RoutineScheduler::LiveCount() {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <source_location>
 #include <utility>
 
 namespace engine {
@@ -86,7 +87,9 @@ class Coroutine {
   std::shared_ptr<RoutineTask> task_;
 };
 
+// Each wait keeps where it was written, so that a census can say what a frame waits on.
 struct NextFrame {
+  std::source_location site = std::source_location::current();
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle awaiting) const noexcept;
   void await_resume() const noexcept {}
@@ -94,6 +97,7 @@ struct NextFrame {
 
 struct WaitSeconds {
   float seconds = 0.0f;
+  std::source_location site = std::source_location::current();
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle awaiting) const noexcept;
   void await_resume() const noexcept {}
@@ -101,6 +105,7 @@ struct WaitSeconds {
 
 struct WaitRealSeconds {
   float seconds = 0.0f;
+  std::source_location site = std::source_location::current();
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle awaiting) const noexcept;
   void await_resume() const noexcept {}
@@ -111,6 +116,7 @@ struct WaitRealSeconds {
 struct WaitUntil {
   std::function<bool()> condition;
   float timeoutSeconds = std::numeric_limits<float>::infinity();
+  std::source_location site = std::source_location::current();
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle awaiting) const noexcept;
   void await_resume() const noexcept {}
@@ -118,6 +124,7 @@ struct WaitUntil {
 
 struct WaitWhile {
   std::function<bool()> condition;
+  std::source_location site = std::source_location::current();
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle awaiting) const noexcept;
   void await_resume() const noexcept {}
@@ -147,6 +154,7 @@ class RoutineTask {
   double waitUntilTime = 0.0;
   std::function<bool()> waitCondition;
   std::shared_ptr<RoutineTask> waitTask;
+  std::source_location waitSite;  // where the wait was written (a routine awaited: none)
 };
 
 // Runs every started routine once per frame when its wait is over.
@@ -164,6 +172,8 @@ class RoutineScheduler {
   // but the clock changes, so a condition that holds in no frame run holds in
   // no frame skipped either.
   static bool AnyDueAt(double time, double unscaledTime);
+  // Every routine AnyDueAt would find due, for a census of why frames run.
+  static void ForEachDueAt(double time, double unscaledTime, const std::function<void(const RoutineTask&)>& visit);
 };
 
 }  // namespace engine

@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/FrameDueCensus.h"
 #include "engine/GameObject.h"
-#include "engine/camera/CameraBrain.h"
 #include "engine/Log.h"
 #include "engine/ResetList.h"
 #include "engine/Routine.h"
@@ -36,12 +36,16 @@ struct WorldState {
   std::vector<Behaviour*> updaters, lateUpdaters;
   bool phasesDirty = false;
   std::vector<Behaviour*> unstarted;  // added and not started yet, in the order added
-  // Counts what can let a listed behaviour start besides the hierarchy's
-  // activations: one added, woken or switched on. The frame's start pass keeps
-  // both counts it looked at: with neither moved on since, no behaviour that
-  // could not start then can now.
-  uint64_t startChanges = 1;
-  uint64_t lookedAtStarts = 0, lookedAtActivations = 0;
+  // Counts the changes that can make a listed behaviour able to start or not
+  // (listed, unlisted, started, awoken, switched, doomed); with
+  // SceneChanges::activations it keys the last answer of whether one can start,
+  // so an idle frame does not walk the list of those that cannot.
+  uint64_t startChanges = 0;
+  uint64_t startSeenChanges = ~0ull, startSeenActivations = 0;
+  bool startSeenAny = false;
+  // The same two counts as the frame's start pass last looked at the list: with
+  // neither moved on since, no behaviour that could not start then can now.
+  uint64_t lookedAtStarts = ~0ull, lookedAtActivations = 0;
   unsigned long long nextSequence = 0;
   int batchDepth = 0;
   std::vector<Ref<Behaviour>> pendingAwake;
@@ -126,6 +130,7 @@ void Unlist(Behaviour* b) {
   if (!(phases & kNoLateUpdate))
     std::replace(s.lateUpdaters.begin(), s.lateUpdaters.end(), b, static_cast<Behaviour*>(nullptr));
   std::erase(s.unstarted, b);
+  ++s.startChanges;
   s.behavioursDirty = true;
 }
 
@@ -390,6 +395,7 @@ size_t World::ObjectCount() {
 void World::RequestDestroy(Object* object) {
   if (!object || object->destroyRequested_) return;
   object->destroyRequested_ = true;
+  ++State().startChanges;
   if (auto* go = dynamic_cast<GameObject*>(object)) go->transform().NoteChange();
   else if (auto* c = dynamic_cast<Component*>(object)) c->NoteChange();
   State().pendingDestroy.emplace_back(object);
@@ -422,6 +428,7 @@ void World::DestroyObjectNow(GameObject* root) {
   std::vector<GameObject*> subtree;
   CollectSubtree(*root, subtree);
   for (GameObject* o : subtree) o->destroyRequested_ = true;
+  ++s.startChanges;
   // Disable everything first, then destroy, children after their parents.
   for (GameObject* o : subtree)
     for (auto& c : o->components_)
@@ -437,6 +444,7 @@ void World::DestroyObjectNow(GameObject* root) {
       if (auto* b = ComponentCast<Behaviour>(o->components_[i].get())) {
         if (b->awoken_) {
           b->awoken_ = false;
+          ++s.startChanges;
           Guarded("OnDestroy", b, [&] { b->OnDestroy(); });
         }
         b->StopAllCoroutines();
@@ -529,6 +537,11 @@ void World::Frame() {
     }
     // Only live behaviours are listed: a destroyed one leaves the list as it goes.
     std::erase_if(s.unstarted, [](Behaviour* b) { return b->started_; });
+    // The starts made here are looked at already; anything else that moved
+    // either count during the pass has the next frame look again.
+    const bool quiet = s.lookedAtStarts == s.startChanges && s.lookedAtActivations == SceneChanges::activations;
+    ++s.startChanges;
+    if (quiet) s.lookedAtStarts = s.startChanges;
   }
   SortBehaviours();
   // Behaviours added during a loop are not started and wait for the next
@@ -556,10 +569,28 @@ bool World::IsFrameDue(double time, double unscaledTime, float deltaTime, float 
   if (!s.pendingDestroy.empty() || SceneManager::IsLoadPending()) return true;
   for (const DelayedDestroy& delayed : s.delayedDestroy)
     if (delayed.target && time >= delayed.at) return true;
+  if (s.startSeenChanges != s.startChanges || s.startSeenActivations != SceneChanges::activations) {
+    s.startSeenAny = std::any_of(s.unstarted.begin(), s.unstarted.end(),
+                                 [](Behaviour* b) { return !b->started_ && b->isActiveAndEnabled(); });
+    s.startSeenChanges = s.startChanges;
+    s.startSeenActivations = SceneChanges::activations;
+  }
+  if (s.startSeenAny) return true;
+  return RoutineScheduler::AnyDueAt(time, unscaledTime) || tween::Tweens::AnyStepWithin(deltaTime, unscaledDeltaTime);
+}
+
+void World::ForEachDueCause(double time, double unscaledTime, float deltaTime, float unscaledDeltaTime,
+                            const std::function<void(const std::string&)>& visit) {
+  auto& s = State();
+  if (!s.pendingDestroy.empty()) visit("destruction pending");
+  if (SceneManager::IsLoadPending()) visit("scene load pending");
+  for (const DelayedDestroy& delayed : s.delayedDestroy)
+    if (delayed.target && time >= delayed.at) visit("delayed destruction");
   for (Behaviour* b : s.unstarted)
-    if (!b->started_ && b->isActiveAndEnabled()) return true;
-  return RoutineScheduler::AnyDueAt(time, unscaledTime) || tween::Tweens::AnyStepWithin(deltaTime, unscaledDeltaTime) ||
-         CameraBrain::AnyBlending();
+    if (!b->started_ && b->isActiveAndEnabled()) visit("start: " + ClassName(typeid(*b)));
+  RoutineScheduler::ForEachDueAt(time, unscaledTime, [&](const RoutineTask& task) { visit(DescribeWait(task)); });
+  tween::Tweens::ForEachStepWithin(deltaTime, unscaledDeltaTime,
+                                   [&](const tween::Tween& tween) { visit(DescribeTween(tween)); });
 }
 
 void World::Reset() {

@@ -5,6 +5,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -21,6 +22,9 @@ class World {
   // and the tweens on: a behaviour to start, a routine or a delayed destruction
   // due, a tween's step, a destruction or a scene load pending.
   static bool IsFrameDue(double time, double unscaledTime, float deltaTime, float unscaledDeltaTime);
+  // Each cause IsFrameDue would find, as a short line: for a census of why frames run.
+  static void ForEachDueCause(double time, double unscaledTime, float deltaTime, float unscaledDeltaTime,
+                              const std::function<void(const std::string&)>& visit);
   // Destroys every object (persistent ones too) and every routine: a clean slate for tests.
   static void Reset();
 

@@ -126,7 +126,8 @@ TEST(HeadlessClock, WithNothingDueTheTimePassesIdleAndAdvanceSaysSo) {
 }
 
 // A blend between two virtual cameras moves the view on frames where nothing
-// else has work: skipping them would leave the view stuck half way.
+// else has work: the frames passed idle must move it too, or it would stay
+// stuck half way.
 TEST(HeadlessClock, ACameraBlendIsWorkThatTheSkippingClockRuns) {
   testsupport::ResetStatics();
   GameObject* eye = GameObject::Create("Main Camera");
@@ -151,6 +152,70 @@ TEST(HeadlessClock, ACameraBlendIsWorkThatTheSkippingClockRuns) {
   EXPECT_NEAR(eye->transform().position().z, 10.0f, 1e-4f);
   EXPECT_FALSE(clock.IsNextFrameDue()) << "a settled view is idle again";
   testsupport::ResetStatics();
+}
+
+// Where the view stands in the frames that run during blends (a routine reads
+// it at odd times, also as a shake is added and while the game runs slower),
+// and when each blend ends: the same under both clocks, and the skipping clock
+// runs only the frames that read it.
+std::vector<Event> Blends(bool skipIdle, long long* framesRun) {
+  testsupport::ResetStatics();
+  std::vector<Event> events;
+  journal = &events;
+  GameObject* eye = GameObject::Create("Main Camera");
+  eye->AddComponent<Camera>();
+  auto* brain = eye->AddComponent<CameraBrain>();
+  brain->defaultBlend = 0.4f;
+  auto place = [](const char* name, glm::vec3 at, int priority) {
+    GameObject* object = GameObject::Create(name);
+    object->transform().SetPosition(at);
+    auto* camera = object->AddComponent<VirtualCamera>();
+    camera->priority = priority;
+    return camera;
+  };
+  VirtualCamera* board = place("Board", {0, 0, 0}, 10);
+  VirtualCamera* face = place("Face", {3, 1, 6}, 0);
+  auto* host = GameObject::Create("host")->AddComponent<Host>();
+  HeadlessClock clock(1.0f / 60.0f, skipIdle);
+  clock.Advance();
+  auto look = [&](const char* when) {
+    const glm::vec3 at = eye->transform().position();
+    Note(std::string(when) + " " + std::to_string(at.x) + "," + std::to_string(at.y) + "," + std::to_string(at.z) +
+         (brain->IsBlending() ? " blending" : " still"));
+  };
+  host->StartCoroutine(MakeRoutine([&]() -> Routine {
+    co_await NextFrame{};
+    face->priority = 20;  // the view goes to the face
+    co_await WaitSeconds{0.13f};
+    look("to the face");
+    co_await WaitSeconds{0.4f};
+    look("at the face");
+    board->priority = 30;  // and back, with the game at half speed
+    Time::timeScale = 0.5f;
+    co_await WaitRealSeconds{0.25f};
+    look("half way back");
+    co_await WaitSeconds{0.5f};
+    look("back");
+    Time::timeScale = 1.0f;
+  }));
+  clock.AdvanceFor(2.5);
+  look("at the end");
+  *framesRun = clock.framesRun();
+  journal = nullptr;
+  testsupport::ResetStatics();
+  return events;
+}
+
+TEST(HeadlessClock, TheFramesThatRunFindTheViewWhereEveryFrameLeavesItDuringABlend) {
+  long long everyFrame = 0, skipping = 0;
+  const std::vector<Event> fixed = Blends(false, &everyFrame);
+  const std::vector<Event> skipped = Blends(true, &skipping);
+  ASSERT_EQ(fixed.size(), 6u);  // the host's start, then the looks
+  EXPECT_NE(fixed[1].what.find("blending"), std::string::npos) << fixed[1].what;
+  EXPECT_NE(fixed[2].what.find("still"), std::string::npos) << fixed[2].what;
+  EXPECT_NE(fixed[3].what.find("blending"), std::string::npos) << fixed[3].what;
+  EXPECT_EQ(skipped, fixed);
+  EXPECT_LT(skipping, 12) << "a blend is no work of its own";
 }
 
 }  // namespace

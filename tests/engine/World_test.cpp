@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/HeadlessClock.h"
 #include "engine/Scenes.h"
 #include "engine/Templates.h"
 #include "support/EngineFixture.h"
@@ -362,6 +363,57 @@ TEST_F(WorldTest, ABranchDestroyedLeavesTheOthersUpdatingInOrder) {
   calls.clear();
   StepFrames(2);
   EXPECT_EQ(calls, (std::vector<std::string>{"k2.Update", "k1.Update", "k2.Update", "k1.Update"}));
+}
+
+
+// A behaviour that can start makes the next frame due, however it became
+// able to; one that cannot (its object or a parent off, itself disabled, gone)
+// does not. Asked after every change, as an idle-skipping clock asks.
+TEST_F(WorldTest, ABehaviourThatCanStartMakesTheNextFrameDueHoweverItBecameAble) {
+  HeadlessClock clock;
+  GameObject* panel = GameObject::Create("panel");
+  panel->SetActive(false);
+  GameObject* button = GameObject::Create("button");
+  button->transform().SetParent(&panel->transform());
+  Quiet* first = nullptr;
+  GameObject* loose = nullptr;
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"made under a panel that is off", [&] { first = button->AddComponent<Quiet>(); }},
+      {"the panel on", [&] { panel->SetActive(true); }},
+      {"the behaviour disabled", [&] { first->SetEnabled(false); }},
+      {"enabled again", [&] { first->SetEnabled(true); }},
+      {"a frame starts it", [&] { clock.RunFrame(); }},
+      {"a second one while the panel is off", [&] {
+         panel->SetActive(false);
+         button->AddComponent<Quiet>();
+       }},
+      {"the button moved out from under the panel", [&] { button->transform().SetParent(nullptr); }},
+      {"back under it", [&] { button->transform().SetParent(&panel->transform()); }},
+      {"the panel on, the button off", [&] {
+         panel->SetActive(true);
+         button->SetActive(false);
+       }},
+      {"the button on and destroyed at once", [&] {
+         button->SetActive(true);
+         DestroyImmediate(button);
+       }},
+      {"one added inside a batch", [&] {
+         World::BeginBatch();
+         loose = GameObject::Create("loose");
+         loose->AddComponent<Quiet>();
+       }},
+      {"the batch closed", [] { World::EndBatch(); }},
+      {"its object destroyed", [&] { Destroy(loose); }},
+      {"the frame carries it out", [&] { clock.RunFrame(); }},
+  };
+  const std::vector<bool> due = {false, true, false, true, false, false, true, false, false, false, false, true, true,
+                                 false};
+  ASSERT_EQ(changes.size(), due.size());
+  EXPECT_FALSE(clock.IsNextFrameDue()) << "nothing yet";
+  for (size_t i = 0; i < changes.size(); ++i) {
+    changes[i].second();
+    EXPECT_EQ(clock.IsNextFrameDue(), due[i]) << changes[i].first;
+  }
 }
 
 }  // namespace

@@ -99,6 +99,8 @@ struct BotBattle {
   Clock clock = Clock::SkipIdle;
   std::function<void()> afterFrame;  // called after every frame that passes, run or idle
   std::function<void()> beforeBattle;  // called once "Main" is built, before the battle starts
+  // Called before every frame counted in BotOutcome::frames runs: a census can ask the clock why it is due.
+  std::function<void(const engine::HeadlessClock&)> beforeFrame;
 };
 
 struct BotOutcome {
@@ -320,6 +322,7 @@ class BattleBot {
         if (setup_->afterFrame) setup_->afterFrame();
         continue;
       }
+      if (timing_ && setup_->beforeFrame) setup_->beforeFrame(clock_);
       const double start = timing_ ? FrameClockMs() : 0.0;
       clock_.RunFrame();
       if (timing_) {

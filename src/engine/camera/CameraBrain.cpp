@@ -1,6 +1,7 @@
 #include "engine/camera/CameraBrain.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -11,18 +12,28 @@
 namespace engine {
 
 namespace {
-int& BlendingBrains() {
-  static int count = 0;
-  return count;
+// Every brain that is blending; a brain leaves the list as its blend ends or it is switched off.
+std::vector<CameraBrain*>& BlendingBrains() {
+  static std::vector<CameraBrain*> brains;
+  return brains;
 }
 }  // namespace
 
-bool CameraBrain::AnyBlending() { return BlendingBrains() > 0; }
+bool CameraBrain::AnyBlending() { return !BlendingBrains().empty(); }
+
+void CameraBrain::PassIdleFrame() {
+  // A copy: a blend that ends leaves the list.
+  const std::vector<CameraBrain*> blending = BlendingBrains();
+  for (CameraBrain* brain : blending)
+    if (brain->blending_ && brain->isActiveAndEnabled()) brain->LateUpdate();
+}
 
 void CameraBrain::SetBlending(bool on) {
   if (on == blending_) return;
   blending_ = on;
-  BlendingBrains() += on ? 1 : -1;
+  auto& brains = BlendingBrains();
+  if (on) brains.push_back(this);
+  else std::erase(brains, this);
 }
 
 void CameraBrain::OnDisable() { SetBlending(false); }

@@ -1,8 +1,10 @@
 // Sits on the output camera and moves it to the live virtual camera each frame,
 // after every other behaviour has moved things. When the live camera changes it
 // blends position, rotation and field of view over `defaultBlend` seconds
-// (ease in and out), then adds the camera shakes. A blend counts as work for
-// the idle-skipping clock.
+// (ease in and out), then adds the camera shakes. A frame that the headless
+// clock passes idle moves a blend on as LateUpdate would (PassIdleFrame), so a
+// blend is no work of its own for that clock: the frames it runs find the view
+// where every frame would have left it.
 #pragma once
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -25,9 +27,10 @@ class CameraBrain : public Behaviour {
 
   VirtualCamera* ActiveCamera() const { return live_.Get(); }
   bool IsBlending() const { return blending_; }
-  // Whether any enabled brain is blending: its frames have work even when
-  // nothing else moves, so an idle-skipping clock must not pass them.
+  // Whether any enabled brain is blending.
   static bool AnyBlending();
+  // A frame passed idle: every blending brain does what its LateUpdate would.
+  static void PassIdleFrame();
 
  private:
   Ref<VirtualCamera> live_;

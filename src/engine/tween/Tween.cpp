@@ -98,12 +98,13 @@ void Tween::Call(const Callback& callback, const char* what) {
   }
 }
 
-WaitUntil Tween::WaitForCompletion() {
+WaitUntil Tween::WaitForCompletion(std::source_location site) {
   std::weak_ptr<Tween> self = weak_from_this();
   return WaitUntil{[self] {
-    auto tween = self.lock();
-    return !tween || !tween->IsActive();
-  }};
+                     auto tween = self.lock();
+                     return !tween || !tween->IsActive();
+                   },
+                   std::numeric_limits<float>::infinity(), site};
 }
 
 bool Tween::HasStepWithin(float dt) const {

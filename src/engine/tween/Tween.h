@@ -91,6 +91,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool IsComplete() const { return completed_; }
   bool IsNested() const { return nested_; }
   const void* Target() const { return target_; }
+  // The engine object the tween ends with, while it lives.
+  const Object* LinkedObject() const { return life_ && life_->alive ? life_->object : nullptr; }
   float Delay() const { return delay_; }
   // One loop, without the delay.
   virtual float LoopDuration() const = 0;
@@ -101,7 +103,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
   // co_await tween->WaitForCompletion() in a routine: resumes once the tween has
   // ended, completed or killed.
-  WaitUntil WaitForCompletion();
+  WaitUntil WaitForCompletion(std::source_location site = std::source_location::current());
 
   // Whether the next `dt` seconds of this top-level tween's clock hold a step
   // that other code may react to: its start (the start values and OnStart), a

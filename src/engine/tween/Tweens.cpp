@@ -59,6 +59,12 @@ bool Tweens::AnyStepWithin(float deltaTime, float unscaledDeltaTime) {
   });
 }
 
+void Tweens::ForEachStepWithin(float deltaTime, float unscaledDeltaTime,
+                               const std::function<void(const Tween&)>& visit) {
+  for (const TweenPtr& t : List())
+    if (t->HasStepWithin(t->ignoreTimeScale_ ? unscaledDeltaTime : deltaTime)) visit(*t);
+}
+
 void Tweens::Clear() {
   auto doomed = std::move(List());
   List().clear();

@@ -5,6 +5,7 @@
 // before it existed.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,8 @@ class Tweens {
   // Whether the next frame, of these scaled and unscaled lengths, holds a step
   // of any live tween (Tween::HasStepWithin).
   static bool AnyStepWithin(float deltaTime, float unscaledDeltaTime);
+  // Every tween AnyStepWithin would find, for a census of why frames run.
+  static void ForEachStepWithin(float deltaTime, float unscaledDeltaTime, const std::function<void(const Tween&)>& visit);
 
   // Drops every tween without calling anything: a clean slate on world reset.
   static void Clear();
