@@ -73,46 +73,45 @@ bool RaycastInto(Canvas* canvas, const glm::vec2& screenPoint, Camera* camera, s
   return targets;
 }
 
+// FNV-1a over the words a cast reads.
+struct Digest {
+  uint64_t hash = 1469598103934665603ull;
+  void Mix(uint64_t value) { hash = (hash ^ value) * 1099511628211ull; }
+  void MixFloat(float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    Mix(bits);
+  }
+};
+
+// How a camera sees: where it stands, its lens and its pixels.
+uint64_t CameraInputs(Camera& camera) {
+  Digest digest;
+  digest.Mix(camera.transform().placeChanged());
+  digest.MixFloat(camera.fieldOfView);
+  digest.MixFloat(camera.orthographicSize);
+  digest.Mix(camera.orthographic ? 1 : 0);
+  const glm::ivec2 size = camera.pixelSize();
+  digest.Mix(static_cast<uint32_t>(size.x));
+  digest.Mix(static_cast<uint32_t>(size.y));
+  return digest.hash;
+}
+
 // A digest of what one root canvas's cast at a point reads: the point, the
 // latest change in its branch, how it is drawn (mode, sorting order), and for a
 // canvas met through a camera where it stands and how that camera sees.
-// How a camera sees: where it stands, its lens and its pixels.
-uint64_t CameraInputs(Camera& camera) {
-  uint64_t hash = 1469598103934665603ull;
-  auto mix = [&hash](uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
-  auto mixFloat = [&mix](float value) {
-    uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    mix(bits);
-  };
-  mix(camera.transform().placeChanged());
-  mixFloat(camera.fieldOfView);
-  mixFloat(camera.orthographicSize);
-  mix(camera.orthographic ? 1 : 0);
-  const glm::ivec2 size = camera.pixelSize();
-  mix(static_cast<uint32_t>(size.x));
-  mix(static_cast<uint32_t>(size.y));
-  return hash;
-}
-
 // `cameraInputs` is CameraInputs of the camera, when there is one.
 uint64_t CanvasInputs(const Canvas& canvas, Camera* camera, uint64_t cameraInputs, const glm::vec2& point) {
-  uint64_t hash = 1469598103934665603ull;
-  auto mix = [&hash](uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
-  auto mixFloat = [&mix](float value) {
-    uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    mix(bits);
-  };
-  mixFloat(point.x);
-  mixFloat(point.y);
-  mix(canvas.transform().branchChanged());
-  mix(static_cast<uint64_t>(canvas.renderMode));
-  mix(static_cast<uint64_t>(static_cast<int64_t>(canvas.sortingOrder)));
-  mix(reinterpret_cast<uintptr_t>(camera));
-  if (canvas.renderMode != RenderMode::ScreenSpaceOverlay) mix(canvas.transform().placeChanged());
-  if (camera) mix(cameraInputs);
-  return hash;
+  Digest digest;
+  digest.MixFloat(point.x);
+  digest.MixFloat(point.y);
+  digest.Mix(canvas.transform().branchChanged());
+  digest.Mix(static_cast<uint64_t>(canvas.renderMode));
+  digest.Mix(static_cast<uint64_t>(static_cast<int64_t>(canvas.sortingOrder)));
+  digest.Mix(reinterpret_cast<uintptr_t>(camera));
+  if (canvas.renderMode != RenderMode::ScreenSpaceOverlay) digest.Mix(canvas.transform().placeChanged());
+  if (camera) digest.Mix(cameraInputs);
+  return digest.hash;
 }
 
 bool HitsBefore(const RaycastResult& a, const RaycastResult& b) {
