@@ -104,18 +104,26 @@ void BeginFrame(float dt) {
 }  // namespace
 
 void App::Step(float dt) {
+  tween::Tweens::ShowPositions();
   BeginFrame(dt);
   World::Frame();
   AudioSystem::Update();
 }
 
 void App::PassIdleFrame(float dt) {
+  PassIdleFrameUnseen(dt);
+  ShowIdleFrames();
+}
+
+void App::PassIdleFrameUnseen(float dt) {
   BeginFrame(dt);
-  tween::Tweens::Update();
+  tween::Tweens::PassIdleFrame();
   // After the tweens, as the brains' LateUpdate comes after them in a frame.
   CameraBrain::PassIdleFrame();
   AudioSystem::Update();
 }
+
+void App::ShowIdleFrames() { tween::Tweens::ShowPositions(); }
 
 int App::Run() {
   auto& s = State();

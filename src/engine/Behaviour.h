@@ -45,6 +45,7 @@ class Behaviour : public Component {
  private:
   friend class World;
   friend class RoutineScheduler;
+  friend struct WorldLists;
   void TrackRoutine(const std::shared_ptr<RoutineTask>& task);
 
   bool enabled_ = true;
@@ -52,6 +53,13 @@ class Behaviour : public Component {
   bool started_ = false;
   bool enableCalled_ = false;
   int executionOrder_ = 0;  // ExecutionOrder(), read once when added
+  // Where this behaviour stands in each of the world's lists (kUnlisted when
+  // not in one), so that leaving them costs no search.
+  struct ListSlots {
+    static constexpr size_t kUnlisted = ~size_t{0};
+    size_t added = kUnlisted, update = kUnlisted, lateUpdate = kUnlisted, unstarted = kUnlisted;
+  };
+  ListSlots slots_;
   unsigned long long sequence_ = 0;
   std::vector<std::weak_ptr<RoutineTask>> routines_;
 };

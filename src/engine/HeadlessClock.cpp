@@ -24,17 +24,26 @@ std::vector<std::string> HeadlessClock::NextFrameCauses() const {
   return causes;
 }
 
-bool HeadlessClock::Advance(double maxSeconds) {
+bool HeadlessClock::PassIdleUntilDue(double maxSeconds) {
   // The frames that start before the limit; the small slack absorbs float sums.
   const double until = Time::unscaledTime + maxSeconds - 1e-6;
+  bool due = false;
   while (Time::unscaledTime < until) {
     if (IsNextFrameDue()) {
-      RunFrame();
-      return true;
+      due = true;
+      break;
     }
-    PassIdleFrame();
+    App::PassIdleFrameUnseen(frameSeconds_);
+    ++framesPassed_;
   }
-  return false;
+  App::ShowIdleFrames();
+  return due;
+}
+
+bool HeadlessClock::Advance(double maxSeconds) {
+  if (!PassIdleUntilDue(maxSeconds)) return false;
+  RunFrame();
+  return true;
 }
 
 void HeadlessClock::AdvanceFor(double seconds) {

@@ -38,6 +38,10 @@ class HeadlessClock {
   bool Advance(double maxSeconds = kNoLimit);
   // Runs the frames that fall within `seconds` of real time, idle ones passed.
   void AdvanceFor(double seconds);
+  // Passes idle frames until the next one is due, within `maxSeconds` of real
+  // time; false when none became due in that time. What the tweens move is set
+  // once, at the end, not in every frame passed.
+  bool PassIdleUntilDue(double maxSeconds = kNoLimit);
   // One frame, run whether due or not.
   void RunFrame();
   // One frame passed idle, whether due or not.

@@ -18,7 +18,17 @@
 #include "engine/tween/Tweens.h"
 
 namespace engine {
+
+// The world's own bookkeeping in each behaviour.
+struct WorldLists {
+  using ListSlots = Behaviour::ListSlots;
+  static constexpr size_t kUnlisted = ListSlots::kUnlisted;
+  static Behaviour::ListSlots& Slots(Behaviour* b) { return b->slots_; }
+};
+
 namespace {
+
+constexpr size_t kUnlisted = WorldLists::kUnlisted;
 
 struct DelayedDestroy {
   Ref<Object> target;
@@ -27,15 +37,15 @@ struct DelayedDestroy {
 
 struct WorldState {
   std::vector<std::unique_ptr<GameObject>> objects;
-  std::vector<Behaviour*> behaviours;  // sorted by (order, sequence) when not dirty; null = removed
-  bool behavioursDirty = false;
-  size_t sortedBehaviours = 0;  // how many at the front were in order after the last sort (the rest added since)
-  // The behaviours, in the same order, of the classes not known to lack an
-  // Update (a LateUpdate): the only ones the frame's loops visit. Made again
-  // from the sorted list whenever it changes or a class is found to lack one.
+  // The behaviours of the classes not known to lack an Update (a LateUpdate),
+  // by (execution order, when added): the only ones the frame's loops visit;
+  // null = removed. Those added since the last sort wait in `added`, in the
+  // order added, and are merged in, after those of the same order.
   std::vector<Behaviour*> updaters, lateUpdaters;
+  std::vector<Behaviour*> added;
+  bool listsDirty = false;
   bool phasesDirty = false;
-  std::vector<Behaviour*> unstarted;  // added and not started yet, in the order added
+  std::vector<Behaviour*> unstarted;  // added and not started yet
   // Counts the changes that can make a listed behaviour able to start or not
   // (listed, unlisted, started, awoken, switched, doomed); with
   // SceneChanges::activations it keys the last answer of whether one can start,
@@ -92,46 +102,64 @@ void Guarded(const char* hook, Behaviour* behaviour, F&& call) {
   }
 }
 
+// One phase's list back in order: holes closed, members of classes found to
+// lack the phase dropped, the added ones of the phase merged in, places renumbered.
+void SortPhase(std::vector<Behaviour*>& list, PhaseBits bit, size_t WorldLists::ListSlots::*slot) {
+  auto& s = State();
+  const bool dropLacking = s.phasesDirty;
+  std::erase_if(list, [&](Behaviour* b) {
+    if (!b) return true;
+    if (!dropLacking || !(PhasesOf(b) & bit)) return false;
+    WorldLists::Slots(b).*slot = kUnlisted;
+    return true;
+  });
+  const auto kept = static_cast<std::ptrdiff_t>(list.size());
+  for (Behaviour* b : s.added)
+    if (b && !(PhasesOf(b) & bit)) list.push_back(b);
+  auto byOrder = [](Behaviour* a, Behaviour* b) { return a->CachedExecutionOrder() < b->CachedExecutionOrder(); };
+  std::stable_sort(list.begin() + kept, list.end(), byOrder);
+  std::inplace_merge(list.begin(), list.begin() + kept, list.end(), byOrder);
+  for (size_t i = 0; i < list.size(); ++i) WorldLists::Slots(list[i]).*slot = i;
+}
+
 void SortBehaviours() {
   auto& s = State();
-  if (!s.behavioursDirty && !s.phasesDirty) return;
-  if (s.behavioursDirty) {
-    // The front is in order already and behaviours are only added at the back:
-    // the added ones are sorted and merged in, after those of the same order.
-    auto& list = s.behaviours;
-    const auto sorted = list.begin() + static_cast<std::ptrdiff_t>(std::min(s.sortedBehaviours, list.size()));
-    const auto keptEnd = std::remove(list.begin(), sorted, nullptr);
-    const auto addedEnd = std::remove(sorted, list.end(), nullptr);
-    const auto end = std::move(sorted, addedEnd, keptEnd);
-    const std::ptrdiff_t kept = keptEnd - list.begin();
-    list.erase(end, list.end());
-    auto byOrder = [](Behaviour* a, Behaviour* b) { return a->CachedExecutionOrder() < b->CachedExecutionOrder(); };
-    std::stable_sort(list.begin() + kept, list.end(), byOrder);
-    std::inplace_merge(list.begin(), list.begin() + kept, list.end(), byOrder);
-    s.sortedBehaviours = list.size();
-    s.behavioursDirty = false;
-  }
-  s.updaters.clear();
-  s.lateUpdaters.clear();
-  for (Behaviour* b : s.behaviours) {
-    const unsigned char phases = PhasesOf(b);
-    if (!(phases & kNoUpdate)) s.updaters.push_back(b);
-    if (!(phases & kNoLateUpdate)) s.lateUpdaters.push_back(b);
-  }
+  if (!s.listsDirty && !s.phasesDirty) return;
+  SortPhase(s.updaters, kNoUpdate, &WorldLists::ListSlots::update);
+  SortPhase(s.lateUpdaters, kNoLateUpdate, &WorldLists::ListSlots::lateUpdate);
+  for (Behaviour* b : s.added)
+    if (b) WorldLists::Slots(b).added = kUnlisted;
+  s.added.clear();
+  s.listsDirty = false;
   s.phasesDirty = false;
+}
+
+// Empties a behaviour's place in one list, if it holds one there.
+void Vacate(std::vector<Behaviour*>& list, size_t& slot, Behaviour* b) {
+  if (slot < list.size() && list[slot] == b) list[slot] = nullptr;
+  slot = kUnlisted;
+}
+
+void RenumberUnstarted(std::vector<Behaviour*>& unstarted) {
+  for (size_t i = 0; i < unstarted.size(); ++i) WorldLists::Slots(unstarted[i]).unstarted = i;
 }
 
 // A behaviour leaves every list of the world (its place stays, emptied, until the next sort).
 void Unlist(Behaviour* b) {
   auto& s = State();
-  std::replace(s.behaviours.begin(), s.behaviours.end(), b, static_cast<Behaviour*>(nullptr));
-  const unsigned char phases = PhasesOf(b);
-  if (!(phases & kNoUpdate)) std::replace(s.updaters.begin(), s.updaters.end(), b, static_cast<Behaviour*>(nullptr));
-  if (!(phases & kNoLateUpdate))
-    std::replace(s.lateUpdaters.begin(), s.lateUpdaters.end(), b, static_cast<Behaviour*>(nullptr));
-  std::erase(s.unstarted, b);
+  auto& slots = WorldLists::Slots(b);
+  Vacate(s.added, slots.added, b);
+  Vacate(s.updaters, slots.update, b);
+  Vacate(s.lateUpdaters, slots.lateUpdate, b);
+  // The last of those yet to start takes the place: the start pass orders them itself.
+  if (const size_t slot = slots.unstarted; slot < s.unstarted.size() && s.unstarted[slot] == b) {
+    s.unstarted[slot] = s.unstarted.back();
+    WorldLists::Slots(s.unstarted[slot]).unstarted = slot;
+    s.unstarted.pop_back();
+  }
+  slots.unstarted = kUnlisted;
   ++s.startChanges;
-  s.behavioursDirty = true;
+  s.listsDirty = true;
 }
 
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
@@ -304,10 +332,12 @@ void World::RegisterBehaviour(Behaviour* behaviour) {
   auto& s = State();
   behaviour->executionOrder_ = behaviour->ExecutionOrder();
   behaviour->sequence_ = s.nextSequence++;
-  s.behaviours.push_back(behaviour);
+  behaviour->slots_.added = s.added.size();
+  s.added.push_back(behaviour);
+  behaviour->slots_.unstarted = s.unstarted.size();
   s.unstarted.push_back(behaviour);
   ++s.startChanges;
-  s.behavioursDirty = true;
+  s.listsDirty = true;
   if (s.batchDepth > 0) {
     s.pendingAwake.emplace_back(behaviour);
     return;
@@ -525,8 +555,11 @@ void World::Frame() {
     std::vector<Behaviour*> waiting;
     for (Behaviour* b : s.unstarted)
       if (b->isActiveAndEnabled()) waiting.push_back(b);
-    std::stable_sort(waiting.begin(), waiting.end(), [](Behaviour* a, Behaviour* b) {
-      return a->CachedExecutionOrder() < b->CachedExecutionOrder();
+    // By execution order, then in the order they were added.
+    std::sort(waiting.begin(), waiting.end(), [](Behaviour* a, Behaviour* b) {
+      if (a->CachedExecutionOrder() != b->CachedExecutionOrder())
+        return a->CachedExecutionOrder() < b->CachedExecutionOrder();
+      return a->sequence_ < b->sequence_;
     });
     std::vector<Ref<Behaviour>> toStart(waiting.begin(), waiting.end());
     for (auto& ref : toStart) {
@@ -536,7 +569,11 @@ void World::Frame() {
       Guarded("Start", b, [&] { b->Start(); });
     }
     // Only live behaviours are listed: a destroyed one leaves the list as it goes.
-    std::erase_if(s.unstarted, [](Behaviour* b) { return b->started_; });
+    std::erase_if(s.unstarted, [](Behaviour* b) {
+      if (b->started_) b->slots_.unstarted = kUnlisted;
+      return b->started_;
+    });
+    RenumberUnstarted(s.unstarted);
     // The starts made here are looked at already; anything else that moved
     // either count during the pass has the next frame look again.
     const bool quiet = s.lookedAtStarts == s.startChanges && s.lookedAtActivations == SceneChanges::activations;

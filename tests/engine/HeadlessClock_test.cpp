@@ -28,6 +28,7 @@ struct Event {
 };
 
 std::vector<Event>* journal = nullptr;
+float tweened = 0.0f;  // set by a long tween, read by a behaviour
 void Note(const std::string& what) {
   if (journal) journal->push_back({what, Time::frameCount, Time::time});
 }
@@ -41,7 +42,7 @@ class Host : public Behaviour {
  public:
   void Start() override { Note("start"); }
   void Update() override {
-    if (Input::GetKeyDown(KeyCode::Space)) Note("space");
+    if (Input::GetKeyDown(KeyCode::Space)) Note("space, tweened to " + std::to_string(tweened));
   }
 };
 
@@ -90,8 +91,19 @@ std::vector<Event> Play(bool skipIdle, long long* framesRun) {
   sequence->AppendInterval(0.15f).AppendCallback([] { Note("sequence callback"); });
   sequence->Append(tween::Float(0.0f, 1.0f, 0.1f, [](float) {}));
   sequence->SetUpdate(true).OnComplete([] { Note("sequence ends"); });
+  // Loops and a callback inside a sequence, and a value read in a frame that runs.
+  auto looped = tween::MakeSequence();
+  auto thrice = tween::Float(0.0f, 1.0f, 0.1f, [](float) {});
+  thrice->SetLoops(3);
+  looped->Append(thrice);
+  looped->Insert(0.05f, tween::Float(0.0f, 1.0f, 0.4f, [](float) {}));
+  looped->AppendCallback([] { Note("after the loops"); });
+  looped->SetDelay(0.2f);
+  tween::Float(0.0f, 10.0f, 2.5f, [](float value) { tweened = value; })->SetEase(tween::Ease::Linear);
   Destroy(GameObject::Create("doomed")->AddComponent<Doomed>()->gameObject(), 0.4f);
   clock.AdvanceFor(1.0);
+  // What the tweens moved is in place for whoever looks between frames.
+  Note("a second on, tweened to " + std::to_string(tweened));
   Input::TapKey(KeyCode::Space);
   clock.Advance();
   clock.AdvanceFor(2.0);
@@ -105,7 +117,7 @@ TEST(HeadlessClock, PassingIdleFramesRunsTheSameStepsInTheSameFramesAsEveryFrame
   long long everyFrame = 0, skipping = 0;
   const std::vector<Event> fixed = Play(false, &everyFrame);
   const std::vector<Event> skipped = Play(true, &skipping);
-  EXPECT_EQ(fixed.size(), 14u);
+  EXPECT_EQ(fixed.size(), 16u);
   EXPECT_EQ(skipped, fixed);
   // 3 s of frames of which a handful hold work.
   EXPECT_EQ(everyFrame, 182);

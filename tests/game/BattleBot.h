@@ -316,6 +316,8 @@ class BattleBot {
   // false when none was due in that time. Only the frames that run are timed.
   bool Step(double maxSeconds = engine::HeadlessClock::kNoLimit) {
     const double until = engine::Time::unscaledTime + maxSeconds - 1e-6;
+    // Without a look after every frame the idle ones pass in one go.
+    if (!setup_->afterFrame && !clock_.PassIdleUntilDue(maxSeconds)) return false;
     while (engine::Time::unscaledTime < until) {
       if (!clock_.IsNextFrameDue()) {
         clock_.PassIdleFrame();

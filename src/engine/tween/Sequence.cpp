@@ -175,6 +175,34 @@ bool Sequence::HasInnerStep(float from, float to) const {
   return false;
 }
 
+float Sequence::NextInnerStep(float from) const {
+  if (curve_ || ease_ != Ease::Linear) return -kInfinity;
+  float next = kInfinity;
+  for (const Item& item : items_) {
+    // Everything from here on starts later still: its start comes first.
+    if (item.start > from) return std::min(next, item.start);
+    if (!item.tween) continue;
+    const Tween& child = *item.tween;
+    const float end = item.start + child.FullDuration();
+    if (from >= end) continue;
+    next = std::min(next, end);
+    const float duration = child.LoopDuration();
+    if (duration <= 0.0f) return -kInfinity;
+    const float childFrom = from - item.start;
+    const int loop = child.LoopIndexOf(childFrom);
+    const float loopStart = static_cast<float>(loop) * duration;
+    next = std::min(next, item.start + loopStart + duration);
+    next = std::min(next, item.start + loopStart + child.NextInnerStep(childFrom - loopStart));
+  }
+  return next;
+}
+
+bool Sequence::CallsEveryFrame() const {
+  if (Tween::CallsEveryFrame()) return true;
+  return std::any_of(items_.begin(), items_.end(),
+                     [](const Item& item) { return item.tween && item.tween->CallsEveryFrame(); });
+}
+
 void Sequence::OnKilled() {
   for (Item& item : items_) {
     if (!item.tween || !item.tween->active_) continue;

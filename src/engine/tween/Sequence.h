@@ -28,6 +28,7 @@ class Sequence : public Tween {
   // Sequences play linearly unless SetEase says otherwise; Incremental loops
   // behave as Restart.
   float LoopDuration() const override { return duration_; }
+  bool CallsEveryFrame() const override;
 
   Sequence();
 
@@ -35,6 +36,7 @@ class Sequence : public Tween {
   void Render(float local, int loopIndex) override;
   void OnKilled() override;
   bool HasInnerStep(float from, float to) const override;
+  float NextInnerStep(float from) const override;
 
  private:
   struct Item {

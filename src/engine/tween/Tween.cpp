@@ -118,7 +118,16 @@ bool Tween::HasStepWithin(float dt) const {
   const float duration = LoopDuration();
   if (duration <= 0.0f || LoopIndexOf(next) != currentLoop_) return true;
   const float loopStart = static_cast<float>(std::max(currentLoop_, 0)) * duration;
-  return HasInnerStep(position_ - loopStart - kStepMargin, next - loopStart);
+  const float from = position_ - loopStart - kStepMargin, to = next - loopStart;
+  // Well short of the next step found before: no step can lie between (the
+  // slack covers float sums that place the step a hair earlier or later).
+  constexpr float kHorizonSlack = 1e-3f;
+  if (horizonLoop_ == currentLoop_ && from >= horizonFrom_ && to < horizon_ - kHorizonSlack) return false;
+  if (HasInnerStep(from, to)) return true;
+  horizon_ = NextInnerStep(from);
+  horizonFrom_ = from;
+  horizonLoop_ = currentLoop_;
+  return false;
 }
 
 int Tween::LoopIndexOf(float position) const {
@@ -135,6 +144,7 @@ void Tween::RenderLocal(float local, int loopIndex) {
 }
 
 void Tween::GoTo(float position) {
+  valuesBehind_ = false;
   const float duration = LoopDuration();
   const float full = FullDuration();
   position = std::clamp(position, 0.0f, full);
@@ -189,6 +199,35 @@ bool Tween::Advance(float dt) {
   Call(onUpdate_, "OnUpdate");
   if (active_ && position_ >= FullDuration()) Finish();
   return active_;
+}
+
+bool Tween::PassIdle(float dt) {
+  if (!active_) return false;
+  if (!playing_ || !TargetAlive() || !started_ || CallsEveryFrame()) return Advance(dt);
+  if (delayLeft_ > 0.0f) {
+    if (delayLeft_ - dt <= 0.0f) return Advance(dt);
+    delayLeft_ -= dt;
+    return true;
+  }
+  const float next = position_ + dt;
+  if (LoopDuration() <= 0.0f || next >= FullDuration() - kEndTolerance || LoopIndexOf(next) != currentLoop_)
+    return Advance(dt);
+  position_ = next;
+  valuesBehind_ = true;
+  return true;
+}
+
+void Tween::ShowPosition() {
+  if (!valuesBehind_) return;
+  valuesBehind_ = false;
+  if (!active_ || !TargetAlive()) return;
+  try {
+    GoTo(position_);
+  } catch (const std::exception& e) {
+    Log::Error(std::string("[Tween] Update failed, tween ended: ") + e.what());
+    EndSilently();
+    Call(onKill_, "OnKill");
+  }
 }
 
 void Tween::Seek(float position, bool callbacks) {

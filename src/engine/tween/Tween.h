@@ -120,6 +120,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual void OnKilled() {}
   // Whether a step (see HasStepWithin) lies in (from, to] of one loop's local time.
   virtual bool HasInnerStep(float from, float to) const { return false; }
+  // No later than the first `to` for which HasInnerStep(from, to) holds
+  // (infinite when none does): what HasStepWithin keeps to pass over frames
+  // without looking again.
+  virtual float NextInnerStep(float from) const { return kInfinity; }
   // Early margin of HasStepWithin: float sums of frame times drift by a few ulps.
   static constexpr float kStepMargin = 1e-4f;
 
@@ -136,6 +140,15 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
   // One frame of a top-level tween; false once it has ended.
   bool Advance(float dt);
+  // One frame that holds no step of this top-level tween (HasStepWithin is
+  // false): its clock moves on as Advance moves it, its values wait for
+  // ShowPosition. A frame that needs more (a callback every frame, the end of
+  // the delay, a loop or the end) is advanced in full instead.
+  bool PassIdle(float dt);
+  // Shows the values of where the clock stands, if idle frames left them behind.
+  void ShowPosition();
+  // Whether every frame calls something of its own (OnUpdate, here or in a child).
+  virtual bool CallsEveryFrame() const { return static_cast<bool>(onUpdate_); }
   // Moves a tween inside a sequence to `position`.
   void Seek(float position, bool callbacks);
   void StartIfNeeded(bool callbacks);
@@ -167,6 +180,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool completed_ = false;
   bool completeFired_ = false;
   bool nested_ = false;
+  bool valuesBehind_ = false;  // idle frames moved the clock on, the values not yet
+  // The next inner step HasStepWithin found from `horizonFrom_` of loop `horizonLoop_`.
+  mutable float horizon_ = 0.0f, horizonFrom_ = 0.0f;
+  mutable int horizonLoop_ = -2;
 };
 
 using TweenPtr = std::shared_ptr<Tween>;

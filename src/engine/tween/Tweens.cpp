@@ -13,7 +13,36 @@ std::vector<TweenPtr>& Tweens::List() {
 
 void detail::Register(const TweenPtr& tween) { Tweens::List().push_back(tween); }
 
+namespace {
+bool& ValuesBehind() {
+  static bool behind = false;
+  return behind;
+}
+}  // namespace
+
+void Tweens::PassIdleFrame() {
+  const size_t count = List().size();
+  for (size_t i = 0; i < count && i < List().size(); ++i) {
+    TweenPtr tween = List()[i];
+    if (!tween->active_ || tween->nested_ || tween->bornFrame_ >= Time::frameCount) continue;
+    tween->PassIdle(tween->ignoreTimeScale_ ? Time::unscaledDeltaTime : Time::deltaTime);
+  }
+  std::erase_if(List(), [](const TweenPtr& t) { return !t->active_ || t->nested_; });
+  ValuesBehind() = true;
+}
+
+void Tweens::ShowPositions() {
+  if (!ValuesBehind()) return;
+  ValuesBehind() = false;
+  const size_t count = List().size();
+  for (size_t i = 0; i < count && i < List().size(); ++i) {
+    TweenPtr tween = List()[i];
+    if (tween->active_ && !tween->nested_) tween->ShowPosition();
+  }
+}
+
 void Tweens::Update() {
+  ShowPositions();
   // Tweens made by callbacks during this pass join the list and wait for the next frame.
   const size_t count = List().size();
   for (size_t i = 0; i < count && i < List().size(); ++i) {
@@ -66,6 +95,7 @@ void Tweens::ForEachStepWithin(float deltaTime, float unscaledDeltaTime,
 }
 
 void Tweens::Clear() {
+  ValuesBehind() = false;
   auto doomed = std::move(List());
   List().clear();
   for (const TweenPtr& t : doomed) t->active_ = false;

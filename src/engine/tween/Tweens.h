@@ -16,6 +16,13 @@ namespace engine::tween {
 class Tweens {
  public:
   static void Update();
+  // A frame in which no tween has a step (AnyStepWithin is false): each
+  // tween's clock moves on as in Update, the values they move stay where they
+  // are until ShowPositions, so a run of idle frames nobody looks at sets them
+  // once. Headless clocks only.
+  static void PassIdleFrame();
+  // Sets what idle frames left behind; every frame does this first.
+  static void ShowPositions();
 
   // Ends every live top-level tween whose target is `target`; returns how many.
   // Tweens inside a sequence go with their sequence, not on their own.
