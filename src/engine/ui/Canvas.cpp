@@ -91,6 +91,11 @@ Canvas* Canvas::rootCanvas() { return Root(); }
 
 RectTransform* Canvas::rectTransform() { return EnsureRect(gameObject()); }
 
+CanvasWalkPlan& Canvas::walkPlan() {
+  if (!walkPlan_) walkPlan_ = std::make_unique<CanvasWalkPlan>();
+  return *walkPlan_;
+}
+
 float Canvas::rasterScale() const {
   return renderMode == RenderMode::WorldSpace ? dynamicPixelsPerUnit : scaleFactor_;
 }

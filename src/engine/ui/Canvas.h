@@ -7,6 +7,7 @@
 // except a screen-camera canvas whose camera has a target texture: that one is laid
 // out over the texture and drawn only into it (RenderPipeline::RenderCamera).
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -18,6 +19,7 @@ class Camera;
 namespace engine::ui {
 
 class RectTransform;
+class CanvasWalkPlan;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -48,6 +50,8 @@ class Canvas : public Renderer {
   bool rendersToTexture() const;
   // What this root canvas draws, in pixels of its screen or texture.
   void CollectScreen(std::vector<DrawItem>& out) { DrawScreen(out); }
+  // What the walks of this canvas (ForEachWalkedGraphic) keep of its branch.
+  CanvasWalkPlan& walkPlan();
 
   // Places the root canvases on the screen and rebuilds every layout now.
   static void ForceUpdateCanvases();
@@ -82,6 +86,7 @@ class Canvas : public Renderer {
   uint64_t laidOut_ = 0;  // the change count right after this canvas's last layout
   int drawerId_ = 0;
   int drawerOrder_ = 0;
+  std::unique_ptr<CanvasWalkPlan> walkPlan_;
 };
 
 // The canvas an element belongs to: the nearest canvas above it (its own included).

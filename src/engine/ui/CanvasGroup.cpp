@@ -17,13 +17,13 @@ GroupState GroupStateOf(GameObject* object) {
   GroupState state;
   for (Transform* t = object ? &object->transform() : nullptr; t; t = t->parent()) {
     bool stop = false;
-    for (CanvasGroup* group : t->gameObject()->GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
+    t->gameObject()->ForEachComponent<CanvasGroup>([&](CanvasGroup* group) {
+      if (!group->enabled()) return;
       state.alpha *= group->alpha();
       state.interactable = state.interactable && group->interactable;
       state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
       stop = stop || group->ignoreParentGroups;
-    }
+    });
     if (stop) break;
   }
   return state;

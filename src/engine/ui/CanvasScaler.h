@@ -25,6 +25,15 @@ class CanvasScaler : public Behaviour {
   void Handle();
   void OnEnable() override { Handle(); }
   void Update() override { Handle(); }
+
+ private:
+  // The inputs of the last factor scaled with the screen, and the factor.
+  struct Factor {
+    glm::vec2 reference, screen;
+    float match, value;
+  };
+  mutable bool hasFactor_ = false;
+  mutable Factor factor_{};
 };
 
 }  // namespace engine::ui

@@ -78,6 +78,9 @@ TEST_F(UiTest, ScalerMatchesReferenceResolution) {
     scaler->matchWidthOrHeight = row.match;
     EXPECT_FLOAT_EQ(scaler->FactorFor(glm::vec2(row.screen)), row.factor);
   }
+  scaler->referenceResolution = {800, 600};
+  EXPECT_FLOAT_EQ(scaler->FactorFor({1600, 300}), 1.0f);
+  scaler->referenceResolution = {400, 300};
   scaler->matchWidthOrHeight = 0;
   Step();
   EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.0f);
@@ -159,6 +162,8 @@ TEST_F(UiTest, TextPreferredSizeFollowsItsTextSizeAndWidth) {
       {"longer text", [](Text& t) { t.SetText("two words and a good many more of them"); }},
       {"bigger font", [](Text& t) { t.fontSize = 30.0f; }},
       {"narrower box", [](Text& t) { t.rectTransform()->SetSizeDelta({60, 100}); }},
+      {"taller box", [](Text& t) { t.rectTransform()->SetSizeDelta({60, 300}); }},
+      {"the same box pivoted elsewhere", [](Text& t) { t.rectTransform()->SetPivot({0, 1}); }},
       {"no wrapping", [](Text& t) { t.wrap = false; }},
       {"wider lines", [](Text& t) { t.lineSpacing = 2.0f; }},
   };
