@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/SceneChanges.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -41,8 +42,8 @@ class Canvas : public Renderer {
   void SetScaleFactor(float value) { scaleFactor_ = value > 0 ? value : 1.0f; }
   // Pixels of text raster per canvas unit.
   float rasterScale() const;
-  bool isRootCanvas() const;
-  Canvas* rootCanvas();
+  bool isRootCanvas() const { return Root() == this; }
+  Canvas* rootCanvas() { return Root(); }
   RectTransform* rectTransform();
   // The camera used to turn screen points into this canvas; none for an overlay.
   Camera* eventCamera() const;
@@ -76,7 +77,14 @@ class Canvas : public Renderer {
   // Lays this root canvas out: all of it, or only what changed (LayoutRebuilder::RebuildChanged).
   void LayOut(bool all);
   // The topmost canvas above this one (itself when none), as of the hierarchy it was found in.
-  Canvas* Root() const;
+  Canvas* Root() const {
+    if (hasRoot_ && rootActivations_ == SceneChanges::activations && rootRegistry_ == registryChanges_) return root_;
+    return FindRoot();
+  }
+  Canvas* FindRoot() const;
+  // Counts the canvases made and destroyed: with the hierarchy's activation count
+  // (which every new parent moves on) it dates which canvases lie above an object.
+  static uint64_t registryChanges_;
 
   mutable bool hasRoot_ = false;
   mutable uint64_t rootActivations_ = 0, rootRegistry_ = 0;

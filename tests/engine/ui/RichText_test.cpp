@@ -151,7 +151,9 @@ TEST(TextLayout, BreakReachTellsWhenWrappingBreaksALine) {
       const TextLayoutResult wrapped = LayoutText(chars, settings);
       const bool breaks = unwrapped.breakReach > BreakWidth(width);
       EXPECT_EQ(wrapped.lineCount > unwrapped.lineCount, breaks) << text.text << " at " << width;
-      if (!breaks) EXPECT_EQ(wrapped.contentSize, unwrapped.contentSize) << text.text << " at " << width;
+      if (!breaks) {
+        EXPECT_EQ(wrapped.contentSize, unwrapped.contentSize) << text.text << " at " << width;
+      }
     }
   }
   GlyphCache::UseFixedMetrics(false);
