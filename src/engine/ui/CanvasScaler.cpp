@@ -24,7 +24,13 @@ float CanvasScaler::FactorFor(const glm::vec2& screen) const {
 }
 
 void CanvasScaler::Handle() {
-  Canvas* canvas = GetComponent<Canvas>();
+  const uint64_t stamp = transform().placeChanged();
+  if (!hasCanvas_ || canvasStamp_ != stamp) {
+    canvas_ = GetComponent<Canvas>();
+    canvasStamp_ = stamp;
+    hasCanvas_ = true;
+  }
+  Canvas* canvas = canvas_;
   if (!canvas || !canvas->isRootCanvas() || canvas->renderMode == RenderMode::WorldSpace) return;
   canvas->SetScaleFactor(FactorFor(glm::vec2(glm::max(Input::ScreenSize(), glm::ivec2(1)))));
 }

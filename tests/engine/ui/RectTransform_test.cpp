@@ -90,6 +90,16 @@ TEST_F(UiTest, ScalerMatchesReferenceResolution) {
   r->SetPivot({0, 0});
   r->SetAnchoredPosition({0, 0});
   EXPECT_EQ(WorldMax(r), glm::vec2(100, 100));
+
+  // A canvas made after its scaler is scaled from the next frame on, and one destroyed is let go.
+  GameObject* late = GameObject::Create("late");
+  late->AddComponent<CanvasScaler>()->referenceResolution = {200, 150};
+  Step();
+  auto* lateCanvas = late->AddComponent<Canvas>();
+  Step();
+  EXPECT_FLOAT_EQ(lateCanvas->scaleFactor(), 4.0f);
+  DestroyImmediate(lateCanvas);
+  Step();
 }
 
 TEST_F(UiTest, VerticalGroupStacksChildrenAndFitterGrows) {
