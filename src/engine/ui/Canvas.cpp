@@ -23,12 +23,6 @@ std::vector<Canvas*>& Registry() {
   return all;
 }
 
-// Counts the canvases made and destroyed: with the hierarchy's activation count
-// (which every new parent moves on) it dates which canvases lie above an object.
-uint64_t& RegistryChanges() {
-  static uint64_t changes = 0;
-  return changes;
-}
 
 std::optional<UIRect> ClipOf(const std::vector<RectMask2D*>& masks, const glm::mat4& worldToCanvas) {
   std::optional<UIRect> clip;
@@ -53,13 +47,13 @@ std::optional<UIRect> ClipOf(const std::vector<RectMask2D*>& masks, const glm::m
 
 Canvas::Canvas() {
   Registry().push_back(this);
-  ++RegistryChanges();
+  ++registryChanges_;
 }
 
 Canvas::~Canvas() {
   Unregister();
   std::erase(Registry(), this);
-  ++RegistryChanges();
+  ++registryChanges_;
 }
 
 const std::vector<Canvas*>& Canvas::All() { return Registry(); }
@@ -70,26 +64,28 @@ Canvas* CanvasOf(GameObject* object) {
   return nullptr;
 }
 
+uint64_t Canvas::registryChanges_ = 0;
+
 // Which canvases lie above follows from the chain of parents and the canvases
 // on it: a new parent moves the activation count on (an object made under a
 // parent has no children yet), and a canvas made or destroyed the registry's
 // count. Moves, resizes and fades leave both as they were.
-Canvas* Canvas::Root() const {
-  if (hasRoot_ && rootActivations_ == SceneChanges::activations && rootRegistry_ == RegistryChanges()) return root_;
+Canvas* Canvas::FindRoot() const {
   root_ = const_cast<Canvas*>(this);
   for (Transform* t = transform().parent(); t; t = t->parent())
     if (Canvas* canvas = t->gameObject()->GetComponent<Canvas>()) root_ = canvas;
   rootActivations_ = SceneChanges::activations;
-  rootRegistry_ = RegistryChanges();
+  rootRegistry_ = registryChanges_;
   hasRoot_ = true;
   return root_;
 }
 
-bool Canvas::isRootCanvas() const { return Root() == this; }
-
-Canvas* Canvas::rootCanvas() { return Root(); }
-
 RectTransform* Canvas::rectTransform() { return EnsureRect(gameObject()); }
+
+CanvasWalkPlan& Canvas::walkPlan() {
+  if (!walkPlan_) walkPlan_ = std::make_unique<CanvasWalkPlan>();
+  return *walkPlan_;
+}
 
 float Canvas::rasterScale() const {
   return renderMode == RenderMode::WorldSpace ? dynamicPixelsPerUnit : scaleFactor_;

@@ -7,8 +7,10 @@
 // except a screen-camera canvas whose camera has a target texture: that one is laid
 // out over the texture and drawn only into it (RenderPipeline::RenderCamera).
 #pragma once
+#include <memory>
 #include <vector>
 
+#include "engine/SceneChanges.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -18,6 +20,7 @@ class Camera;
 namespace engine::ui {
 
 class RectTransform;
+class CanvasWalkPlan;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -39,8 +42,8 @@ class Canvas : public Renderer {
   void SetScaleFactor(float value) { scaleFactor_ = value > 0 ? value : 1.0f; }
   // Pixels of text raster per canvas unit.
   float rasterScale() const;
-  bool isRootCanvas() const;
-  Canvas* rootCanvas();
+  bool isRootCanvas() const { return Root() == this; }
+  Canvas* rootCanvas() { return Root(); }
   RectTransform* rectTransform();
   // The camera used to turn screen points into this canvas; none for an overlay.
   Camera* eventCamera() const;
@@ -48,6 +51,8 @@ class Canvas : public Renderer {
   bool rendersToTexture() const;
   // What this root canvas draws, in pixels of its screen or texture.
   void CollectScreen(std::vector<DrawItem>& out) { DrawScreen(out); }
+  // What the walks of this canvas (ForEachWalkedGraphic) keep of its branch.
+  CanvasWalkPlan& walkPlan();
 
   // Places the root canvases on the screen and rebuilds every layout now.
   static void ForceUpdateCanvases();
@@ -72,7 +77,14 @@ class Canvas : public Renderer {
   // Lays this root canvas out: all of it, or only what changed (LayoutRebuilder::RebuildChanged).
   void LayOut(bool all);
   // The topmost canvas above this one (itself when none), as of the hierarchy it was found in.
-  Canvas* Root() const;
+  Canvas* Root() const {
+    if (hasRoot_ && rootActivations_ == SceneChanges::activations && rootRegistry_ == registryChanges_) return root_;
+    return FindRoot();
+  }
+  Canvas* FindRoot() const;
+  // Counts the canvases made and destroyed: with the hierarchy's activation count
+  // (which every new parent moves on) it dates which canvases lie above an object.
+  static uint64_t registryChanges_;
 
   mutable bool hasRoot_ = false;
   mutable uint64_t rootActivations_ = 0, rootRegistry_ = 0;
@@ -82,6 +94,7 @@ class Canvas : public Renderer {
   uint64_t laidOut_ = 0;  // the change count right after this canvas's last layout
   int drawerId_ = 0;
   int drawerOrder_ = 0;
+  std::unique_ptr<CanvasWalkPlan> walkPlan_;
 };
 
 // The canvas an element belongs to: the nearest canvas above it (its own included).

@@ -17,14 +17,46 @@ GroupState GroupStateOf(GameObject* object) {
   GroupState state;
   for (Transform* t = object ? &object->transform() : nullptr; t; t = t->parent()) {
     bool stop = false;
-    for (CanvasGroup* group : t->gameObject()->GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
+    t->gameObject()->ForEachComponent<CanvasGroup>([&](CanvasGroup* group) {
+      if (!group->enabled()) return;
       state.alpha *= group->alpha();
       state.interactable = state.interactable && group->interactable;
       state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
       stop = stop || group->ignoreParentGroups;
-    }
+    });
     if (stop) break;
+  }
+  return state;
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+GroupState GroupsAbove::StateOf(GameObject* object) {
+  if (!object) return GroupState{};
+  const uint64_t stamp = object->transform().placeChanged();
+  if (!has_ || object_ != object || stamp_ != stamp) {
+    groups_.clear();
+    int level = 0;
+    for (Transform* t = &object->transform(); t; t = t->parent(), ++level)
+      t->gameObject()->ForEachComponent<CanvasGroup>([&](CanvasGroup* group) { groups_.push_back({group, level}); });
+    has_ = true;
+    object_ = object;
+    stamp_ = stamp;
+  }
+  // As GroupStateOf: the groups of each object in turn, up to one that ignores the groups above.
+  GroupState state;
+  bool stop = false;
+  for (size_t i = 0; i < groups_.size(); ++i) {
+    const Kept& kept = groups_[i];
+    if (stop && kept.level != groups_[i - 1].level) break;
+    CanvasGroup* group = kept.group;
+    if (!group->enabled()) continue;
+    state.alpha *= group->alpha();
+    state.interactable = state.interactable && group->interactable;
+    state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+    stop = stop || group->ignoreParentGroups;
   }
   return state;
 }

@@ -11,13 +11,26 @@ namespace engine::ui {
 float CanvasScaler::FactorFor(const glm::vec2& screen) const {
   if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
+  // Asked every frame for the same screen.
+  if (hasFactor_ && factor_.reference == referenceResolution && factor_.screen == screen &&
+      factor_.match == matchWidthOrHeight)
+    return factor_.value;
   float logW = std::log2(screen.x / referenceResolution.x);
   float logH = std::log2(screen.y / referenceResolution.y);
-  return std::exp2(logW + (logH - logW) * matchWidthOrHeight);
+  const float value = std::exp2(logW + (logH - logW) * matchWidthOrHeight);
+  factor_ = {referenceResolution, screen, matchWidthOrHeight, value};
+  hasFactor_ = true;
+  return value;
 }
 
 void CanvasScaler::Handle() {
-  Canvas* canvas = GetComponent<Canvas>();
+  const uint64_t stamp = transform().placeChanged();
+  if (!hasCanvas_ || canvasStamp_ != stamp) {
+    canvas_ = GetComponent<Canvas>();
+    canvasStamp_ = stamp;
+    hasCanvas_ = true;
+  }
+  Canvas* canvas = canvas_;
   if (!canvas || !canvas->isRootCanvas() || canvas->renderMode == RenderMode::WorldSpace) return;
   canvas->SetScaleFactor(FactorFor(glm::vec2(glm::max(Input::ScreenSize(), glm::ivec2(1)))));
 }

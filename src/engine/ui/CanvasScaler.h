@@ -3,11 +3,15 @@
 // scale with the screen matching width (0), height (1) or a blend between them
 // (logarithmic, so a halved width and a doubled height cancel out).
 #pragma once
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "engine/Behaviour.h"
 
 namespace engine::ui {
+
+class Canvas;
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
@@ -25,6 +29,19 @@ class CanvasScaler : public Behaviour {
   void Handle();
   void OnEnable() override { Handle(); }
   void Update() override { Handle(); }
+
+ private:
+  // The inputs of the last factor scaled with the screen, and the factor.
+  struct Factor {
+    glm::vec2 reference, screen;
+    float match, value;
+  };
+  mutable bool hasFactor_ = false;
+  mutable Factor factor_{};
+  // The canvas on this object as of its place stamp: a component made or destroyed on it moves that on.
+  bool hasCanvas_ = false;
+  uint64_t canvasStamp_ = 0;
+  Canvas* canvas_ = nullptr;
 };
 
 }  // namespace engine::ui

@@ -196,7 +196,8 @@ const std::vector<RaycastResult>& EventSystem::CastReusing(const glm::vec2& scre
   // not met in this pass (gone or switched off) are dropped after it.
   std::vector<RaycastResult>& results = castScratch_;
   results.clear();
-  ++castPass_;
+  nextCasts_.clear();
+  size_t next = 0;  // where the canvas met now most likely stands in the last pass's list
   // The world canvases of the cards share one camera: it is read once for a run of them.
   Camera* lastCamera = nullptr;
   uint64_t cameraInputs = 0;
@@ -210,8 +211,21 @@ const std::vector<RaycastResult>& EventSystem::CastReusing(const glm::vec2& scre
       cameraInputs = CameraInputs(*camera);
     }
     const uint64_t inputs = CanvasInputs(*canvas, camera, cameraInputs, screenPoint);
-    auto [entry, fresh] = canvasCasts_.try_emplace(canvas);
-    CanvasCast& cast = entry->second;
+    bool fresh = true;
+    if (next >= canvasCasts_.size() || canvasCasts_[next].canvas != canvas)
+      next = static_cast<size_t>(
+          std::find_if(canvasCasts_.begin(), canvasCasts_.end(), [canvas](const CanvasCast& c) { return c.canvas == canvas; }) -
+          canvasCasts_.begin());
+    if (next < canvasCasts_.size()) {
+      nextCasts_.push_back(std::move(canvasCasts_[next]));
+      canvasCasts_[next].canvas = nullptr;
+      ++next;
+      fresh = false;
+    } else {
+      nextCasts_.emplace_back();
+      nextCasts_.back().canvas = canvas;
+    }
+    CanvasCast& cast = nextCasts_.back();
     const uint64_t reshaped = canvas->transform().branchReshaped();
     if (!fresh && cast.inputs == inputs) {
       // As it was.
@@ -227,10 +241,9 @@ const std::vector<RaycastResult>& EventSystem::CastReusing(const glm::vec2& scre
       cast.targets = RaycastInto(canvas, screenPoint, camera, cast.hits);
       cast.reshaped = canvas->transform().branchReshaped();
     }
-    cast.pass = castPass_;
     results.insert(results.end(), cast.hits.begin(), cast.hits.end());
   }
-  std::erase_if(canvasCasts_, [this](const auto& kept) { return kept.second.pass != castPass_; });
+  canvasCasts_.swap(nextCasts_);
   SortHits(results);
   cast_.swap(results);
   castPoint_ = screenPoint;

@@ -5,7 +5,6 @@
 // EventSystem on an object; it runs early in the frame so game code sees this
 // frame's hover state.
 #pragma once
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -79,14 +78,14 @@ class EventSystem : public Behaviour {
   // places and fades (Transform::branchReshaped).
   const std::vector<RaycastResult>& CastReusing(const glm::vec2& screenPoint);
   struct CanvasCast {
+    const Canvas* canvas = nullptr;
     uint64_t inputs = 0;
     uint64_t reshaped = 0;  // its branch's latest change other than a move or fade when it was walked
     bool targets = true;  // whether that walk met a raycast target
-    uint64_t pass = 0;    // the last CastReusing that met its canvas
     std::vector<RaycastResult> hits;
   };
-  std::unordered_map<const Canvas*, CanvasCast> canvasCasts_;
-  uint64_t castPass_ = 0;
+  // The casts of the canvases the last CastReusing met, in the order it met them.
+  std::vector<CanvasCast> canvasCasts_, nextCasts_;
   std::vector<RaycastResult> castScratch_;  // the next cast's hits, gathered beside the last's
 
   std::vector<Ref<GameObject>> hoverChain_;  // hovered object first, then its ancestors

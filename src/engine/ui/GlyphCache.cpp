@@ -26,6 +26,9 @@ struct CacheState {
   bool ttfReady = false;
   bool failed = false;
   std::map<std::tuple<int, int>, TTF_Font*> fonts;
+  // The font found last: a text asks for one size and style glyph after glyph.
+  TTF_Font* lastFont = nullptr;
+  int lastSize = 0, lastStyle = 0;
   std::map<std::tuple<char32_t, int, int>, GlyphImage> glyphs;
   // Advances read from the font: asking the font again loads the glyph again.
   std::unordered_map<uint64_t, float> advances;
@@ -46,7 +49,13 @@ int StyleBits(bool bold, bool italic) { return (bold ? TTF_STYLE_BOLD : 0) | (it
 TTF_Font* FontFor(int pixelSize, int style) {
   auto& s = State();
   if (s.fixed || s.failed || pixelSize <= 0) return nullptr;
-  if (auto it = s.fonts.find({pixelSize, style}); it != s.fonts.end()) return it->second;
+  if (s.lastFont && s.lastSize == pixelSize && s.lastStyle == style) return s.lastFont;
+  if (auto it = s.fonts.find({pixelSize, style}); it != s.fonts.end()) {
+    s.lastFont = it->second;
+    s.lastSize = pixelSize;
+    s.lastStyle = style;
+    return it->second;
+  }
   if (!s.ttfReady) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
       Log::Error(std::string("[UI] Cannot start SDL_ttf; texts are not drawn: ") + TTF_GetError());
@@ -138,6 +147,7 @@ void GlyphCache::Clear() {
   s.advances.clear();
   for (auto& [key, font] : s.fonts) TTF_CloseFont(font);
   s.fonts.clear();
+  s.lastFont = nullptr;
   s.failed = false;
 }
 

@@ -14,15 +14,23 @@ glm::vec2 AnchorFractions(TextAnchor anchor) {
   return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};
 }
 
+namespace {
+// visit(rect) for the active children with a rectangle, in sibling order.
+template <class Visit>
+void ForEachChildRect(const Transform& parent, Visit&& visit) {
+  for (Transform* child : parent.children()) {
+    GameObject* object = child->gameObject();
+    if (!object->activeSelf() || object->IsDestroyRequested()) continue;
+    if (auto* r = object->GetComponent<RectTransform>()) visit(r);
+  }
+}
+}  // namespace
+
 RectTransform* LayoutGroup::rect() { return EnsureRect(gameObject()); }
 
 std::vector<RectTransform*> LayoutGroup::Children() {
   std::vector<RectTransform*> out;
-  for (Transform* child : transform().children()) {
-    GameObject* object = child->gameObject();
-    if (!object->activeSelf() || object->IsDestroyRequested()) continue;
-    if (auto* r = object->GetComponent<RectTransform>()) out.push_back(r);
-  }
+  ForEachChildRect(transform(), [&out](RectTransform* r) { out.push_back(r); });
   return out;
 }
 
@@ -39,18 +47,20 @@ void LayoutGroup::Place(RectTransform* child, glm::vec2 topLeft, glm::vec2 size,
 }
 
 glm::vec2 HorizontalOrVerticalLayoutGroup::PreferredSize() {
-  auto children = Children();
   const int a = axis_, c = 1 - axis_;
   bool control[2] = {childControlWidth, childControlHeight};
   glm::vec2 result(padding.horizontal(), padding.vertical());
   float main = 0, cross = 0;
-  for (RectTransform* child : children) {
-    glm::vec2 s = glm::vec2(control[0] ? PreferredSizeOf(child).x : child->size().x,
-                            control[1] ? PreferredSizeOf(child).y : child->size().y);
+  size_t count = 0;
+  ForEachChildRect(transform(), [&](RectTransform* child) {
+    const glm::vec2 preferred = control[0] || control[1] ? PreferredSizeOf(child) : glm::vec2(0.0f);
+    const glm::vec2 own = !control[0] || !control[1] ? child->size() : glm::vec2(0.0f);
+    glm::vec2 s(control[0] ? preferred.x : own.x, control[1] ? preferred.y : own.y);
     main += s[a];
     cross = std::max(cross, s[c]);
-  }
-  if (!children.empty()) main += spacing * static_cast<float>(children.size() - 1);
+    ++count;
+  });
+  if (count > 0) main += spacing * static_cast<float>(count - 1);
   result[a] += main;
   result[c] += cross;
   return result;
@@ -114,7 +124,8 @@ int GridLayoutGroup::ColumnCount(int count) {
 }
 
 glm::vec2 GridLayoutGroup::PreferredSize() {
-  int n = static_cast<int>(Children().size());
+  int n = 0;
+  ForEachChildRect(transform(), [&n](RectTransform*) { ++n; });
   int cols = ColumnCount(n);
   int usedCols = std::min(cols, std::max(n, 1));
   int rows = n == 0 ? 0 : (n + cols - 1) / cols;

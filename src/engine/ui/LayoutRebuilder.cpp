@@ -65,18 +65,33 @@ void LayoutRebuilder::Place(RectTransform* rect, const UIRect& parent, bool all)
   seen = {true, start, parent};
 }
 
-glm::vec2 PreferredSizeOf(RectTransform* rect) {
-  GameObject* object = rect->gameObject();
-  for (LayoutGroup* group : object->GetComponents<LayoutGroup>())
-    if (group->enabled()) return group->PreferredSize();
+namespace {
+
+LayoutGroup* FirstEnabledGroup(GameObject* object) {
+  for (auto& component : object->components())
+    if (!component->IsDestroyRequested())
+      if (auto* group = ComponentCast<LayoutGroup>(component.get()); group && group->enabled()) return group;
+  return nullptr;
+}
+
+// The largest preferred size of the object's enabled graphics; false when it has none.
+bool GraphicsPreferredSize(GameObject* object, glm::vec2& size) {
   bool any = false;
-  glm::vec2 size(0.0f);
-  for (Graphic* graphic : object->GetComponents<Graphic>()) {
-    if (!graphic->enabled()) continue;
+  object->ForEachComponent<Graphic>([&](Graphic* graphic) {
+    if (!graphic->enabled()) return;
     size = glm::max(size, graphic->PreferredSize());
     any = true;
-  }
-  return any ? size : rect->size();
+  });
+  return any;
+}
+
+}  // namespace
+
+glm::vec2 PreferredSizeOf(RectTransform* rect) {
+  GameObject* object = rect->gameObject();
+  if (LayoutGroup* group = FirstEnabledGroup(object)) return group->PreferredSize();
+  glm::vec2 size(0.0f);
+  return GraphicsPreferredSize(object, size) ? size : rect->size();
 }
 
 namespace {
@@ -103,16 +118,8 @@ void ContentSizeFitter::SetLayout() {
   if (horizontalFit == FitMode::Unconstrained && verticalFit == FitMode::Unconstrained) return;
   // A fitter sizes from the element's own content, never from its rectangle.
   glm::vec2 preferred(0.0f);
-  bool any = false;
-  for (LayoutGroup* group : gameObject()->GetComponents<LayoutGroup>())
-    if (group->enabled()) {
-      preferred = group->PreferredSize();
-      any = true;
-      break;
-    }
-  if (!any)
-    for (Graphic* graphic : gameObject()->GetComponents<Graphic>())
-      if (graphic->enabled()) preferred = glm::max(preferred, graphic->PreferredSize());
+  if (LayoutGroup* group = FirstEnabledGroup(gameObject())) preferred = group->PreferredSize();
+  else GraphicsPreferredSize(gameObject(), preferred);
   if (horizontalFit == FitMode::PreferredSize) rect->SetSizeWithCurrentAnchors(0, preferred.x);
   if (verticalFit == FitMode::PreferredSize) rect->SetSizeWithCurrentAnchors(1, preferred.y);
 }

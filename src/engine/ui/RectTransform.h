@@ -68,13 +68,13 @@ class RectTransform : public Component {
   RectTransform* parentRect() const;
   // Re-places the Transform after a parent resized or the Transform was moved.
   void Sync();
+  // Sync on this element and every one above it, the top first.
+  void SyncChain();
 
  private:
   friend class LayoutRebuilder;
   glm::vec2 ReferencePoint() const;
   void Apply();
-  // Sync on this element and every one above it, the top first.
-  void SyncChain();
 
   glm::vec2 anchorMin_{0.5f, 0.5f};
   glm::vec2 anchorMax_{0.5f, 0.5f};

@@ -11,7 +11,7 @@ namespace engine::ui {
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(RectTransform* rect, const glm::vec2& screenPoint,
                                                               const Camera* camera, glm::vec3& worldPoint) {
   if (!rect) return false;
-  rect->GetWorldCorners();  // settles the chain of parents
+  rect->SyncChain();
   if (!camera) {
     glm::vec3 local = rect->transform().InverseTransformPoint(glm::vec3(screenPoint, 0.0f));
     worldPoint = rect->transform().TransformPoint(glm::vec3(local.x, local.y, 0.0f));

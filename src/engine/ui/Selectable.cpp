@@ -6,7 +6,7 @@
 
 namespace engine::ui {
 
-bool Selectable::IsInteractable() const { return interactable_ && GroupStateOf(gameObject()).interactable; }
+bool Selectable::IsInteractable() const { return interactable_ && groupsAbove_.StateOf(gameObject()).interactable; }
 
 void Selectable::ApplyTint() {
   Graphic* graphic = targetGraphic ? targetGraphic : GetComponent<Graphic>();

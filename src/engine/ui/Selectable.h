@@ -3,6 +3,7 @@
 // its target graphic takes in each state, multiplied into the graphic's tint.
 #pragma once
 #include "engine/render/Color.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/Behaviour.h"
 
@@ -54,6 +55,7 @@ class Selectable : public Behaviour,
   bool interactable_ = true;
   bool inside_ = false;
   bool down_ = false;
+  mutable GroupsAbove groupsAbove_;
 };
 
 }  // namespace engine::ui

@@ -70,7 +70,13 @@ std::string Text::plainText() { return PlainText(Parse()); }
 
 glm::vec2 Text::PreferredSize() {
   Key key = CurrentKey();
-  if (hasPreferred_ && key == preferredKey_) return preferred_;
+  // Of the rectangle, only the width of a wrapping text shapes its preferred size.
+  auto sameSize = [](const Key& a, const Key& b) {
+    return a.textVersion == b.textVersion && (!a.wrap || a.rect.width == b.rect.width) && a.fontSize == b.fontSize &&
+           a.lineSpacing == b.lineSpacing && a.rasterScale == b.rasterScale && a.richText == b.richText &&
+           a.wrap == b.wrap && a.bold == b.bold && a.italic == b.italic;
+  };
+  if (hasPreferred_ && sameSize(key, preferredKey_)) return preferred_;
   TextLayoutSettings settings;
   settings.rect = key.rect;
   settings.rasterScale = key.rasterScale;
@@ -78,11 +84,14 @@ glm::vec2 Text::PreferredSize() {
   settings.baseSize = fontSize;
   auto chars = Parse();
   settings.wrap = false;
-  float width = LayoutText(chars, settings).contentSize.x;
-  settings.wrap = wrap;
-  float height = LayoutText(chars, settings).contentSize.y;
+  const TextLayoutResult unwrapped = LayoutText(chars, settings);
+  float height = unwrapped.contentSize.y;
+  if (wrap && unwrapped.breakReach > BreakWidth(key.rect.width)) {
+    settings.wrap = true;
+    height = LayoutText(chars, settings).contentSize.y;
+  }
   preferredKey_ = key;
-  preferred_ = {width, height};
+  preferred_ = {unwrapped.contentSize.x, height};
   hasPreferred_ = true;
   return preferred_;
 }

@@ -46,7 +46,8 @@ TextLayoutResult LayoutText(const std::vector<RichChar>& chars, const TextLayout
       lastBreak = SIZE_MAX;
       continue;
     }
-    bool overflows = settings.wrap && i > begin && !IsSpace(code) && x + advance[i] > settings.rect.width + 1e-3f;
+    if (i > begin && !IsSpace(code)) result.breakReach = std::max(result.breakReach, x + advance[i]);
+    bool overflows = settings.wrap && i > begin && !IsSpace(code) && x + advance[i] > BreakWidth(settings.rect.width);
     if (overflows) {
       size_t cut = BreaksAnywhere(code) ? i : (lastBreak != SIZE_MAX && lastBreak >= begin ? lastBreak + 1 : i);
       lines.push_back({begin, cut});

@@ -46,8 +46,15 @@ struct TextLayoutResult {
   std::vector<LaidChar> chars;
   int lineCount = 0;
   glm::vec2 contentSize{0.0f};  // widest line, all lines' height
+  // How far along its line the furthest character that wrapping could move to
+  // a new line reaches: laid out with wrapping in a rectangle wider than this
+  // (less the break tolerance), the same text breaks exactly as here.
+  float breakReach = 0.0f;
 };
 
 TextLayoutResult LayoutText(const std::vector<RichChar>& chars, const TextLayoutSettings& settings);
+
+// Wrapping in a rectangle that wide moves a character to a new line once it would end past this.
+inline float BreakWidth(float width) { return width + 1e-3f; }
 
 }  // namespace engine::ui

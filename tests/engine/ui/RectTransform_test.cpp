@@ -78,6 +78,9 @@ TEST_F(UiTest, ScalerMatchesReferenceResolution) {
     scaler->matchWidthOrHeight = row.match;
     EXPECT_FLOAT_EQ(scaler->FactorFor(glm::vec2(row.screen)), row.factor);
   }
+  scaler->referenceResolution = {800, 600};
+  EXPECT_FLOAT_EQ(scaler->FactorFor({1600, 300}), 1.0f);
+  scaler->referenceResolution = {400, 300};
   scaler->matchWidthOrHeight = 0;
   Step();
   EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.0f);
@@ -87,6 +90,16 @@ TEST_F(UiTest, ScalerMatchesReferenceResolution) {
   r->SetPivot({0, 0});
   r->SetAnchoredPosition({0, 0});
   EXPECT_EQ(WorldMax(r), glm::vec2(100, 100));
+
+  // A canvas made after its scaler is scaled from the next frame on, and one destroyed is let go.
+  GameObject* late = GameObject::Create("late");
+  late->AddComponent<CanvasScaler>()->referenceResolution = {200, 150};
+  Step();
+  auto* lateCanvas = late->AddComponent<Canvas>();
+  Step();
+  EXPECT_FLOAT_EQ(lateCanvas->scaleFactor(), 4.0f);
+  DestroyImmediate(lateCanvas);
+  Step();
 }
 
 TEST_F(UiTest, VerticalGroupStacksChildrenAndFitterGrows) {
@@ -159,6 +172,8 @@ TEST_F(UiTest, TextPreferredSizeFollowsItsTextSizeAndWidth) {
       {"longer text", [](Text& t) { t.SetText("two words and a good many more of them"); }},
       {"bigger font", [](Text& t) { t.fontSize = 30.0f; }},
       {"narrower box", [](Text& t) { t.rectTransform()->SetSizeDelta({60, 100}); }},
+      {"taller box", [](Text& t) { t.rectTransform()->SetSizeDelta({60, 300}); }},
+      {"the same box pivoted elsewhere", [](Text& t) { t.rectTransform()->SetPivot({0, 1}); }},
       {"no wrapping", [](Text& t) { t.wrap = false; }},
       {"wider lines", [](Text& t) { t.lineSpacing = 2.0f; }},
   };

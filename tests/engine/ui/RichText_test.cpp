@@ -129,3 +129,32 @@ TEST(TextLayout, TruncateHidesLinesBelowTheRect) {
   EXPECT_FALSE(layout.chars[2].visible);
   GlyphCache::UseFixedMetrics(false);
 }
+
+// A text laid out without wrapping tells how wide a rectangle must be for
+// wrapping to break none of its lines: at any width, wrapping breaks a line
+// exactly when the reach passes the break width. Trailing spaces reach nowhere.
+TEST(TextLayout, BreakReachTellsWhenWrappingBreaksALine) {
+  GlyphCache::UseFixedMetrics(true);
+  const struct {
+    const char* text;
+    float reach;  // narrow characters of size 20 are 10 wide
+  } texts[] = {{"aaaa bbbbbb\ncc", 110}, {"aaaa      ", 40}, {"a\n\nbbb", 30}};
+  for (const auto& text : texts) {
+    const auto chars = ParseRichText(text.text, 20);
+    TextLayoutSettings settings;
+    settings.wrap = false;
+    const TextLayoutResult unwrapped = LayoutText(chars, settings);
+    EXPECT_FLOAT_EQ(unwrapped.breakReach, text.reach) << text.text;
+    for (float width : {text.reach - 1, text.reach, text.reach + 1, 25.0f, 300.0f}) {
+      settings.wrap = true;
+      settings.rect = {0, 0, width, 100};
+      const TextLayoutResult wrapped = LayoutText(chars, settings);
+      const bool breaks = unwrapped.breakReach > BreakWidth(width);
+      EXPECT_EQ(wrapped.lineCount > unwrapped.lineCount, breaks) << text.text << " at " << width;
+      if (!breaks) {
+        EXPECT_EQ(wrapped.contentSize, unwrapped.contentSize) << text.text << " at " << width;
+      }
+    }
+  }
+  GlyphCache::UseFixedMetrics(false);
+}
