@@ -1,8 +1,9 @@
 // What stands behind Resources::Find. The files under the asset root are
 // indexed by one walk of the folder, so that a look-up asks the disk nothing
 // instead of once per known extension. The index is checked whenever a root is
-// set (even the same one) and at a fresh start: walked again unless every
-// folder of the walk still has the stamp it had. Between those, whoever changes
+// set (even the same one) and at a fresh start: walked again unless the watch
+// the walk set up (AssetWatch.h) has seen no change under the root, or else
+// every folder of the walk still has the stamp it had. Between those, whoever changes
 // files under the root (a test writing assets, a tool) calls RescanAssets. A
 // path the index lacks is still looked for on disk, so a file written since is
 // found without a rescan; a file removed since is not seen to be gone until one.

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/AssetWatch.h"
 #include "engine/JsonParse.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -78,9 +79,11 @@ struct AssetIndex {
   fs::path root;
   std::unordered_map<std::string, Seen> paths;
   std::vector<std::pair<fs::path, FileStamp>> folders;
+  std::optional<std::uint64_t> mark;  // of the watch the walk set up
 
   bool FoldersUnchanged() const {
     if (!walked || root != Paths::AssetRoot()) return false;
+    if (mark && asset_watch::Mark() == mark) return true;
     for (const auto& [folder, stamp] : folders) {
       const std::optional<FileStamp> now = StampFile(folder);
       if (!now || !stamp.Unchanged(*now)) return false;
@@ -109,6 +112,7 @@ const AssetIndex& CurrentIndex() {
   auto stampFolder = [&index](const fs::path& folder) {
     index.folders.emplace_back(folder, StampFile(folder).value_or(FileStamp{}));
   };
+  asset_watch::Begin(root);
   stampFolder(root);
   // The walk writes each path as the root followed by the names below it.
   const std::size_t prefix = (root / "").native().size();
@@ -117,13 +121,16 @@ const AssetIndex& CurrentIndex() {
   for (; !ec && it != end; it.increment(ec)) {
     // The type the folder listing gives, without a look-up; a link is followed when asked for.
     std::error_code typeError;
-    const Seen seen = it->is_symlink(typeError) ? Seen::AskDisk
-                      : it->is_regular_file(typeError) ? Seen::File
-                                                       : Seen::NoFile;
+    const bool link = it->is_symlink(typeError);
+    const Seen seen = link ? Seen::AskDisk : it->is_regular_file(typeError) ? Seen::File : Seen::NoFile;
+    // Watched before the walk lists the folder.
+    asset_watch::Add(it->path(), link || typeError);
     if (!typeError && it->is_directory(typeError)) stampFolder(it->path());
     index.paths.emplace(it->path().native().substr(prefix), typeError ? Seen::AskDisk : seen);
   }
   index.walked = !ec;
+  asset_watch::End(index.walked);
+  index.mark = index.walked ? asset_watch::Mark() : std::nullopt;
   if (!index.walked) index.paths.clear();
   return index;
 }
@@ -168,6 +175,11 @@ std::optional<fs::path> Resources::Find(const std::string& resourcePath) {
 }
 
 void RecordResourceLookups(std::vector<ResourceLookup>* into) { Recorder() = into; }
+
+std::optional<std::uint64_t> AssetsMark() {
+  CurrentIndex();
+  return asset_watch::Mark();
+}
 
 
 // A recorder is set only for the span of one read. (A fresh start sets the
@@ -248,10 +260,13 @@ struct KeptListing {
   fs::path root;
   std::vector<std::string> extensions;
   std::vector<std::pair<fs::path, FileStamp>> folders;
+  std::optional<std::uint64_t> mark;  // of the asset watch, taken before the walk
   std::vector<std::string> paths;
 
-  bool Unchanged(const fs::path& nowRoot, const std::vector<std::string>& nowExtensions) const {
+  bool Unchanged(const fs::path& nowRoot, const std::vector<std::string>& nowExtensions,
+                 const std::optional<std::uint64_t>& nowMark) const {
     if (root != nowRoot || extensions != nowExtensions) return false;
+    if (mark && nowMark == mark) return true;
     for (const auto& [folder, stamp] : folders) {
       const std::optional<FileStamp> now = StampFile(folder);
       if (!now || !stamp.Unchanged(*now)) return false;
@@ -277,9 +292,10 @@ std::vector<std::string> Resources::ListFolder(const std::string& folder,
   std::vector<std::string> paths;
   if (!IsSafeResourcePath(folder)) return paths;
   const fs::path root = Paths::AssetRoot();
+  const std::optional<std::uint64_t> mark = AssetsMark();
   auto& listings = KeptListings();
   if (auto kept = listings.find(folder); kept != listings.end()) {
-    if (kept->second.Unchanged(root, extensions)) return kept->second.paths;
+    if (kept->second.Unchanged(root, extensions, mark)) return kept->second.paths;
     listings.erase(kept);
   }
   const fs::path dir = root / folder;
@@ -316,6 +332,7 @@ std::vector<std::string> Resources::ListFolder(const std::string& folder,
   std::sort(paths.begin(), paths.end());
   if (keep && !ec) {
     listing.root = root;
+    listing.mark = mark;
     listing.extensions = extensions;
     listing.paths = paths;
     listings.emplace(folder, std::move(listing));

@@ -1,10 +1,12 @@
 #include "cards/config/ConfigLoader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <unordered_map>
 #include <utility>
 
+#include "engine/AssetWatch.h"
 #include "engine/ClassRegistry.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -50,9 +52,11 @@ std::shared_ptr<const T> FindIn(const NameIndex<T>& index, const std::string& na
   return it == index.end() ? nullptr : it->second;
 }
 
-// A parsed asset with the stamp and the text it was parsed from.
+// A parsed asset with the stamp and the text it was parsed from, and the mark
+// of the asset watch taken before it was read.
 struct ParsedAsset {
   engine::FileStamp stamp;
+  std::optional<std::uint64_t> mark;
   std::string text;
   std::shared_ptr<const Quillmoor::AssetFile> asset;
 };
@@ -64,13 +68,19 @@ struct ParsedAsset {
 // (by its settled stamp, else by its text) is not parsed again.
 std::vector<std::shared_ptr<const Quillmoor::AssetFile>> LoadFolder(const char* owner, const char* folder) {
   static std::unordered_map<std::string, ParsedAsset> parsed;  // by file
+  const std::optional<std::uint64_t> mark = engine::AssetsMark();
   std::vector<std::shared_ptr<const Quillmoor::AssetFile>> files;
   for (const auto& path : engine::Resources::ListFolder(folder)) {
     auto file = engine::Resources::Find(path);
-    auto stamp = file ? engine::StampFile(*file) : std::nullopt;
     auto known = file ? parsed.find(file->native()) : parsed.end();
     if (known != parsed.end() && known->second.asset->path != path) known = parsed.end();
+    if (known != parsed.end() && mark && known->second.mark == mark) {
+      files.push_back(known->second.asset);
+      continue;
+    }
+    auto stamp = file ? engine::StampFile(*file) : std::nullopt;
     if (known != parsed.end() && stamp && known->second.stamp.Unchanged(*stamp)) {
+      known->second.mark = mark;
       files.push_back(known->second.asset);
       continue;
     }
@@ -83,13 +93,14 @@ std::vector<std::shared_ptr<const Quillmoor::AssetFile>> LoadFolder(const char* 
     }
     if (known != parsed.end() && known->second.text == text) {
       known->second.stamp = *stamp;
+      known->second.mark = mark;
       files.push_back(known->second.asset);
       continue;
     }
     auto asset = Quillmoor::ParseAssetText(owner, path, text);
     if (!asset) continue;
     auto shared = std::make_shared<const Quillmoor::AssetFile>(std::move(*asset));
-    parsed[file->native()] = ParsedAsset{*stamp, std::move(text), shared};
+    parsed[file->native()] = ParsedAsset{*stamp, mark, std::move(text), shared};
     files.push_back(std::move(shared));
   }
   return files;
@@ -99,6 +110,8 @@ std::vector<std::shared_ptr<const Quillmoor::AssetFile>> LoadFolder(const char* 
 // in order, and once read, each one's stamp and its text (none when it could
 // not be read).
 struct AssetTexts {
+  // Of the asset watch, taken before anything is listed or read.
+  std::optional<std::uint64_t> mark = engine::AssetsMark();
   std::vector<std::string> paths;
   std::vector<std::optional<std::string>> texts;
   std::vector<engine::FileStamp> stamps;
@@ -162,13 +175,18 @@ struct KeptRead {
   std::vector<std::string> paths;
   std::vector<std::string> texts;
   std::vector<engine::FileStamp> stamps;
+  std::optional<std::uint64_t> mark;
   ReadContext context;
   std::vector<engine::ResourceLookup> lookups;
   Made made;
 
-  bool Matches(AssetTexts& now, const ReadContext& nowContext) const {
+  // Takes the mark of a load that finds every file as kept.
+  bool Matches(AssetTexts& now, const ReadContext& nowContext) {
     if (root != engine::Paths::AssetRoot() || paths != now.paths || context != nowContext) return false;
-    // A file whose stamp says unchanged is not read again; any other makes every text compared.
+    // Nothing changed under the root since the kept read began: no file need be
+    // stamped, and every look-up would answer as it did. Otherwise a file whose
+    // stamp says unchanged is not read again; any other makes every text compared.
+    if (mark && now.mark == mark) return true;
     bool stamped = true;
     for (std::size_t i = 0; i < paths.size() && stamped; ++i) {
       auto file = engine::Resources::Find(paths[i]);
@@ -182,6 +200,7 @@ struct KeptRead {
     }
     for (const auto& lookup : lookups)
       if (engine::Resources::Find(lookup.resourcePath) != lookup.file) return false;
+    mark = now.mark;
     return true;
   }
 };
@@ -208,6 +227,7 @@ class ReadWatch {
     kept->paths = read.paths;
     for (const auto& text : read.texts) kept->texts.push_back(*text);
     kept->stamps = read.stamps;
+    kept->mark = read.mark;
     kept->context = std::move(context);
     kept->lookups = std::move(lookups_);
     kept->made = std::move(made);
@@ -287,7 +307,7 @@ void ConfigLoader::LoadSkillConfig() {
   AssetTexts read;
   read.List(SkillConfigPath);
   ReadContext context = SkillClasses();
-  if (const auto& kept = KeptSkills(); kept && kept->Matches(read, context)) {
+  if (auto& kept = KeptSkills(); kept && kept->Matches(read, context)) {
     SkillSODic = kept->made;
     return;
   }
@@ -318,7 +338,7 @@ void ConfigLoader::LoadCardConfig() {
       context.names.push_back(name);
       context.records.push_back(skill);
     }
-  if (const auto& kept = KeptCards(); kept && kept->Matches(read, context)) {
+  if (auto& kept = KeptCards(); kept && kept->Matches(read, context)) {
     CardConfigsDic = kept->made.cards;
     CardsByName() = kept->made.byName;
     Usages() = kept->made.usages;
@@ -360,7 +380,7 @@ void ConfigLoader::LoadMergeConfig() {
   ReadContext context;
   if (CardConfigsDic)
     for (const auto& [type, config] : *CardConfigsDic) context.names.push_back(std::to_string(static_cast<int>(type)));
-  if (const auto& kept = KeptMerges(); kept && kept->Matches(read, context)) {
+  if (auto& kept = KeptMerges(); kept && kept->Matches(read, context)) {
     MergeSOList = kept->made;
     return;
   }

@@ -1,10 +1,12 @@
 #include "engine/audio/AudioClip.h"
 
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include <SDL.h>
 
+#include "engine/KeptFiles.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -50,7 +52,7 @@ std::optional<std::vector<int16_t>> Convert(const std::string& filePath, const S
 }  // namespace
 
 void AudioClip::ConvertNow() const {
-  std::shared_ptr<Pending> pending = std::move(pending_);
+  const std::shared_ptr<const Pending> pending = std::move(pending_);
   pending_.reset();
   auto samples = Convert(pending->filePath, pending->spec, pending->bytes.data(),
                          static_cast<Uint32>(pending->bytes.size()));
@@ -72,16 +74,7 @@ std::shared_ptr<AudioClip> AudioClip::Silent(const std::string& name, float leng
   return clip;
 }
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {
-  auto file = Resources::Find(resourcePath);
-  if (!file) {
-    Log::Warning("[Resources] Asset not found: " + resourcePath);
-    return nullptr;
-  }
-  return LoadFile(file->string(), Resources::AssetName(resourcePath));
-}
-
-std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& filePath, const std::string& name) {
+std::shared_ptr<const AudioClip::Pending> AudioClip::ReadWav(const std::string& filePath) {
   SDL_AudioSpec spec;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
@@ -89,24 +82,45 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& filePath, cons
     Log::Error("[AudioClip] Cannot read " + filePath + ": " + SDL_GetError());
     return nullptr;
   }
-  const int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-  if (convertOnFirstUse && frameBytes > 0 && spec.freq > 0) {
+  auto wav = std::make_shared<AudioClip::Pending>();
+  wav->filePath = filePath;
+  wav->spec = spec;
+  wav->bytes.assign(buffer, buffer + length);
+  SDL_FreeWAV(buffer);
+  return wav;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {
+  auto file = Resources::Find(resourcePath);
+  if (!file) {
+    Log::Warning("[Resources] Asset not found: " + resourcePath);
+    return nullptr;
+  }
+  // The asset files' samples, read again only when a file has changed since
+  // (each load is a clip of its own all the same).
+  static KeptFiles<Pending> kept;
+  auto wav = kept.Get(*file, [](const std::filesystem::path& path) { return ReadWav(path.string()); });
+  return wav ? FromWav(std::move(wav), Resources::AssetName(resourcePath)) : nullptr;
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& filePath, const std::string& name) {
+  auto wav = ReadWav(filePath);
+  return wav ? FromWav(std::move(wav), name) : nullptr;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromWav(std::shared_ptr<const Pending> wav, const std::string& name) {
+  const int frameBytes = (SDL_AUDIO_BITSIZE(wav->spec.format) / 8) * wav->spec.channels;
+  if (convertOnFirstUse && frameBytes > 0 && wav->spec.freq > 0) {
     auto clip = std::make_shared<AudioClip>();
     clip->name_ = name;
     // The converted length: the mixer's frames for the file's, as the converter makes them.
-    const size_t frames = length / static_cast<Uint32>(frameBytes);
-    clip->length_ = static_cast<float>(static_cast<size_t>(static_cast<double>(frames) * kFrequency / spec.freq)) /
+    const size_t frames = wav->bytes.size() / static_cast<Uint32>(frameBytes);
+    clip->length_ = static_cast<float>(static_cast<size_t>(static_cast<double>(frames) * kFrequency / wav->spec.freq)) /
                     kFrequency;
-    auto pending = std::make_shared<Pending>();
-    pending->filePath = filePath;
-    pending->spec = spec;
-    pending->bytes.assign(buffer, buffer + length);
-    SDL_FreeWAV(buffer);
-    clip->pending_ = std::move(pending);
+    clip->pending_ = std::move(wav);
     return clip;
   }
-  auto samples = Convert(filePath, spec, buffer, length);
-  SDL_FreeWAV(buffer);
+  auto samples = Convert(wav->filePath, wav->spec, wav->bytes.data(), static_cast<Uint32>(wav->bytes.size()));
   if (!samples) return nullptr;
   return FromSamples(name, std::move(*samples));
 }

@@ -36,13 +36,18 @@ class AudioClip {
 
  private:
   struct Pending;
+  // A WAV file's own samples, or none (logged).
+  static std::shared_ptr<const Pending> ReadWav(const std::string& filePath);
+  // A clip of the file's samples, converted now or on their first read.
+  static std::shared_ptr<AudioClip> FromWav(std::shared_ptr<const Pending> wav, const std::string& name);
   void ConvertNow() const;
 
   std::string name_;
   float length_ = 0.0f;
   mutable std::vector<int16_t> samples_;
-  // The file's own samples while their conversion waits for the first read.
-  mutable std::shared_ptr<Pending> pending_;
+  // The file's own samples while their conversion waits for the first read
+  // (shared with the other loads of the same file).
+  mutable std::shared_ptr<const Pending> pending_;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/KeptFiles.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/ResetList.h"
@@ -61,6 +62,8 @@ LoadedTextures& Loaded() {
 // next scene has taken its own; a fresh start drops them all.
 const ResetList::Entry kReset(ResetList::Scope::Program, ResetList::kEngineOrder, [] { Loaded() = LoadedTextures{}; });
 
+std::shared_ptr<Texture> LoadAssetPng(const std::filesystem::path& file);
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Load(const std::string& resourcePath) {
@@ -78,7 +81,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& resourcePath) {
     Resources::ReportMissing(resourcePath);
     return nullptr;
   }
-  auto texture = LoadFile(file->string());
+  auto texture = LoadAssetPng(*file);
   if (!texture) return nullptr;
   loaded.alive[key] = texture;
   loaded.scene[key] = texture;
@@ -146,8 +149,8 @@ std::shared_ptr<Texture> DecodeChecked(const std::vector<uint8_t>& png, const st
 
 // Builds textures whose decoding waits for the first read of their pixels.
 struct TextureDecoding {
-  static std::shared_ptr<Texture> Deferred(std::vector<uint8_t> png, const PngHeader& header, std::string what,
-                                           const std::string& name) {
+  static std::shared_ptr<Texture> Deferred(std::shared_ptr<const std::vector<uint8_t>> png, const PngHeader& header,
+                                           std::string what, const std::string& name) {
     auto texture = std::make_shared<Texture>(0, 0, name);
     texture->width_ = static_cast<int>(std::max<uint32_t>(header.width, 1));
     texture->height_ = static_cast<int>(std::max<uint32_t>(header.height, 1));
@@ -162,45 +165,62 @@ namespace {
 
 // Decodes the PNG once its header shows a size within the bound (or only
 // checks it, when decoding waits for the first use).
-std::shared_ptr<Texture> DecodePng(std::vector<uint8_t> png, const std::string& what, const std::string& name) {
-  auto header = CheckedHeader(png, what);
+std::shared_ptr<Texture> DecodePng(std::shared_ptr<const std::vector<uint8_t>> png, const std::string& what,
+                                   const std::string& name) {
+  auto header = CheckedHeader(*png, what);
   if (!header) return nullptr;
   if (decodeOnFirstUse) return TextureDecoding::Deferred(std::move(png), *header, what, name);
-  return DecodeChecked(png, what, name);
+  return DecodeChecked(*png, what, name);
+}
+
+std::shared_ptr<const std::vector<uint8_t>> ReadPng(const std::filesystem::path& file) {
+  std::string bytes;
+  if (!ReadFile(file, bytes)) return nullptr;
+  return std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+}
+
+// A PNG file's texture: the name is the file's without its extension. Pictures
+// from files (card art, frames, the desk) are drawn at many sizes, mostly
+// smaller than their own.
+std::shared_ptr<Texture> FromPngFile(std::shared_ptr<const std::vector<uint8_t>> png, const std::string& filePath) {
+  if (!png) {
+    Log::Error("[Texture] Cannot read " + filePath);
+    return nullptr;
+  }
+  std::string name = filePath.substr(filePath.find_last_of("/\\") + 1);
+  name = name.substr(0, name.find_last_of('.'));
+  auto texture = DecodePng(std::move(png), filePath, name);
+  if (texture) texture->mipmaps = true;
+  return texture;
+}
+
+// An asset's texture, from the bytes of its file's last load when the file is unchanged since.
+std::shared_ptr<Texture> LoadAssetPng(const std::filesystem::path& file) {
+  static KeptFiles<std::vector<uint8_t>> kept;
+  return FromPngFile(kept.Get(file, ReadPng), file.string());
 }
 
 }  // namespace
 
 void Texture::DecodeNow() const {
-  std::vector<uint8_t> png = std::move(encoded_);
-  encoded_.clear();
+  const std::shared_ptr<const std::vector<uint8_t>> png = std::move(encoded_);
+  encoded_.reset();
   pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 255);
-  auto decoded = DecodeChecked(png, encodedWhat_, name_);
+  auto decoded = DecodeChecked(*png, encodedWhat_, name_);
   if (decoded && decoded->width_ == width_ && decoded->height_ == height_) pixels_ = std::move(decoded->pixels_);
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& filePath) {
-  std::string name = filePath.substr(filePath.find_last_of("/\\") + 1);
-  name = name.substr(0, name.find_last_of('.'));
-  std::string bytes;
-  if (!ReadFile(filePath, bytes)) {
-    Log::Error("[Texture] Cannot read " + filePath);
-    return nullptr;
-  }
-  auto texture = DecodePng(std::vector<uint8_t>(bytes.begin(), bytes.end()), filePath, name);
-  // Pictures from files (card art, frames, the desk) are drawn at many sizes,
-  // mostly smaller than their own.
-  if (texture) texture->mipmaps = true;
-  return texture;
+  return FromPngFile(ReadPng(filePath), filePath);
 }
 
 std::shared_ptr<Texture> Texture::FromPngBytes(const std::vector<uint8_t>& png, const std::string& name) {
   if (png.empty()) return nullptr;
-  return DecodePng(png, "image " + name, name);
+  return DecodePng(std::make_shared<const std::vector<uint8_t>>(png), "image " + name, name);
 }
 
 Color Texture::GetPixel(int x, int y) const {
-  if (!encoded_.empty()) DecodeNow();
+  if (encoded_) DecodeNow();
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
   const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
@@ -208,7 +228,7 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, const Color& color) {
-  if (!encoded_.empty()) DecodeNow();
+  if (encoded_) DecodeNow();
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
   for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(std::clamp(color[i], 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -219,13 +239,13 @@ void Texture::SetPixels(std::vector<uint8_t> rgba) {
     Log::Error("[Texture] " + name_ + ": pixel data does not match the size");
     return;
   }
-  encoded_.clear();
+  encoded_.reset();
   pixels_ = std::move(rgba);
   Apply();
 }
 
 bool Texture::SavePng(const std::string& filePath) const {
-  if (!encoded_.empty()) DecodeNow();
+  if (encoded_) DecodeNow();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_, 32,
                                                             width_ * 4, SDL_PIXELFORMAT_ABGR8888);
   if (!surface) return false;

@@ -57,7 +57,7 @@ class Texture {
 
   // Rows from the top, 4 bytes a pixel.
   const std::vector<uint8_t>& pixels() const {
-    if (!encoded_.empty()) DecodeNow();
+    if (encoded_) DecodeNow();
     return pixels_;
   }
   Color GetPixel(int x, int y) const;
@@ -87,8 +87,9 @@ class Texture {
   int width_;
   int height_;
   mutable std::vector<uint8_t> pixels_;
-  // The PNG of a load whose decoding waits for the first read, and what to call it in a message.
-  mutable std::vector<uint8_t> encoded_;
+  // The PNG of a load whose decoding waits for the first read (shared with the
+  // other loads of the same file), and what to call it in a message.
+  mutable std::shared_ptr<const std::vector<uint8_t>> encoded_;
   std::string encodedWhat_;
   uint64_t version_ = 1;
 };

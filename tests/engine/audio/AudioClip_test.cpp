@@ -30,4 +30,20 @@ TEST(AudioClip, ConvertingOnFirstUseGivesTheSameLengthAndSamples) {
   AudioClip::SetConvertOnFirstUse(false);
 }
 
+// A music player tells one clip from another by its address: every load is a
+// clip of its own, even of a file loaded before.
+TEST(AudioClip, EachLoadOfAnAssetIsAClipOfItsOwn) {
+  for (bool deferred : {false, true}) {
+    AudioClip::SetConvertOnFirstUse(deferred);
+    auto first = AudioClip::Load("Music/Lawn");
+    auto again = AudioClip::Load("Music/Lawn");
+    ASSERT_TRUE(first && again);
+    EXPECT_NE(first, again);
+    EXPECT_EQ(first->name(), "Lawn");
+    EXPECT_FLOAT_EQ(again->length(), first->length());
+    EXPECT_EQ(again->samples(), first->samples());
+  }
+  AudioClip::SetConvertOnFirstUse(false);
+}
+
 }  // namespace

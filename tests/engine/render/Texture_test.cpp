@@ -7,6 +7,7 @@
 
 #include "engine/Paths.h"
 #include "engine/Scenes.h"
+#include "support/EngineReset.h"
 #include "support/LogCapture.h"
 
 using namespace engine;
@@ -75,6 +76,30 @@ TEST(Texture, AScenesPicturesStayUntilTheNextSceneHasBeenBuilt) {
 
   SceneManager::Reset();
   Paths::SetAssetRoot(previousRoot);
+  std::filesystem::remove_all(root);
+}
+
+TEST(Texture, AFreshStartSeesAPictureChangedOnDisk) {
+  auto root = std::filesystem::temp_directory_path() / ("thornvale-changed-textures-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "Art");
+  for (bool deferred : {false, true}) {
+    SCOPED_TRACE(deferred ? "decoded on first use" : "decoded at once");
+    Texture::SetDecodeOnFirstUse(deferred);
+    ASSERT_TRUE(Texture(2, 2, "Art").SavePng((root / "Art/Art.png").string()));
+    Paths::SetAssetRoot(root);
+    ASSERT_EQ(Texture::Load("Art/Art")->width(), 2);
+    testsupport::ResetStatics();
+    Texture wider(3, 2, "Art");
+    wider.SetPixel(0, 0, Colors::red);
+    ASSERT_TRUE(wider.SavePng((root / "Art/Art.png").string()));
+    Paths::SetAssetRoot(root);
+    auto loaded = Texture::Load("Art/Art");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->width(), 3);
+    EXPECT_EQ(loaded->pixels(), wider.pixels());
+    testsupport::ResetStatics();
+  }
+  Texture::SetDecodeOnFirstUse(false);
   std::filesystem::remove_all(root);
 }
 
