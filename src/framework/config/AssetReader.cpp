@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/JsonParse.h"
+#include "engine/KeptFiles.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Resources.h"
@@ -13,10 +14,31 @@
 
 namespace Quillmoor {
 
+namespace {
+
+// The parse of an asset file, shared by the loads of the unchanged file: a fresh
+// start reads the settings, pools and battles it read before. A file that cannot
+// be read or parsed is not kept, so that every load reports it.
+std::shared_ptr<const nlohmann::ordered_json> ParsedFile(const std::string& owner, const std::string& resourcePath,
+                                                         const std::filesystem::path& file) {
+  static engine::KeptFiles<nlohmann::ordered_json> kept;
+  return kept.Get(file, [&](const std::filesystem::path& path) -> std::shared_ptr<const nlohmann::ordered_json> {
+    std::string text;
+    if (!engine::ReadFile(path, text)) {
+      engine::Log::Error("[" + owner + "] " + resourcePath + ": cannot read " + path.string());
+      return nullptr;
+    }
+    auto asset = ParseAssetText(owner, resourcePath, text);
+    if (!asset) return nullptr;
+    return std::make_shared<const nlohmann::ordered_json>(std::move(asset->json));
+  });
+}
+
+}  // namespace
+
 std::optional<AssetFile> LoadAssetFile(const std::string& owner, const std::string& resourcePath,
                                        bool quietWhenMissing) {
   auto file = engine::Resources::Find(resourcePath);
-  std::string text;
   if (!file) {
     // A directory or a pipe standing where the asset should be is always worth a word.
     const std::string reason = engine::Resources::MissingReason(resourcePath);
@@ -24,11 +46,13 @@ std::optional<AssetFile> LoadAssetFile(const std::string& owner, const std::stri
       engine::Log::Error("[" + owner + "] " + resourcePath + ": " + reason);
     return std::nullopt;
   }
-  if (!engine::ReadFile(*file, text)) {
-    engine::Log::Error("[" + owner + "] " + resourcePath + ": cannot read " + file->string());
-    return std::nullopt;
-  }
-  return ParseAssetText(owner, resourcePath, text);
+  auto json = ParsedFile(owner, resourcePath, *file);
+  if (!json) return std::nullopt;
+  AssetFile asset;
+  asset.path = resourcePath;
+  asset.name = engine::Resources::AssetName(resourcePath);
+  asset.json = *json;
+  return asset;
 }
 
 std::optional<AssetFile> ParseAssetText(const std::string& owner, const std::string& resourcePath,
