@@ -48,7 +48,7 @@ void InlineImageText::Start() { StartCoroutine(Run()); }
 engine::Routine InlineImageText::Run() {
   auto* text = GetComponent<engine::ui::Text>();
   if (!text) co_return;
-  text->Layout();
+  // characters() lays the text out when read: a text without a placeholder is never laid out here.
   const Placeholder placeholder = FindPlaceholder(RichTextUtils::StripRichText(text->text()));
 
   co_await engine::NextFrame{};
