@@ -100,13 +100,19 @@ std::vector<Event> Play(bool skipIdle, long long* framesRun) {
   looped->AppendCallback([] { Note("after the loops"); });
   looped->SetDelay(0.2f);
   tween::Float(0.0f, 10.0f, 2.5f, [](float value) { tweened = value; })->SetEase(tween::Ease::Linear);
+  // A child of a running sequence that is given something to call every frame later on.
+  auto slow = tween::Float(0.0f, 1.0f, 2.0f, [](float) {});
+  tween::MakeSequence()->Append(slow);
+  int slowUpdates = 0;
   Destroy(GameObject::Create("doomed")->AddComponent<Doomed>()->gameObject(), 0.4f);
   clock.AdvanceFor(1.0);
   // What the tweens moved is in place for whoever looks between frames.
   Note("a second on, tweened to " + std::to_string(tweened));
+  slow->OnUpdate([&slowUpdates] { ++slowUpdates; });
   Input::TapKey(KeyCode::Space);
   clock.Advance();
   clock.AdvanceFor(2.0);
+  Note("updates of the late child: " + std::to_string(slowUpdates));
   *framesRun = clock.framesRun();
   journal = nullptr;
   testsupport::ResetStatics();
@@ -117,7 +123,7 @@ TEST(HeadlessClock, PassingIdleFramesRunsTheSameStepsInTheSameFramesAsEveryFrame
   long long everyFrame = 0, skipping = 0;
   const std::vector<Event> fixed = Play(false, &everyFrame);
   const std::vector<Event> skipped = Play(true, &skipping);
-  EXPECT_EQ(fixed.size(), 16u);
+  EXPECT_EQ(fixed.size(), 17u);
   EXPECT_EQ(skipped, fixed);
   // 3 s of frames of which a handful hold work.
   EXPECT_EQ(everyFrame, 182);

@@ -199,8 +199,14 @@ float Sequence::NextInnerStep(float from) const {
 
 bool Sequence::CallsEveryFrame() const {
   if (Tween::CallsEveryFrame()) return true;
-  return std::any_of(items_.begin(), items_.end(),
-                     [](const Item& item) { return item.tween && item.tween->CallsEveryFrame(); });
+  if (!started_ || childrenCheckedAt_ != onUpdateChanges_) {
+    childrenCallEveryFrame_ = std::any_of(items_.begin(), items_.end(), [](const Item& item) {
+      return item.tween && item.tween->CallsEveryFrame();
+    });
+    // Children are fixed once the sequence starts; only a new OnUpdate can change the answer then.
+    if (started_) childrenCheckedAt_ = onUpdateChanges_;
+  }
+  return childrenCallEveryFrame_;
 }
 
 void Sequence::OnKilled() {

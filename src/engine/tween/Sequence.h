@@ -7,6 +7,7 @@
 // that object. Build it completely before it starts (on the next frame); later
 // additions are refused with a warning.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,8 @@ class Sequence : public Tween {
   float lastInsertAt_ = 0.0f;
   float lastTime_ = -1.0f;  // below 0: before the start of the current loop
   int lastLoop_ = -1;
+  mutable bool childrenCallEveryFrame_ = false;
+  mutable std::uint64_t childrenCheckedAt_ = ~std::uint64_t{0};
 };
 
 using SequencePtr = std::shared_ptr<Sequence>;

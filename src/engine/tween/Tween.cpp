@@ -64,6 +64,7 @@ Tween& Tween::OnStart(Callback callback) {
 }
 Tween& Tween::OnUpdate(Callback callback) {
   onUpdate_ = std::move(callback);
+  ++onUpdateChanges_;
   return *this;
 }
 Tween& Tween::OnComplete(Callback callback) {

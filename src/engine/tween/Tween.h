@@ -11,6 +11,7 @@
 // starts, so set them right after building it. Unless told otherwise a tween
 // eases out-quad; sequences and shakes play linearly.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -170,6 +171,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   const void* target_ = nullptr;
   std::shared_ptr<ObjectLife> life_;
   Callback onStart_, onUpdate_, onComplete_, onKill_;
+  // Counts every OnUpdate set on any tween, so a sequence can keep what it found in its children.
+  static inline std::uint64_t onUpdateChanges_ = 0;
 
   float position_ = 0.0f;
   int currentLoop_ = -1;

@@ -21,13 +21,7 @@ bool& ValuesBehind() {
 }  // namespace
 
 void Tweens::PassIdleFrame() {
-  const size_t count = List().size();
-  for (size_t i = 0; i < count && i < List().size(); ++i) {
-    TweenPtr tween = List()[i];
-    if (!tween->active_ || tween->nested_ || tween->bornFrame_ >= Time::frameCount) continue;
-    tween->PassIdle(tween->ignoreTimeScale_ ? Time::unscaledDeltaTime : Time::deltaTime);
-  }
-  std::erase_if(List(), [](const TweenPtr& t) { return !t->active_ || t->nested_; });
+  StepEach(&Tween::PassIdle);
   ValuesBehind() = true;
 }
 
@@ -43,12 +37,16 @@ void Tweens::ShowPositions() {
 
 void Tweens::Update() {
   ShowPositions();
+  StepEach(&Tween::Advance);
+}
+
+void Tweens::StepEach(bool (Tween::*step)(float)) {
   // Tweens made by callbacks during this pass join the list and wait for the next frame.
   const size_t count = List().size();
   for (size_t i = 0; i < count && i < List().size(); ++i) {
     TweenPtr tween = List()[i];  // a copy: callbacks may grow the list
     if (!tween->active_ || tween->nested_ || tween->bornFrame_ >= Time::frameCount) continue;
-    tween->Advance(tween->ignoreTimeScale_ ? Time::unscaledDeltaTime : Time::deltaTime);
+    ((*tween).*step)(tween->ignoreTimeScale_ ? Time::unscaledDeltaTime : Time::deltaTime);
   }
   std::erase_if(List(), [](const TweenPtr& t) { return !t->active_ || t->nested_; });
 }

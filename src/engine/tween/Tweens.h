@@ -45,6 +45,8 @@ class Tweens {
 
  private:
   friend void detail::Register(const TweenPtr& tween);
+  // Moves each top-level tween that was alive when the frame began by `step`.
+  static void StepEach(bool (Tween::*step)(float));
   static int KillId(const void* target, bool complete);
   static bool IsTweeningId(const void* target);
   static std::vector<TweenPtr>& List();
