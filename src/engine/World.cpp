@@ -24,6 +24,9 @@ struct WorldLists {
   using ListSlots = Behaviour::ListSlots;
   static constexpr size_t kUnlisted = ListSlots::kUnlisted;
   static Behaviour::ListSlots& Slots(Behaviour* b) { return b->slots_; }
+  // Whether a listed behaviour's Update or LateUpdate runs when its place is reached.
+  static unsigned long long Made(const Behaviour* b) { return b->sequence_; }
+  static bool Runnable(const Behaviour* b) { return b && b->started_ && b->isActiveAndEnabled(); }
 };
 
 namespace {
@@ -35,17 +38,28 @@ struct DelayedDestroy {
   double at;
 };
 
+// The places in a phase list whose behaviours the phase would run, as of three
+// counts: the list's sorts, the changes that can make a behaviour able to run or
+// not (started, switched, awoken, doomed, unlisted) and the activations. While
+// none of them moves on, the phase visits only these places.
+struct RunnablePlaces {
+  std::vector<size_t> places;
+  uint64_t sorts = ~0ull, starts = ~0ull, activations = 0;
+};
+
 struct WorldState {
   std::vector<std::unique_ptr<GameObject>> objects;
-  // The behaviours of the classes not known to lack an Update (a LateUpdate),
-  // by (execution order, when added): the only ones the frame's loops visit;
-  // null = removed. Those added since the last sort wait in `added`, in the
-  // order added, and are merged in, after those of the same order.
+  // The awoken behaviours of the classes not known to lack an Update (a
+  // LateUpdate), by (execution order, when made): the only ones the frame's
+  // loops visit; null = removed. Those woken since the last sort wait in
+  // `added`, in the order they woke, and are merged in.
   std::vector<Behaviour*> updaters, lateUpdaters;
   std::vector<Behaviour*> added;
   bool listsDirty = false;
   bool phasesDirty = false;
-  std::vector<Behaviour*> unstarted;  // added and not started yet
+  uint64_t sorts = 0;
+  RunnablePlaces runnableUpdaters, runnableLateUpdaters;
+  std::vector<Behaviour*> unstarted;  // awoken and not started yet
   // Counts the changes that can make a listed behaviour able to start or not
   // (listed, unlisted, started, awoken, switched, doomed); with
   // SceneChanges::activations it keys the last answer of whether one can start,
@@ -116,7 +130,12 @@ void SortPhase(std::vector<Behaviour*>& list, PhaseBits bit, size_t WorldLists::
   const auto kept = static_cast<std::ptrdiff_t>(list.size());
   for (Behaviour* b : s.added)
     if (b && !(PhasesOf(b) & bit)) list.push_back(b);
-  auto byOrder = [](Behaviour* a, Behaviour* b) { return a->CachedExecutionOrder() < b->CachedExecutionOrder(); };
+  // Behaviours join the lists as they wake, so the order of their making settles ties.
+  auto byOrder = [](Behaviour* a, Behaviour* b) {
+    if (a->CachedExecutionOrder() != b->CachedExecutionOrder())
+      return a->CachedExecutionOrder() < b->CachedExecutionOrder();
+    return WorldLists::Made(a) < WorldLists::Made(b);
+  };
   std::stable_sort(list.begin() + kept, list.end(), byOrder);
   std::inplace_merge(list.begin(), list.begin() + kept, list.end(), byOrder);
   for (size_t i = 0; i < list.size(); ++i) WorldLists::Slots(list[i]).*slot = i;
@@ -132,6 +151,44 @@ void SortBehaviours() {
   s.added.clear();
   s.listsDirty = false;
   s.phasesDirty = false;
+  ++s.sorts;
+}
+
+// Runs one phase over its list in order. Behaviours added during the pass are
+// not started and wait for the next frame; one destroyed leaves an empty place.
+// Once a call switches, starts, dooms or unlists anything, the rest of the pass
+// looks at every place as it is reached, as if no places had been kept.
+template <class F>
+void RunPhase(std::vector<Behaviour*>& list, RunnablePlaces& runnable, const char* hook, F&& call) {
+  auto& s = State();
+  auto current = [&] {
+    return runnable.sorts == s.sorts && runnable.starts == s.startChanges &&
+           runnable.activations == SceneChanges::activations;
+  };
+  if (!current()) {
+    runnable.places.clear();
+    for (size_t i = 0; i < list.size(); ++i)
+      if (WorldLists::Runnable(list[i])) runnable.places.push_back(i);
+    runnable.sorts = s.sorts;
+    runnable.starts = s.startChanges;
+    runnable.activations = SceneChanges::activations;
+  }
+  const size_t count = list.size();
+  size_t next = count;  // the first place the kept places leave unvisited
+  for (size_t k = 0; k < runnable.places.size(); ++k) {
+    if (!current()) {
+      next = runnable.places[k - 1] + 1;  // k > 0: the counts held when the pass began
+      break;
+    }
+    Behaviour* b = list[runnable.places[k]];
+    Guarded(hook, b, [&] { call(b); });
+  }
+  if (next < count && !current()) {
+    for (size_t i = next; i < count && i < list.size(); ++i) {
+      Behaviour* b = list[i];
+      if (WorldLists::Runnable(b)) Guarded(hook, b, [&] { call(b); });
+    }
+  }
 }
 
 // Empties a behaviour's place in one list, if it holds one there.
@@ -332,12 +389,7 @@ void World::RegisterBehaviour(Behaviour* behaviour) {
   auto& s = State();
   behaviour->executionOrder_ = behaviour->ExecutionOrder();
   behaviour->sequence_ = s.nextSequence++;
-  behaviour->slots_.added = s.added.size();
-  s.added.push_back(behaviour);
-  behaviour->slots_.unstarted = s.unstarted.size();
-  s.unstarted.push_back(behaviour);
   ++s.startChanges;
-  s.listsDirty = true;
   if (s.batchDepth > 0) {
     s.pendingAwake.emplace_back(behaviour);
     return;
@@ -349,8 +401,16 @@ void World::ActivateBehaviour(Behaviour* behaviour) {
   if (behaviour->IsDestroyRequested() && behaviour->awoken_) return;
   Ref<Behaviour> alive(behaviour);
   if (!behaviour->awoken_) {
+    // Only an awoken behaviour can start and run, so only an awoken one is listed:
+    // the templates and pools kept switched off cost the frame nothing.
+    auto& s = State();
     behaviour->awoken_ = true;
-    ++State().startChanges;
+    behaviour->slots_.added = s.added.size();
+    s.added.push_back(behaviour);
+    behaviour->slots_.unstarted = s.unstarted.size();
+    s.unstarted.push_back(behaviour);
+    s.listsDirty = true;
+    ++s.startChanges;
     Guarded("Awake", behaviour, [&] { behaviour->Awake(); });
   }
   if (alive && behaviour->enabled_ && !behaviour->enableCalled_ && behaviour->gameObject()->activeInHierarchy()) {
@@ -581,21 +641,11 @@ void World::Frame() {
     if (quiet) s.lookedAtStarts = s.startChanges;
   }
   SortBehaviours();
-  // Behaviours added during a loop are not started and wait for the next
-  // frame; one destroyed leaves an empty place.
-  const size_t count = s.updaters.size();
-  for (size_t i = 0; i < count && i < s.updaters.size(); ++i) {
-    Behaviour* b = s.updaters[i];
-    if (b && b->started_ && b->isActiveAndEnabled()) Guarded("Update", b, [&] { b->Update(); });
-  }
+  RunPhase(s.updaters, s.runnableUpdaters, "Update", [](Behaviour* b) { b->Update(); });
   RoutineScheduler::Tick();
   tween::Tweens::Update();
   SortBehaviours();
-  const size_t lateCount = s.lateUpdaters.size();
-  for (size_t i = 0; i < lateCount && i < s.lateUpdaters.size(); ++i) {
-    Behaviour* b = s.lateUpdaters[i];
-    if (b && b->started_ && b->isActiveAndEnabled()) Guarded("LateUpdate", b, [&] { b->LateUpdate(); });
-  }
+  RunPhase(s.lateUpdaters, s.runnableLateUpdaters, "LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
   ProcessDestroys();
   CompactObjects();
   SceneManager::ProcessPendingLoad();

@@ -305,6 +305,63 @@ TEST_F(WorldTest, EachPhaseCallsOnlyTheClassesThatHaveIt) {
                                              "late2.Late"}));
 }
 
+// A behaviour on an object made switched off wakes when the object is switched
+// on, and then updates in the order of its making, before those made after it.
+TEST_F(WorldTest, ABehaviourWokenLateUpdatesInTheOrderItWasMade) {
+  GameObject* sleeper = GameObject::Create("sleeper");
+  sleeper->SetActive(false);
+  sleeper->AddComponent<Ordered>("early", 0);
+  GameObject::Create("awake")->AddComponent<Ordered>("later", 0);
+  GameObject::Create("first")->AddComponent<Ordered>("first", -1);
+  StepFrames(2);
+  sleeper->SetActive(true);
+  Step();
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first.Update", "early.Update", "later.Update"}));
+}
+
+// A pass calls each behaviour as it stands when its turn comes: one switched on,
+// off or destroyed by an earlier Update of the same pass, after frames in which
+// nothing changed, runs or not in that very pass.
+TEST_F(WorldTest, AnUpdateThatSwitchesALaterBehaviourDecidesWhetherItRunsThatFrame) {
+  const struct {
+    const char* what;
+    std::function<void(GameObject* later, Behaviour* behaviour)> before, during;
+    bool runs;
+  } cases[] = {
+      {"switched on", [](GameObject*, Behaviour* b) { b->SetEnabled(false); },
+       [](GameObject*, Behaviour* b) { b->SetEnabled(true); }, true},
+      {"its object switched on", [](GameObject* o, Behaviour*) { o->SetActive(false); },
+       [](GameObject* o, Behaviour*) { o->SetActive(true); }, true},
+      {"switched off", [](GameObject*, Behaviour*) {}, [](GameObject*, Behaviour* b) { b->SetEnabled(false); }, false},
+      {"its object switched off", [](GameObject*, Behaviour*) {}, [](GameObject* o, Behaviour*) { o->SetActive(false); },
+       false},
+      {"destroyed", [](GameObject*, Behaviour*) {}, [](GameObject* o, Behaviour*) { DestroyImmediate(o); }, false},
+  };
+  for (const auto& test : cases) {
+    auto* first = GameObject::Create("first")->AddComponent<Spawner>("first", 0);
+    GameObject* later = GameObject::Create("later");
+    auto* behaviour = later->AddComponent<Ordered>("later", 5);
+    Ref<GameObject> laterAlive(later);
+    GameObject::Create("last")->AddComponent<Ordered>("last", 10);
+    Step();
+    test.before(later, behaviour);
+    StepFrames(3);
+    first->onUpdate = [&] { test.during(later, behaviour); };
+    calls.clear();
+    Step();
+    std::vector<std::string> expected{"first.Update"};
+    if (test.runs) expected.push_back("later.Update");
+    expected.push_back("last.Update");
+    std::erase_if(calls, [](const std::string& call) { return !call.ends_with(".Update"); });
+    EXPECT_EQ(calls, expected) << test.what;
+    DestroyImmediate(first->gameObject());
+    if (laterAlive) DestroyImmediate(later);
+    DestroyImmediate(GameObject::Find("last"));
+  }
+}
+
 // A behaviour that could not start (its object or one above switched off, the
 // behaviour itself off) waits, frame after frame, and starts in the first frame
 // after it can, however it came to be able to.
