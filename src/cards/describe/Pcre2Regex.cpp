@@ -19,6 +19,9 @@ Pcre2Regex::Pcre2Regex(const std::string& pattern) : impl_(std::make_unique<Impl
   PCRE2_SIZE offset = 0;
   impl_->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
                               PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF, &error, &offset, nullptr);
+  // Descriptions are matched again each time a card's text is set: the compiled
+  // matcher is several times faster. Where the platform has none, matching interprets.
+  if (impl_->code) pcre2_jit_compile(impl_->code, PCRE2_JIT_COMPLETE);
   if (!impl_->code) {
     PCRE2_UCHAR message[256];
     pcre2_get_error_message(error, message, sizeof(message));

@@ -25,6 +25,9 @@ class Backend {
   virtual void Start(AudioSource&) {}
   virtual void Stop(AudioSource&) {}
   virtual void SetVolume(AudioSource&, float) {}
+  // Whether SetVolume does anything: a backend that sounds nothing spares each
+  // frame the volume of every playing source.
+  virtual bool TakesVolume() const { return false; }
   // The play position jumped back to the clip's start.
   virtual void Wrapped(AudioSource&) {}
 };
@@ -102,6 +105,7 @@ class MixerBackend : public Backend {
     source.channel = -1;
   }
 
+  bool TakesVolume() const override { return true; }
   void SetVolume(AudioSource& source, float volume) override {
     if (source.channel >= 0) Mix_Volume(source.channel, Volume(volume));
   }
@@ -183,7 +187,9 @@ void AudioSystem::OnStop(AudioSource& source) { Current()->Stop(source); }
 
 void AudioSystem::Update() {
   const float dt = Time::unscaledDeltaTime;
-  auto sources = AudioSource::All();
+  // A copy, kept from frame to frame: starting a clip may add or remove sources.
+  static std::vector<AudioSource*> sources;
+  sources.assign(AudioSource::All().begin(), AudioSource::All().end());
   AudioCapture::Record(sources, dt);
   for (AudioSource* source : sources) {
     if (!source->isPlaying()) continue;
@@ -198,7 +204,7 @@ void AudioSystem::Update() {
       // Wrapped around: a loop that began mid-clip now loops from the start.
       if (source->isPlaying() && source->loop && source->time() < before) Current()->Wrapped(*source);
     }
-    if (source->isPlaying()) Current()->SetVolume(*source, source->EffectiveVolume());
+    if (source->isPlaying() && Current()->TakesVolume()) Current()->SetVolume(*source, source->EffectiveVolume());
   }
 }
 

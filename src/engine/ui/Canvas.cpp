@@ -96,6 +96,19 @@ Camera* Canvas::eventCamera() const {
   return worldCamera ? worldCamera : Camera::main();
 }
 
+Camera* Canvas::eventCamera(MainCameraOnce& main) const {
+  if (renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+  return worldCamera ? worldCamera : main.Get();
+}
+
+Camera* MainCameraOnce::Get() {
+  if (!found_) {
+    camera_ = Camera::main();
+    found_ = true;
+  }
+  return camera_;
+}
+
 bool Canvas::rendersToTexture() const {
   return renderMode == RenderMode::ScreenSpaceCamera && worldCamera && worldCamera->targetTexture;
 }

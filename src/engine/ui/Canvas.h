@@ -24,6 +24,17 @@ class CanvasWalkPlan;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
+// Camera::main() found at the first ask and kept for the rest of one pass, in
+// which no camera is switched, retagged or given a target.
+class MainCameraOnce {
+ public:
+  Camera* Get();
+
+ private:
+  Camera* camera_ = nullptr;
+  bool found_ = false;
+};
+
 class Canvas : public Renderer {
  public:
   Canvas();
@@ -47,6 +58,9 @@ class Canvas : public Renderer {
   RectTransform* rectTransform();
   // The camera used to turn screen points into this canvas; none for an overlay.
   Camera* eventCamera() const;
+  // The same, with the main camera given: for a pass over many canvases, which
+  // finds the main camera once (MainCameraOnce).
+  Camera* eventCamera(MainCameraOnce& main) const;
   // A screen-camera canvas on a camera with a target texture.
   bool rendersToTexture() const;
   // What this root canvas draws, in pixels of its screen or texture.

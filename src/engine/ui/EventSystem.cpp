@@ -143,13 +143,14 @@ uint64_t CastInputs() {
   };
   uint64_t latest = 0;
   Camera* lastCamera = nullptr;
+  MainCameraOnce mainCamera;
   for (Canvas* canvas : Canvas::All()) {
     if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas() || canvas->IsDestroyRequested()) continue;
     mix(reinterpret_cast<uintptr_t>(canvas));
     latest = std::max(latest, canvas->transform().branchChanged());
     if (canvas->renderMode == RenderMode::ScreenSpaceOverlay) continue;
     latest = std::max(latest, canvas->transform().placeChanged());
-    Camera* camera = canvas->eventCamera();
+    Camera* camera = canvas->eventCamera(mainCamera);
     mix(reinterpret_cast<uintptr_t>(camera));
     // The world canvases of the cards share one camera: it is read once for a run of them.
     if (!camera || camera == lastCamera) continue;
@@ -180,10 +181,11 @@ std::vector<RaycastResult> EventSystem::RaycastCanvas(Canvas& canvas, const glm:
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& screenPoint) {
   std::vector<RaycastResult> results;
+  MainCameraOnce mainCamera;
   for (Canvas* canvas : Canvas::All()) {
     if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas() || canvas->IsDestroyRequested()) continue;
     if (canvas->rendersToTexture()) continue;
-    Camera* camera = canvas->eventCamera();
+    Camera* camera = canvas->eventCamera(mainCamera);
     if (canvas->renderMode != RenderMode::ScreenSpaceOverlay && !camera) continue;
     RaycastInto(canvas, screenPoint, camera, results);
   }
@@ -201,10 +203,11 @@ const std::vector<RaycastResult>& EventSystem::CastReusing(const glm::vec2& scre
   // The world canvases of the cards share one camera: it is read once for a run of them.
   Camera* lastCamera = nullptr;
   uint64_t cameraInputs = 0;
+  MainCameraOnce mainCamera;
   for (Canvas* canvas : Canvas::All()) {
     if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas() || canvas->IsDestroyRequested()) continue;
     if (canvas->rendersToTexture()) continue;
-    Camera* camera = canvas->eventCamera();
+    Camera* camera = canvas->eventCamera(mainCamera);
     if (canvas->renderMode != RenderMode::ScreenSpaceOverlay && !camera) continue;
     if (camera && camera != lastCamera) {
       lastCamera = camera;

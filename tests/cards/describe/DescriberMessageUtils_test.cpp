@@ -124,6 +124,8 @@ TEST(RichTextUtils, StripsTagsOnOneLineOnly) {
       {"a<b\n>c", "a<b\n>c"},
       {"", ""},
       {"<size=125%><skillName>x</skillName></size> y", "x y"},
+      // Bytes that are not UTF-8 stay, and the tags around them still go.
+      {"\xff<b>x\xc3</b>\xe5\x86", "\xffx\xc3\xe5\x86"},
   };
   for (const auto& [input, expected] : rows) EXPECT_EQ(Game::UI::RichTextUtils::StripRichText(input), expected) << input;
 }
