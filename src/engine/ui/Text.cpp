@@ -34,14 +34,18 @@ float Text::RasterScale() {
   return c ? c->rootCanvas()->rasterScale() : 1.0f;
 }
 
-std::vector<RichChar> Text::Parse() const {
-  auto chars = ParseRichText(text_, fontSize, richText);
+const std::vector<RichChar>& Text::Parse() {
+  const ParseKey key{textVersion_, fontSize, richText, bold, italic};
+  if (hasParsed_ && key == parsedKey_) return parsed_;
+  parsed_ = ParseRichText(text_, fontSize, richText);
   if (bold || italic)
-    for (auto& c : chars) {
+    for (auto& c : parsed_) {
       c.style.bold = c.style.bold || bold;
       c.style.italic = c.style.italic || italic;
     }
-  return chars;
+  parsedKey_ = key;
+  hasParsed_ = true;
+  return parsed_;
 }
 
 Text::Key Text::CurrentKey() {
@@ -82,7 +86,7 @@ glm::vec2 Text::PreferredSize() {
   settings.rasterScale = key.rasterScale;
   settings.lineSpacing = lineSpacing;
   settings.baseSize = fontSize;
-  auto chars = Parse();
+  const auto& chars = Parse();
   settings.wrap = false;
   const TextLayoutResult unwrapped = LayoutText(chars, settings);
   float height = unwrapped.contentSize.y;

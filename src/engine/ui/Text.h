@@ -65,7 +65,7 @@ class Text : public Graphic {
     }
   };
   Key CurrentKey();
-  std::vector<RichChar> Parse() const;
+  const std::vector<RichChar>& Parse();
   float RasterScale();
 
   std::string text_;
@@ -77,6 +77,16 @@ class Text : public Graphic {
   bool hasPreferred_ = false;
   Key preferredKey_{};
   glm::vec2 preferred_{0.0f};
+  // The characters of the text as parsed for the size, the layout and the plain text alike.
+  struct ParseKey {
+    uint64_t textVersion;
+    float fontSize;
+    bool richText, bold, italic;
+    bool operator==(const ParseKey&) const = default;
+  };
+  bool hasParsed_ = false;
+  ParseKey parsedKey_{};
+  std::vector<RichChar> parsed_;
 };
 
 }  // namespace engine::ui

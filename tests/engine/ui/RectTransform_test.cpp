@@ -154,8 +154,8 @@ TEST_F(UiTest, GridFillsRowsByColumnCount) {
   EXPECT_EQ(cells[9]->size(), glm::vec2(100, 50));
 }
 
-// A text keeps its preferred size between layout passes; after each change it
-// measures what a text made afresh with the same settings measures.
+// A text keeps its preferred size, its parse and its layout between passes; after
+// each change it measures and reads what a text made afresh with the same settings does.
 TEST_F(UiTest, TextPreferredSizeFollowsItsTextSizeAndWidth) {
   auto make = [&](const std::string& name) {
     Text* text = Element(name, {400, 300}, {200, 100})->gameObject()->AddComponent<Text>();
@@ -176,6 +176,9 @@ TEST_F(UiTest, TextPreferredSizeFollowsItsTextSizeAndWidth) {
       {"the same box pivoted elsewhere", [](Text& t) { t.rectTransform()->SetPivot({0, 1}); }},
       {"no wrapping", [](Text& t) { t.wrap = false; }},
       {"wider lines", [](Text& t) { t.lineSpacing = 2.0f; }},
+      {"bold", [](Text& t) { t.bold = true; }},
+      {"markup", [](Text& t) { t.SetText("<size=40>big</size> and small"); }},
+      {"markup shown as written", [](Text& t) { t.richText = false; }},
   };
   for (const auto& change : changes) {
     change.change(*kept);
@@ -185,6 +188,8 @@ TEST_F(UiTest, TextPreferredSizeFollowsItsTextSizeAndWidth) {
       if (earlier.what == change.what) break;
     }
     EXPECT_EQ(kept->PreferredSize(), fresh->PreferredSize()) << change.what;
+    EXPECT_EQ(kept->plainText(), fresh->plainText()) << change.what;
+    EXPECT_EQ(kept->Layout().contentSize, fresh->Layout().contentSize) << change.what;
   }
   EXPECT_NE(kept->PreferredSize(), first);
 }
