@@ -651,6 +651,8 @@ void World::Frame() {
   SceneManager::ProcessPendingLoad();
 }
 
+uint64_t World::BehaviourChanges() { return State().startChanges; }
+
 bool World::IsFrameDue(double time, double unscaledTime, float deltaTime, float unscaledDeltaTime) {
   auto& s = State();
   if (!s.pendingDestroy.empty() || SceneManager::IsLoadPending()) return true;

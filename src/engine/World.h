@@ -33,6 +33,11 @@ class World {
   static void BeginBatch();
   static void EndBatch();
 
+  // Counts the changes that can make a behaviour able to run or not (made, woken,
+  // started, switched on or off, doomed, gone): with SceneChanges::activations it
+  // dates a kept list of the live behaviours of some kind.
+  static uint64_t BehaviourChanges();
+
   static void ForEachObject(const std::function<void(GameObject&)>& visit);
   static size_t ObjectCount();
 

@@ -7,6 +7,7 @@
 #include "engine/ResetList.h"
 #include "engine/SceneChanges.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/CanvasWalk.h"
@@ -57,6 +58,25 @@ Canvas::~Canvas() {
 }
 
 const std::vector<Canvas*>& Canvas::All() { return Registry(); }
+
+const std::vector<Canvas*>& Canvas::LiveRoots() {
+  struct Kept {
+    std::vector<Canvas*> roots;
+    uint64_t registry = ~0ull, activations = 0, behaviours = ~0ull;
+  };
+  static Kept kept;
+  if (kept.registry != registryChanges_ || kept.activations != SceneChanges::activations ||
+      kept.behaviours != World::BehaviourChanges()) {
+    kept.roots.clear();
+    for (Canvas* canvas : Registry())
+      if (canvas->isActiveAndEnabled() && canvas->isRootCanvas() && !canvas->IsDestroyRequested())
+        kept.roots.push_back(canvas);
+    kept.registry = registryChanges_;
+    kept.activations = SceneChanges::activations;
+    kept.behaviours = World::BehaviourChanges();
+  }
+  return kept.roots;
+}
 
 Canvas* CanvasOf(GameObject* object) {
   for (Transform* t = object ? &object->transform() : nullptr; t; t = t->parent())

@@ -76,6 +76,10 @@ class Canvas : public Renderer {
   static void UpdateCanvasesIfChanged();
   // Live canvases in creation order.
   static const std::vector<Canvas*>& All();
+  // Those of them that are root canvases, switched on and not doomed, kept while
+  // no canvas is made or gone and nothing is switched or moved under another
+  // parent: for passes that change none of that while they walk them (the casts).
+  static const std::vector<Canvas*>& LiveRoots();
 
   void OnEnable() override;
   void OnDisable() override;

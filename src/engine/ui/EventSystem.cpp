@@ -144,8 +144,7 @@ uint64_t CastInputs() {
   uint64_t latest = 0;
   Camera* lastCamera = nullptr;
   MainCameraOnce mainCamera;
-  for (Canvas* canvas : Canvas::All()) {
-    if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas() || canvas->IsDestroyRequested()) continue;
+  for (Canvas* canvas : Canvas::LiveRoots()) {
     mix(reinterpret_cast<uintptr_t>(canvas));
     latest = std::max(latest, canvas->transform().branchChanged());
     if (canvas->renderMode == RenderMode::ScreenSpaceOverlay) continue;
@@ -182,8 +181,7 @@ std::vector<RaycastResult> EventSystem::RaycastCanvas(Canvas& canvas, const glm:
 std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& screenPoint) {
   std::vector<RaycastResult> results;
   MainCameraOnce mainCamera;
-  for (Canvas* canvas : Canvas::All()) {
-    if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas() || canvas->IsDestroyRequested()) continue;
+  for (Canvas* canvas : Canvas::LiveRoots()) {
     if (canvas->rendersToTexture()) continue;
     Camera* camera = canvas->eventCamera(mainCamera);
     if (canvas->renderMode != RenderMode::ScreenSpaceOverlay && !camera) continue;
@@ -204,8 +202,7 @@ const std::vector<RaycastResult>& EventSystem::CastReusing(const glm::vec2& scre
   Camera* lastCamera = nullptr;
   uint64_t cameraInputs = 0;
   MainCameraOnce mainCamera;
-  for (Canvas* canvas : Canvas::All()) {
-    if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas() || canvas->IsDestroyRequested()) continue;
+  for (Canvas* canvas : Canvas::LiveRoots()) {
     if (canvas->rendersToTexture()) continue;
     Camera* camera = canvas->eventCamera(mainCamera);
     if (canvas->renderMode != RenderMode::ScreenSpaceOverlay && !camera) continue;

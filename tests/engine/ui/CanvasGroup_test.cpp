@@ -49,3 +49,41 @@ TEST_F(UiTest, KeptGroupsAboveFollowEveryChangeAboveTheObject) {
     EXPECT_TRUE(kept.StateOf(button) == after) << change.what;
   }
 }
+
+// The kept list of live root canvases gives what a fresh look at every canvas
+// finds after each change that can add one to it or take one from it.
+TEST_F(UiTest, LiveRootCanvasesFollowEveryChangeOfTheCanvases) {
+  auto fresh = [] {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : Canvas::All())
+      if (c->isActiveAndEnabled() && c->isRootCanvas() && !c->IsDestroyRequested()) roots.push_back(c);
+    return roots;
+  };
+  GameObject* second = GameObject::Create("second");
+  Canvas* other = second->AddComponent<Canvas>();
+  GameObject* third = nullptr;
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"a canvas is switched off", [&] { other->SetEnabled(false); }},
+      {"and on", [&] { other->SetEnabled(true); }},
+      {"its object is switched off", [&] { second->SetActive(false); }},
+      {"and on", [&] { second->SetActive(true); }},
+      {"it moves under the first canvas", [&] { second->transform().SetParent(&canvasObject->transform(), false); }},
+      {"and out again", [&] { second->transform().SetParent(nullptr, false); }},
+      {"a canvas is made", [&] { (third = GameObject::Create("third"))->AddComponent<Canvas>(); }},
+      {"a canvas is made switched off", [&] {
+         GameObject* off = GameObject::Create("off");
+         off->SetActive(false);
+         off->AddComponent<Canvas>();
+       }},
+      {"a canvas is doomed", [&] { Destroy(third); }},
+      {"it goes", [&] { Step(); }},
+  };
+  EXPECT_EQ(Canvas::LiveRoots(), fresh());
+  for (const auto& change : changes) {
+    change.change();
+    EXPECT_EQ(Canvas::LiveRoots(), fresh()) << change.what;
+  }
+}
