@@ -24,8 +24,9 @@ struct WorldLists {
   using ListSlots = Behaviour::ListSlots;
   static constexpr size_t kUnlisted = ListSlots::kUnlisted;
   static Behaviour::ListSlots& Slots(Behaviour* b) { return b->slots_; }
-  // Whether a listed behaviour's Update or LateUpdate runs when its place is reached.
+  // When the behaviour was made, counted from the world's start.
   static unsigned long long Made(const Behaviour* b) { return b->sequence_; }
+  // Whether a listed behaviour's Update or LateUpdate runs when its place is reached.
   static bool Runnable(const Behaviour* b) { return b && b->started_ && b->isActiveAndEnabled(); }
 };
 
