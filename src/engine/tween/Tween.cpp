@@ -76,9 +76,11 @@ Tween& Tween::OnKill(Callback callback) {
   return *this;
 }
 
-float Tween::FullDuration() const {
-  if (loops_ < 0) return LoopDuration() > 0.0f ? kInfinity : 0.0f;
-  return LoopDuration() * static_cast<float>(loops_);
+float Tween::FullDuration() const { return FullDurationOf(LoopDuration()); }
+
+float Tween::FullDurationOf(float loopDuration) const {
+  if (loops_ < 0) return loopDuration > 0.0f ? kInfinity : 0.0f;
+  return loopDuration * static_cast<float>(loops_);
 }
 
 float Tween::EasedFraction(float local) const {
@@ -115,9 +117,10 @@ bool Tween::HasStepWithin(float dt) const {
   if (delayLeft_ > 0.0f) return delayLeft_ - dt <= kStepMargin;
   if (!started_) return true;
   const float next = position_ + dt + kStepMargin;
-  if (next >= FullDuration() - kEndTolerance) return true;
   const float duration = LoopDuration();
-  if (duration <= 0.0f || LoopIndexOf(next) != currentLoop_) return true;
+  const float full = FullDurationOf(duration);
+  if (next >= full - kEndTolerance) return true;
+  if (duration <= 0.0f || LoopIndexAt(next, duration, full) != currentLoop_) return true;
   const float loopStart = static_cast<float>(std::max(currentLoop_, 0)) * duration;
   const float from = position_ - loopStart - kStepMargin, to = next - loopStart;
   // Well short of the next step found before: no step can lie between (the
@@ -133,8 +136,12 @@ bool Tween::HasStepWithin(float dt) const {
 
 int Tween::LoopIndexOf(float position) const {
   const float duration = LoopDuration();
-  if (loops_ > 0 && position >= FullDuration()) return loops_ - 1;
-  return static_cast<int>(std::floor(position / duration));
+  return LoopIndexAt(position, duration, FullDurationOf(duration));
+}
+
+int Tween::LoopIndexAt(float position, float loopDuration, float fullDuration) const {
+  if (loops_ > 0 && position >= fullDuration) return loops_ - 1;
+  return static_cast<int>(std::floor(position / loopDuration));
 }
 
 void Tween::RenderLocal(float local, int loopIndex) {
@@ -211,7 +218,9 @@ bool Tween::PassIdle(float dt) {
     return true;
   }
   const float next = position_ + dt;
-  if (LoopDuration() <= 0.0f || next >= FullDuration() - kEndTolerance || LoopIndexOf(next) != currentLoop_)
+  const float duration = LoopDuration();
+  const float full = FullDurationOf(duration);
+  if (duration <= 0.0f || next >= full - kEndTolerance || LoopIndexAt(next, duration, full) != currentLoop_)
     return Advance(dt);
   position_ = next;
   valuesBehind_ = true;

@@ -156,6 +156,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void GoTo(float position);
   void RenderLocal(float local, int loopIndex);
   int LoopIndexOf(float position) const;
+  // The same two, from a loop's length already read: for checks made every frame.
+  int LoopIndexAt(float position, float loopDuration, float fullDuration) const;
+  float FullDurationOf(float loopDuration) const;
   void Finish();
   void EndSilently();
 

@@ -18,6 +18,27 @@ bool& ValuesBehind() {
   static bool behind = false;
   return behind;
 }
+
+// The passes over the list hold plain pointers (a shared copy of each costs two
+// atomic counts a tween a frame). A Clear made from a callback during a pass
+// keeps the cleared tweens here until the outermost pass is over.
+struct Passes {
+  int depth = 0;
+  std::vector<TweenPtr> cleared;
+};
+Passes& OpenPasses() {
+  static Passes passes;
+  return passes;
+}
+class PassScope {
+ public:
+  PassScope() { ++OpenPasses().depth; }
+  ~PassScope() {
+    if (--OpenPasses().depth == 0) OpenPasses().cleared.clear();
+  }
+  PassScope(const PassScope&) = delete;
+  PassScope& operator=(const PassScope&) = delete;
+};
 }  // namespace
 
 void Tweens::PassIdleFrame() {
@@ -28,9 +49,10 @@ void Tweens::PassIdleFrame() {
 void Tweens::ShowPositions() {
   if (!ValuesBehind()) return;
   ValuesBehind() = false;
+  PassScope pass;
   const size_t count = List().size();
   for (size_t i = 0; i < count && i < List().size(); ++i) {
-    TweenPtr tween = List()[i];
+    Tween* tween = List()[i].get();
     if (tween->active_ && !tween->nested_) tween->ShowPosition();
   }
 }
@@ -42,13 +64,18 @@ void Tweens::Update() {
 
 void Tweens::StepEach(bool (Tween::*step)(float)) {
   // Tweens made by callbacks during this pass join the list and wait for the next frame.
-  const size_t count = List().size();
-  for (size_t i = 0; i < count && i < List().size(); ++i) {
-    TweenPtr tween = List()[i];  // a copy: callbacks may grow the list
-    if (!tween->active_ || tween->nested_ || tween->bornFrame_ >= Time::frameCount) continue;
-    ((*tween).*step)(tween->ignoreTimeScale_ ? Time::unscaledDeltaTime : Time::deltaTime);
+  {
+    PassScope pass;
+    const size_t count = List().size();
+    for (size_t i = 0; i < count && i < List().size(); ++i) {
+      // Callbacks may grow the list; a Clear empties it and keeps the tweens alive till the pass ends.
+      Tween* tween = List()[i].get();
+      if (!tween->active_ || tween->nested_ || tween->bornFrame_ >= Time::frameCount) continue;
+      (tween->*step)(tween->ignoreTimeScale_ ? Time::unscaledDeltaTime : Time::deltaTime);
+    }
   }
-  std::erase_if(List(), [](const TweenPtr& t) { return !t->active_ || t->nested_; });
+  // A pass opened by a callback of another leaves the list whole for the outer one.
+  if (OpenPasses().depth == 0) std::erase_if(List(), [](const TweenPtr& t) { return !t->active_ || t->nested_; });
 }
 
 int Tweens::KillId(const void* target, bool complete) {
@@ -97,6 +124,8 @@ void Tweens::Clear() {
   auto doomed = std::move(List());
   List().clear();
   for (const TweenPtr& t : doomed) t->active_ = false;
+  if (OpenPasses().depth > 0)
+    OpenPasses().cleared.insert(OpenPasses().cleared.end(), doomed.begin(), doomed.end());
 }
 
 }  // namespace engine::tween

@@ -231,6 +231,20 @@ TEST_F(TweenTest, AFailingSetterEndsTheTweenCleanly) {
   EXPECT_TRUE(log.Contains("[Tween]"));
 }
 
+// A callback that clears every tween (a world reset) in the middle of a pass
+// ends the pass there: the tween it runs in and those after it stay intact
+// until the pass is over, and none of them moves again.
+TEST_F(TweenTest, AClearFromACallbackEndsThePassSafely) {
+  float later = 0.0f;
+  Linear(1.0f, 0.1f)->OnComplete([] { Tweens::Clear(); });
+  auto after = To([&] { return later; }, [&](float v) { later = v; }, 1.0f, 1.0f);
+  StepFrames(3, 0.1f);
+  EXPECT_FLOAT_EQ(value, 1.0f);
+  EXPECT_EQ(Tweens::ActiveCount(), 0u);
+  EXPECT_FALSE(after->IsActive());
+  EXPECT_LT(later, 0.5f);
+}
+
 struct Waiter : Behaviour {};
 
 TEST_F(TweenTest, ARoutineAwaitsCompletionOrKill) {
