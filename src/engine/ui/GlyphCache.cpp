@@ -22,6 +22,7 @@ namespace {
 constexpr size_t kMaxGlyphs = 8192;
 
 struct CacheState {
+  uint64_t generation = 0;
   bool fixed = false;
   bool ttfReady = false;
   bool failed = false;
@@ -60,6 +61,7 @@ TTF_Font* FontFor(int pixelSize, int style) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
       Log::Error(std::string("[UI] Cannot start SDL_ttf; texts are not drawn: ") + TTF_GetError());
       s.failed = true;
+      ++s.generation;
       return nullptr;
     }
     s.ttfReady = true;
@@ -69,6 +71,7 @@ TTF_Font* FontFor(int pixelSize, int style) {
   if (!font) {
     Log::Error("[UI] No font for texts could be opened; texts are laid out but not drawn");
     s.failed = true;
+    ++s.generation;
     return nullptr;
   }
   TTF_SetFontStyle(font, style);
@@ -84,7 +87,13 @@ bool Wide(char32_t c) {
 
 }  // namespace
 
-void GlyphCache::UseFixedMetrics(bool fixed) { State().fixed = fixed; }
+void GlyphCache::UseFixedMetrics(bool fixed) {
+  auto& s = State();
+  if (s.fixed != fixed) ++s.generation;
+  s.fixed = fixed;
+}
+
+uint64_t GlyphCache::Generation() { return State().generation; }
 
 void GlyphCache::Prepare(int pixelSize, bool bold, bool italic) { FontFor(pixelSize, StyleBits(bold, italic)); }
 
@@ -149,6 +158,7 @@ void GlyphCache::Clear() {
   s.fonts.clear();
   s.lastFont = nullptr;
   s.failed = false;
+  ++s.generation;
 }
 
 }  // namespace engine::ui

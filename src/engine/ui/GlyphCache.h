@@ -5,6 +5,7 @@
 // so headless tests see the same character places on any machine when they ask
 // for the fixed metrics.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,9 @@ class GlyphCache {
   // the size; wide (CJK) characters advance by the size, others by half of it.
   static void UseFixedMetrics(bool fixed);
   static void Clear();
+  // Counts the changes of metrics (fixed or read from the font, the fonts
+  // opened again): what was measured under another count may differ now.
+  static uint64_t Generation();
 };
 
 }  // namespace engine::ui

@@ -34,18 +34,13 @@ float Text::RasterScale() {
   return c ? c->rootCanvas()->rasterScale() : 1.0f;
 }
 
-const std::vector<RichChar>& Text::Parse() {
+const ParsedText& Text::Parse() {
   const ParseKey key{textVersion_, fontSize, richText, bold, italic};
-  if (hasParsed_ && key == parsedKey_) return parsed_;
-  parsed_ = ParseRichText(text_, fontSize, richText);
-  if (bold || italic)
-    for (auto& c : parsed_) {
-      c.style.bold = c.style.bold || bold;
-      c.style.italic = c.style.italic || italic;
-    }
-  parsedKey_ = key;
-  hasParsed_ = true;
-  return parsed_;
+  if (!parsed_ || key != parsedKey_) {
+    parsed_ = TextMeasures::Parse(text_, fontSize, richText, bold, italic);
+    parsedKey_ = key;
+  }
+  return *parsed_;
 }
 
 Text::Key Text::CurrentKey() {
@@ -64,13 +59,13 @@ const TextLayoutResult& Text::Layout() {
   settings.lineSpacing = lineSpacing;
   settings.rasterScale = key.rasterScale;
   settings.baseSize = fontSize;
-  layout_ = LayoutText(Parse(), settings);
+  layout_ = LayoutText(Parse().chars, settings);
   key_ = key;
   hasLayout_ = true;
   return layout_;
 }
 
-std::string Text::plainText() { return PlainText(Parse()); }
+std::string Text::plainText() { return PlainText(Parse().chars); }
 
 glm::vec2 Text::PreferredSize() {
   Key key = CurrentKey();
@@ -81,21 +76,15 @@ glm::vec2 Text::PreferredSize() {
            a.wrap == b.wrap && a.bold == b.bold && a.italic == b.italic;
   };
   if (hasPreferred_ && sameSize(key, preferredKey_)) return preferred_;
-  TextLayoutSettings settings;
-  settings.rect = key.rect;
-  settings.rasterScale = key.rasterScale;
-  settings.lineSpacing = lineSpacing;
-  settings.baseSize = fontSize;
-  const auto& chars = Parse();
-  settings.wrap = false;
-  const TextLayoutResult unwrapped = LayoutText(chars, settings);
-  float height = unwrapped.contentSize.y;
-  if (wrap && unwrapped.breakReach > BreakWidth(key.rect.width)) {
-    settings.wrap = true;
-    height = LayoutText(chars, settings).contentSize.y;
-  }
+  MeasureInputs inputs;
+  inputs.wrap = wrap;
+  inputs.width = key.rect.width;
+  inputs.lineSpacing = lineSpacing;
+  inputs.rasterScale = key.rasterScale;
+  inputs.baseSize = fontSize;
+  const glm::vec2 size = Parse().PreferredSize(inputs);
   preferredKey_ = key;
-  preferred_ = {unwrapped.contentSize.x, height};
+  preferred_ = size;
   hasPreferred_ = true;
   return preferred_;
 }

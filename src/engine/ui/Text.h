@@ -12,6 +12,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TextMeasures.h"
 
 namespace engine::ui {
 
@@ -65,7 +66,7 @@ class Text : public Graphic {
     }
   };
   Key CurrentKey();
-  const std::vector<RichChar>& Parse();
+  const ParsedText& Parse();
   float RasterScale();
 
   std::string text_;
@@ -77,16 +78,16 @@ class Text : public Graphic {
   bool hasPreferred_ = false;
   Key preferredKey_{};
   glm::vec2 preferred_{0.0f};
-  // The characters of the text as parsed for the size, the layout and the plain text alike.
+  // The characters of the text as parsed for the size, the layout and the plain
+  // text alike, shared with every text of the same content.
   struct ParseKey {
     uint64_t textVersion;
     float fontSize;
     bool richText, bold, italic;
     bool operator==(const ParseKey&) const = default;
   };
-  bool hasParsed_ = false;
   ParseKey parsedKey_{};
-  std::vector<RichChar> parsed_;
+  std::shared_ptr<const ParsedText> parsed_;
 };
 
 }  // namespace engine::ui

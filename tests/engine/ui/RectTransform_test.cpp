@@ -12,6 +12,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMeasures.h"
 
 using namespace uitest;
 
@@ -182,6 +183,8 @@ TEST_F(UiTest, TextPreferredSizeFollowsItsTextSizeAndWidth) {
   };
   for (const auto& change : changes) {
     change.change(*kept);
+    // Texts of one content share their measures: the fresh one measures anew.
+    TextMeasures::Clear();
     Text* fresh = make(std::string("Fresh ") + change.what);
     for (const auto& earlier : changes) {
       earlier.change(*fresh);

@@ -4,6 +4,7 @@
 
 #include "engine/ui/GlyphCache.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TextMeasures.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -156,5 +157,31 @@ TEST(TextLayout, BreakReachTellsWhenWrappingBreaksALine) {
       }
     }
   }
+  GlyphCache::UseFixedMetrics(false);
+}
+
+// Texts of one content share one parse and its measures, and the measures are
+// taken again under other glyph metrics: a size measured with the real font is
+// not what a text measured with the fixed metrics reads.
+TEST(TextMeasures, OneContentIsParsedOnceAndMeasuredPerMetrics) {
+  TextMeasures::Clear();
+  auto first = TextMeasures::Parse("<b>ab</b> 攻击", 20, true, false, false);
+  EXPECT_EQ(TextMeasures::Parse("<b>ab</b> 攻击", 20, true, false, false), first);
+  EXPECT_NE(TextMeasures::Parse("<b>ab</b> 攻击", 20, false, false, false), first);
+  EXPECT_NE(TextMeasures::Parse("<b>ab</b> 攻击", 20, true, false, true), first);
+  EXPECT_EQ(TextMeasures::KeptCount(), 3u);
+  EXPECT_TRUE(TextMeasures::Parse("x", 20, true, false, true)->chars[0].style.italic);
+
+  MeasureInputs inputs;
+  inputs.baseSize = 20;
+  const glm::vec2 real = first->PreferredSize(inputs);
+  GlyphCache::UseFixedMetrics(true);
+  // Fixed metrics: "ab" and the space advance by half the size, each wide character by the size.
+  EXPECT_EQ(first->PreferredSize(inputs), glm::vec2(30 + 40, 24)) << "as measured with the font: " << real.x;
+  inputs.wrap = true;
+  inputs.width = 45;  // "攻击" moves to a second line
+  EXPECT_EQ(first->PreferredSize(inputs), glm::vec2(70, 48));
+  inputs.width = 80;
+  EXPECT_EQ(first->PreferredSize(inputs), glm::vec2(70, 24));
   GlyphCache::UseFixedMetrics(false);
 }
