@@ -59,8 +59,26 @@ glm::mat4 Camera::projectionMatrix() const {
   return glm::perspective(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
 }
 
+const Camera::ViewProjection& Camera::CurrentViewProjection(bool inverse) const {
+  ViewProjection& v = viewProjection_;
+  const uint64_t stamp = transform().placeChanged();
+  const glm::ivec2 pixels = pixelSize();
+  if (!v.made || v.placeStamp != stamp || v.fieldOfView != fieldOfView || v.nearClipPlane != nearClipPlane ||
+      v.farClipPlane != farClipPlane || v.orthographicSize != orthographicSize || v.orthographic != orthographic ||
+      v.pixels != pixels) {
+    v = ViewProjection{stamp, fieldOfView, nearClipPlane, farClipPlane, orthographicSize, orthographic, pixels};
+    v.matrix = projectionMatrix() * viewMatrix();
+    v.made = true;
+  }
+  if (inverse && !v.inverted) {
+    v.inverse = glm::inverse(v.matrix);
+    v.inverted = true;
+  }
+  return v;
+}
+
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
-  glm::vec4 clip = projectionMatrix() * viewMatrix() * glm::vec4(world, 1.0f);
+  glm::vec4 clip = CurrentViewProjection(false).matrix * glm::vec4(world, 1.0f);
   float depth = glm::dot(world - transform().position(), transform().forward());
   if (std::abs(clip.w) < 1e-7f) return glm::vec3(0.0f, 0.0f, depth);
   glm::vec2 ndc = glm::vec2(clip) / clip.w;
@@ -79,7 +97,7 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
 Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
   glm::vec2 size = pixelSize();
   glm::vec2 ndc = screen / size * 2.0f - 1.0f;
-  glm::mat4 inverse = glm::inverse(projectionMatrix() * viewMatrix());
+  const glm::mat4& inverse = CurrentViewProjection(true).inverse;
   glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1.0f, 1.0f);
   glm::vec4 farPoint = inverse * glm::vec4(ndc, 1.0f, 1.0f);
   glm::vec3 a = glm::vec3(nearPoint) / nearPoint.w, b = glm::vec3(farPoint) / farPoint.w;

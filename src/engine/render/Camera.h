@@ -52,6 +52,20 @@ class Camera : public Behaviour {
   glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
   Ray ScreenPointToRay(const glm::vec2& screen) const;
   Ray ScreenPointToRay(const glm::vec3& screen) const { return ScreenPointToRay(glm::vec2(screen)); }
+
+ private:
+  // The projection times the view, and its inverse, as of the inputs they were
+  // made from: the hover casts ask for them every frame, the camera mostly still.
+  struct ViewProjection {
+    uint64_t placeStamp = 0;
+    float fieldOfView = 0, nearClipPlane = 0, farClipPlane = 0, orthographicSize = 0;
+    bool orthographic = false;
+    glm::ivec2 pixels{0};
+    bool made = false, inverted = false;
+    glm::mat4 matrix{1.0f}, inverse{1.0f};
+  };
+  mutable ViewProjection viewProjection_;
+  const ViewProjection& CurrentViewProjection(bool inverse) const;
 };
 
 }  // namespace engine

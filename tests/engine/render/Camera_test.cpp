@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/GameObject.h"
@@ -51,6 +53,45 @@ TEST_F(CameraTest, ScreenRayPassesThroughTheWorldPointDrawnThere) {
   EXPECT_NEAR(glm::distance(ray.origin, glm::vec3(1, 2, -10)), 0.0f, 1e-4f);
   glm::vec3 toPoint = glm::normalize(world - ray.origin);
   EXPECT_NEAR(glm::dot(toPoint, ray.direction), 1.0f, 1e-5f);
+}
+
+// A camera converts as a camera made afresh with its settings does, after each
+// change of what its view follows: where it or its parent stands, its lens, the screen.
+TEST_F(CameraTest, ConversionsFollowEveryChangeOfTheView) {
+  Camera* kept = MakeCamera({0, 7, -6.5f}, {0, 0, 0.5f});
+  GameObject* rig = GameObject::Create("Rig");
+  kept->transform().SetParent(&rig->transform(), true);
+  const glm::vec3 world(1.5f, 0.5f, 2.0f);
+  const glm::vec2 pointer(700, 300);
+  auto same = [&](const char* what) {
+    Camera* fresh = MakeCamera({0, 0, 0}, {0, 0, 1});
+    fresh->transform().SetPosition(kept->transform().position());
+    fresh->transform().SetRotation(kept->transform().rotation());
+    fresh->fieldOfView = kept->fieldOfView;
+    fresh->orthographic = kept->orthographic;
+    fresh->orthographicSize = kept->orthographicSize;
+    fresh->nearClipPlane = kept->nearClipPlane;
+    EXPECT_EQ(kept->WorldToScreenPoint(world), fresh->WorldToScreenPoint(world)) << what;
+    EXPECT_EQ(kept->ScreenPointToRay(pointer).direction, fresh->ScreenPointToRay(pointer).direction) << what;
+    EXPECT_EQ(kept->ScreenPointToRay(pointer).origin, fresh->ScreenPointToRay(pointer).origin) << what;
+  };
+  same("at first");
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"moved", [&] { kept->transform().SetPosition({1, 6, -7}); }},
+      {"its parent turned", [&] { rig->transform().SetRotation(glm::quat(glm::vec3(0, 0.3f, 0))); }},
+      {"zoomed", [&] { kept->fieldOfView = 40.0f; }},
+      {"a nearer plane", [&] { kept->nearClipPlane = 1.0f; }},
+      {"a wider screen", [&] { Input::SetScreenSize(1600, 720); }},
+      {"orthographic", [&] { kept->orthographic = true; }},
+      {"a larger orthographic view", [&] { kept->orthographicSize = 8.0f; }},
+  };
+  for (const auto& change : changes) {
+    change.change();
+    same(change.what);
+  }
 }
 
 TEST_F(CameraTest, MainIsTheTaggedLiveCameraElseTheFirstLiveOne) {
