@@ -49,20 +49,22 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 void Transform::NoteChange() {
   SceneChanges::Note();
-  changed_ = SceneChanges::count;
+  StampPlace(SceneChanges::count);
   for (Transform* t = this; t; t = t->parent_) t->branchChanged_ = t->branchReshaped_ = SceneChanges::count;
 }
 
 void Transform::NoteMove() {
   SceneChanges::Note();
-  changed_ = SceneChanges::count;
+  StampPlace(SceneChanges::count);
   for (Transform* t = this; t; t = t->parent_) t->branchChanged_ = SceneChanges::count;
 }
 
-uint64_t Transform::placeChanged() const {
-  uint64_t latest = 0;
-  for (const Transform* t = this; t; t = t->parent_) latest = std::max(latest, t->changed_);
-  return latest;
+// Where things stand is asked far more often than it changes (each cast, each
+// layout visit, each world matrix): a change stamps its whole branch, so that
+// the asking reads one number.
+void Transform::StampPlace(uint64_t count) {
+  placeChanged_ = count;
+  for (Transform* child : children_) child->StampPlace(count);
 }
 
 Transform* Transform::Find(const std::string& path) const {

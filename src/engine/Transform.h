@@ -74,7 +74,7 @@ class Transform {
   uint64_t branchReshaped() const { return branchReshaped_; }
   // The change count when this object or one above it last changed: where it
   // stands in the world has not moved since then.
-  uint64_t placeChanged() const;
+  uint64_t placeChanged() const { return placeChanged_; }
 
   static glm::quat EulerToQuat(const glm::vec3& degrees);
   static glm::vec3 QuatToEuler(const glm::quat& rotation);
@@ -88,7 +88,9 @@ class Transform {
   }
   uint64_t branchChanged_ = 0;
   uint64_t branchReshaped_ = 0;
-  uint64_t changed_ = 0;  // the change count when this object itself last changed
+  // The change count when this object or one above it last changed.
+  uint64_t placeChanged_ = 0;
+  void StampPlace(uint64_t count);
   // The world matrices as of the place stamp they were made at (placeChanged()):
   // made again only once this object or one above it has changed since.
   mutable bool hasWorld_ = false, hasInverse_ = false;

@@ -237,6 +237,7 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
   GameObject* object = World::Adopt(std::unique_ptr<GameObject>(new GameObject(name)));
   if (parent) {
     object->transform_.parent_ = parent;
+    object->transform_.placeChanged_ = parent->placeChanged_;
     parent->children_.push_back(&object->transform_);
   }
   return object;
