@@ -46,7 +46,18 @@ TEST_F(VirtualCameraTest, TheHighestPriorityIsLiveAndTiesGoToTheLatestEnabled) {
   EXPECT_EQ(VirtualCamera::Live(), tie);
   tie->gameObject()->SetActive(false);
   EXPECT_EQ(VirtualCamera::Live(), high);  // equal with low, enabled later
-  (void)low;
+  high->SetEnabled(false);
+  EXPECT_EQ(VirtualCamera::Live(), low);
+  high->SetEnabled(true);
+  EXPECT_EQ(VirtualCamera::Live(), high);
+  Destroy(high->gameObject());
+  World::Frame();
+  EXPECT_EQ(VirtualCamera::Live(), low);
+  VirtualCamera* later = Virtual("later", 5, {3, 0, 0});
+  EXPECT_EQ(VirtualCamera::Live(), later);
+  Destroy(later);
+  World::Frame();
+  EXPECT_EQ(VirtualCamera::Live(), low);
 }
 
 TEST_F(VirtualCameraTest, TheFirstViewIsTakenAtOnceAndAChangeBlendsOverTheBlendTime) {
