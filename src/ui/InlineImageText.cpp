@@ -54,9 +54,9 @@ engine::Routine InlineImageText::Run() {
   co_await engine::NextFrame{};
 
   glm::vec3 world = transform().position();
-  const auto& chars = text->characters();
-  if (!placeholder.whole.empty() && placeholder.index < chars.size())
-    world = transform().TransformPoint(glm::vec3(chars[placeholder.index].bottomLeft, 0.0f));
+  if (!placeholder.whole.empty())
+    if (const auto& chars = text->characters(); placeholder.index < chars.size())
+      world = transform().TransformPoint(glm::vec3(chars[placeholder.index].bottomLeft, 0.0f));
   auto icon = GetSpriteByName(placeholder.name);
 
   std::string content = text->text();
