@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
-#include "engine/SceneChanges.h"
-#include "engine/World.h"
+#include "engine/KeptLiveList.h"
 
 namespace engine {
 namespace {
@@ -15,24 +14,11 @@ std::vector<VirtualCamera*>& Registry() {
 uint64_t nextSequence = 1;
 uint64_t registryChanges = 0;
 
-// The live cameras, kept while none is made, destroyed, switched on or off:
-// the brain asks for the live one every frame.
+// The brain asks for the live camera every frame.
 const std::vector<VirtualCamera*>& LiveOnes() {
-  struct Kept {
-    std::vector<VirtualCamera*> live;
-    uint64_t registry = ~0ull, activations = 0, behaviours = ~0ull;
-  };
-  static Kept kept;
-  if (kept.registry != registryChanges || kept.activations != SceneChanges::activations ||
-      kept.behaviours != World::BehaviourChanges()) {
-    kept.live.clear();
-    for (VirtualCamera* camera : Registry())
-      if (camera->isActiveAndEnabled() && !camera->IsDestroyRequested()) kept.live.push_back(camera);
-    kept.registry = registryChanges;
-    kept.activations = SceneChanges::activations;
-    kept.behaviours = World::BehaviourChanges();
-  }
-  return kept.live;
+  static KeptLiveList<VirtualCamera> kept;
+  return kept.Of(Registry(), registryChanges,
+                 [](VirtualCamera* camera) { return camera->isActiveAndEnabled() && !camera->IsDestroyRequested(); });
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/KeptLiveList.h"
 #include "engine/ResetList.h"
 #include "engine/SceneChanges.h"
 #include "engine/Time.h"
@@ -60,22 +61,10 @@ Canvas::~Canvas() {
 const std::vector<Canvas*>& Canvas::All() { return Registry(); }
 
 const std::vector<Canvas*>& Canvas::LiveRoots() {
-  struct Kept {
-    std::vector<Canvas*> roots;
-    uint64_t registry = ~0ull, activations = 0, behaviours = ~0ull;
-  };
-  static Kept kept;
-  if (kept.registry != registryChanges_ || kept.activations != SceneChanges::activations ||
-      kept.behaviours != World::BehaviourChanges()) {
-    kept.roots.clear();
-    for (Canvas* canvas : Registry())
-      if (canvas->isActiveAndEnabled() && canvas->isRootCanvas() && !canvas->IsDestroyRequested())
-        kept.roots.push_back(canvas);
-    kept.registry = registryChanges_;
-    kept.activations = SceneChanges::activations;
-    kept.behaviours = World::BehaviourChanges();
-  }
-  return kept.roots;
+  static KeptLiveList<Canvas> kept;
+  return kept.Of(Registry(), registryChanges_, [](Canvas* canvas) {
+    return canvas->isActiveAndEnabled() && canvas->isRootCanvas() && !canvas->IsDestroyRequested();
+  });
 }
 
 Canvas* CanvasOf(GameObject* object) {

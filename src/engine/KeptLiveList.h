@@ -1,0 +1,38 @@
+// The members of a registry that pass a test of being live, kept while none is
+// made or gone (the registry's own count), switched on or off, woken, started,
+// doomed or moved under another parent (World::BehaviourChanges and
+// SceneChanges::activations). What looks for the live ones of a kind in every
+// frame reads the kept list instead of asking each member again.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/SceneChanges.h"
+#include "engine/World.h"
+
+namespace engine {
+
+template <class T>
+class KeptLiveList {
+ public:
+  // `isLive` may read only what those counts date.
+  template <class IsLive>
+  const std::vector<T*>& Of(const std::vector<T*>& registry, uint64_t registryChanges, IsLive isLive) {
+    if (registry_ != registryChanges || activations_ != SceneChanges::activations ||
+        behaviours_ != World::BehaviourChanges()) {
+      live_.clear();
+      for (T* member : registry)
+        if (isLive(member)) live_.push_back(member);
+      registry_ = registryChanges;
+      activations_ = SceneChanges::activations;
+      behaviours_ = World::BehaviourChanges();
+    }
+    return live_;
+  }
+
+ private:
+  std::vector<T*> live_;
+  uint64_t registry_ = ~0ull, activations_ = 0, behaviours_ = ~0ull;
+};
+
+}  // namespace engine
