@@ -67,26 +67,15 @@ const TextLayoutResult& Text::Layout() {
 
 std::string Text::plainText() { return PlainText(Parse().chars); }
 
+// Kept with the shared parse, for the inputs and the glyph metrics it was measured with.
 glm::vec2 Text::PreferredSize() {
-  Key key = CurrentKey();
-  // Of the rectangle, only the width of a wrapping text shapes its preferred size.
-  auto sameSize = [](const Key& a, const Key& b) {
-    return a.textVersion == b.textVersion && (!a.wrap || a.rect.width == b.rect.width) && a.fontSize == b.fontSize &&
-           a.lineSpacing == b.lineSpacing && a.rasterScale == b.rasterScale && a.richText == b.richText &&
-           a.wrap == b.wrap && a.bold == b.bold && a.italic == b.italic;
-  };
-  if (hasPreferred_ && sameSize(key, preferredKey_)) return preferred_;
   MeasureInputs inputs;
   inputs.wrap = wrap;
-  inputs.width = key.rect.width;
+  inputs.width = rectTransform()->rect().width;
   inputs.lineSpacing = lineSpacing;
-  inputs.rasterScale = key.rasterScale;
+  inputs.rasterScale = RasterScale();
   inputs.baseSize = fontSize;
-  const glm::vec2 size = Parse().PreferredSize(inputs);
-  preferredKey_ = key;
-  preferred_ = size;
-  hasPreferred_ = true;
-  return preferred_;
+  return Parse().PreferredSize(inputs);
 }
 
 void Text::Draw(UIDrawContext& context) {

@@ -74,10 +74,6 @@ class Text : public Graphic {
   bool hasLayout_ = false;
   Key key_{};
   TextLayoutResult layout_;
-  // The preferred size, asked several times in each layout pass, for the inputs it was measured with.
-  bool hasPreferred_ = false;
-  Key preferredKey_{};
-  glm::vec2 preferred_{0.0f};
   // The characters of the text as parsed for the size, the layout and the plain
   // text alike, shared with every text of the same content.
   struct ParseKey {
