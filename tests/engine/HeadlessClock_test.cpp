@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct Event {
   double time;
   bool operator==(const Event&) const = default;
 };
+void PrintTo(const Event& event, std::ostream* out) {
+  *out << '"' << event.what << "\" in frame " << event.frame << " at " << event.time << " s";
+}
 
 std::vector<Event>* journal = nullptr;
 float tweened = 0.0f;  // set by a long tween, read by a behaviour
@@ -69,6 +73,13 @@ Routine Waiting(bool* flag) {
   Note("timed out");
 }
 
+// Reads a tween's clock between frames, as a condition does in every frame passed.
+Routine Watching(tween::TweenPtr watched) {
+  WaitUntil played{[watched] { return watched->Elapsed() >= 0.15f; }};
+  co_await played;
+  Note("the long tween played 0.15 s");
+}
+
 // Routines, tweens, a sequence, a delayed destruction and a key press, with
 // the game's time running at a third of real time.
 std::vector<Event> Play(bool skipIdle, long long* framesRun) {
@@ -99,7 +110,9 @@ std::vector<Event> Play(bool skipIdle, long long* framesRun) {
   looped->Insert(0.05f, tween::Float(0.0f, 1.0f, 0.4f, [](float) {}));
   looped->AppendCallback([] { Note("after the loops"); });
   looped->SetDelay(0.2f);
-  tween::Float(0.0f, 10.0f, 2.5f, [](float value) { tweened = value; })->SetEase(tween::Ease::Linear);
+  tween::TweenPtr slowest = tween::Float(0.0f, 10.0f, 2.5f, [](float value) { tweened = value; });
+  slowest->SetEase(tween::Ease::Linear);
+  host->StartCoroutine(Watching(slowest));
   // A child of a running sequence that is given something to call every frame later on.
   auto slow = tween::Float(0.0f, 1.0f, 2.0f, [](float) {});
   tween::MakeSequence()->Append(slow);
@@ -123,7 +136,7 @@ TEST(HeadlessClock, PassingIdleFramesRunsTheSameStepsInTheSameFramesAsEveryFrame
   long long everyFrame = 0, skipping = 0;
   const std::vector<Event> fixed = Play(false, &everyFrame);
   const std::vector<Event> skipped = Play(true, &skipping);
-  EXPECT_EQ(fixed.size(), 17u);
+  EXPECT_EQ(fixed.size(), 18u);
   EXPECT_EQ(skipped, fixed);
   // 3 s of frames of which a handful hold work.
   EXPECT_EQ(everyFrame, 182);

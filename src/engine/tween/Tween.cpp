@@ -13,17 +13,20 @@ namespace engine::tween {
 Tween::Tween() : bornFrame_(Time::frameCount) {}
 
 Tween& Tween::SetDelay(float seconds) {
+  detail::CatchUpQuietFrames();
   delay_ = delayLeft_ = std::max(0.0f, seconds);
   return *this;
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
+  detail::CatchUpQuietFrames();
   loops_ = loops < 0 ? -1 : std::max(1, loops);
   loopType_ = type;
   return *this;
 }
 
 Tween& Tween::SetEase(Ease ease) {
+  detail::CatchUpQuietFrames();
   ease_ = ease;
   easeParams_ = {};
   curve_.reset();
@@ -31,6 +34,7 @@ Tween& Tween::SetEase(Ease ease) {
 }
 
 Tween& Tween::SetEase(Ease ease, float overshoot, float period) {
+  detail::CatchUpQuietFrames();
   ease_ = ease;
   easeParams_ = {overshoot, period};
   curve_.reset();
@@ -38,40 +42,63 @@ Tween& Tween::SetEase(Ease ease, float overshoot, float period) {
 }
 
 Tween& Tween::SetEase(anim::FloatCurve curve) {
+  detail::CatchUpQuietFrames();
   curve_ = std::move(curve);
   return *this;
 }
 
 Tween& Tween::SetUpdate(bool ignoreTimeScale) {
+  detail::CatchUpQuietFrames();
   ignoreTimeScale_ = ignoreTimeScale;
   return *this;
 }
 
 Tween& Tween::ClearTarget() {
+  detail::CatchUpQuietFrames();
   target_ = nullptr;
   life_.reset();
   return *this;
 }
 
 Tween& Tween::LinkTo(const Object* object) {
+  detail::CatchUpQuietFrames();
   life_ = object ? object->Life() : nullptr;
   return *this;
 }
 
+void Tween::Pause() {
+  detail::CatchUpQuietFrames();
+  playing_ = false;
+}
+
+void Tween::Play() {
+  detail::CatchUpQuietFrames();
+  playing_ = true;
+}
+
+float Tween::Elapsed() const {
+  detail::CatchUpQuietFrames();
+  return position_;
+}
+
 Tween& Tween::OnStart(Callback callback) {
+  detail::CatchUpQuietFrames();
   onStart_ = std::move(callback);
   return *this;
 }
 Tween& Tween::OnUpdate(Callback callback) {
+  detail::CatchUpQuietFrames();
   onUpdate_ = std::move(callback);
   ++onUpdateChanges_;
   return *this;
 }
 Tween& Tween::OnComplete(Callback callback) {
+  detail::CatchUpQuietFrames();
   onComplete_ = std::move(callback);
   return *this;
 }
 Tween& Tween::OnKill(Callback callback) {
+  detail::CatchUpQuietFrames();
   onKill_ = std::move(callback);
   return *this;
 }
@@ -111,6 +138,7 @@ WaitUntil Tween::WaitForCompletion(std::source_location site) {
 }
 
 bool Tween::HasStepWithin(float dt) const {
+  detail::CatchUpQuietFrames();
   if (!active_ || nested_) return false;
   if (!TargetAlive()) return true;
   if (!playing_) return false;
@@ -123,9 +151,7 @@ bool Tween::HasStepWithin(float dt) const {
   if (duration <= 0.0f || LoopIndexAt(next, duration, full) != currentLoop_) return true;
   const float loopStart = static_cast<float>(std::max(currentLoop_, 0)) * duration;
   const float from = position_ - loopStart - kStepMargin, to = next - loopStart;
-  // Well short of the next step found before: no step can lie between (the
-  // slack covers float sums that place the step a hair earlier or later).
-  constexpr float kHorizonSlack = 1e-3f;
+  // Well short of the next step found before: no step can lie between.
   if (horizonLoop_ == currentLoop_ && from >= horizonFrom_ && to < horizon_ - kHorizonSlack) return false;
   if (HasInnerStep(from, to)) return true;
   horizon_ = NextInnerStep(from);
@@ -227,6 +253,55 @@ bool Tween::PassIdle(float dt) {
   return true;
 }
 
+int Tween::QuietFrames(float dt) const {
+  constexpr int kMany = 1 << 20;
+  // Looked at this many frames ahead at most: a run of idle frames is short.
+  constexpr int kLookAhead = 16;
+  if (!active_ || nested_) return kMany;  // not on the manager's passes
+  if (!TargetAlive()) return 0;
+  if (!playing_) return kMany;  // paused: neither steps nor moves
+  if (bornFrame_ >= Time::frameCount || dt <= 0.0f) return 0;
+  // The clock only moves on, so the frames before the first with a step are
+  // all quiet. Their count, found from the room left and then checked on the
+  // clock summed frame by frame (as PassIdle sums it) by what HasStepWithin
+  // asks of the last of them.
+  const auto count = [dt](float clock, float room, float step, const auto& quiet) {
+    int frames = room > 0.0f ? static_cast<int>(std::min(room / dt + 1.0f, static_cast<float>(kLookAhead))) : 0;
+    float sums[kLookAhead];
+    for (int j = 0; j < frames; ++j, clock += step) sums[j] = clock;
+    while (frames > 0 && !quiet(sums[frames - 1])) --frames;
+    return frames;
+  };
+  if (delayLeft_ > 0.0f) {
+    // A delay only counts down, whatever the tween calls once it plays.
+    return count(delayLeft_, delayLeft_ - dt - kStepMargin, -dt, [dt](float left) { return !(left - dt <= kStepMargin); });
+  }
+  if (!started_ || CallsEveryFrame()) return 0;
+  const float duration = LoopDuration();
+  if (duration <= 0.0f || currentLoop_ < 0) return 0;
+  const float full = FullDurationOf(duration);
+  const float loopStart = static_cast<float>(currentLoop_) * duration;
+  // Inner steps lie no earlier than this, seen from where the clock stands now.
+  const float inner = NextInnerStep(position_ - loopStart - kStepMargin) - kHorizonSlack;
+  const float first = std::min({full - kEndTolerance, loopStart + duration, loopStart + inner});
+  return count(position_, first - position_ - dt - kStepMargin, dt, [&](float position) {
+    const float next = position + dt + kStepMargin;
+    return next < full - kEndTolerance && LoopIndexAt(next, duration, full) == currentLoop_ && next - loopStart < inner;
+  });
+}
+
+void Tween::PassQuietFrames(int frames, float dt) {
+  if (!active_ || nested_ || !playing_ || frames <= 0) return;
+  if (delayLeft_ > 0.0f) {
+    for (int i = 0; i < frames; ++i) delayLeft_ -= dt;
+    return;
+  }
+  float position = position_;
+  for (int i = 0; i < frames; ++i) position += dt;
+  position_ = position;
+  valuesBehind_ = true;
+}
+
 void Tween::ShowPosition() {
   if (!valuesBehind_) return;
   valuesBehind_ = false;
@@ -268,6 +343,7 @@ void Tween::EndSilently() {
 }
 
 void Tween::Complete() {
+  detail::CatchUpQuietFrames();
   if (!active_) return;
   if (nested_) {
     Log::Warning("[Tween] Complete ignored: the tween belongs to a sequence");
@@ -291,6 +367,7 @@ void Tween::Complete() {
 }
 
 void Tween::Kill(bool complete) {
+  detail::CatchUpQuietFrames();
   if (!active_) return;
   if (nested_) {
     Log::Warning("[Tween] Kill ignored: the tween belongs to a sequence; kill the sequence");

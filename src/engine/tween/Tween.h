@@ -84,8 +84,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void Kill(bool complete = false);
   // Jumps to the end; an endless tween completes its current loop.
   void Complete();
-  void Pause() { playing_ = false; }
-  void Play() { playing_ = true; }
+  void Pause();
+  void Play();
 
   bool IsActive() const { return active_; }
   bool IsPlaying() const { return active_ && playing_; }
@@ -100,7 +100,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // All loops, without the delay; infinite for endless loops.
   float FullDuration() const;
   // Time played, without the delay.
-  float Elapsed() const { return position_; }
+  float Elapsed() const;
 
   // co_await tween->WaitForCompletion() in a routine: resumes once the tween has
   // ended, completed or killed.
@@ -127,6 +127,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual float NextInnerStep(float from) const { return kInfinity; }
   // Early margin of HasStepWithin: float sums of frame times drift by a few ulps.
   static constexpr float kStepMargin = 1e-4f;
+  // How far short of a step found ahead a frame must end to pass as free of
+  // it: float sums place the step a hair earlier or later.
+  static constexpr float kHorizonSlack = 1e-3f;
 
   // Eased progress of one loop at `local` seconds; may leave 0..1 for overshooting curves.
   float EasedFraction(float local) const;
@@ -148,6 +151,11 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool PassIdle(float dt);
   // Shows the values of where the clock stands, if idle frames left them behind.
   void ShowPosition();
+  // How many frames of `dt` from now surely hold no step of this tween (see
+  // HasStepWithin) and take PassIdle's plain path: a lower bound, 0 when unsure.
+  int QuietFrames(float dt) const;
+  // `frames` such frames at once, summed as PassIdle sums them one by one.
+  void PassQuietFrames(int frames, float dt);
   // Whether every frame calls something of its own (OnUpdate, here or in a child).
   virtual bool CallsEveryFrame() const { return static_cast<bool>(onUpdate_); }
   // Moves a tween inside a sequence to `position`.
@@ -197,6 +205,9 @@ using TweenPtr = std::shared_ptr<Tween>;
 namespace detail {
 // Hands a new top-level tween to the manager.
 void Register(const TweenPtr& tween);
+// Brings every tween's clock up to the idle frames the manager passed in one go
+// (Tweens::PassIdleFrame): anything that reads or changes a tween does this first.
+void CatchUpQuietFrames();
 }  // namespace detail
 
 }  // namespace engine::tween

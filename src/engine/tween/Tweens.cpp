@@ -11,12 +11,24 @@ std::vector<TweenPtr>& Tweens::List() {
   return tweens;
 }
 
-void detail::Register(const TweenPtr& tween) { Tweens::List().push_back(tween); }
-
 namespace {
 bool& ValuesBehind() {
   static bool behind = false;
   return behind;
+}
+
+// Idle frames passed in one go: while no tween can reach a step, a frame only
+// counts itself here, and the clocks catch up all at once when a frame is due
+// or anything reads or changes a tween. Every frame of such a run has the
+// same lengths, scaled and unscaled.
+struct QuietRun {
+  int ahead = 0;    // frames still surely without a step of any tween
+  int pending = 0;  // frames passed that the tweens' clocks have not taken yet
+  float deltaTime = 0.0f, unscaledDeltaTime = 0.0f;
+};
+QuietRun& Quiet() {
+  static QuietRun run;
+  return run;
 }
 
 // The passes over the list hold plain pointers (a shared copy of each costs two
@@ -41,12 +53,51 @@ class PassScope {
 };
 }  // namespace
 
+void detail::Register(const TweenPtr& tween) {
+  Tweens::CatchUpQuietFrames();
+  Tweens::List().push_back(tween);
+}
+
+void detail::CatchUpQuietFrames() { Tweens::CatchUpQuietFrames(); }
+
+void Tweens::CatchUpQuietFrames() {
+  QuietRun& quiet = Quiet();
+  quiet.ahead = 0;
+  if (quiet.pending == 0) return;
+  const int frames = quiet.pending;
+  quiet.pending = 0;
+  for (const TweenPtr& tween : List())
+    tween->PassQuietFrames(frames, tween->ignoreTimeScale_ ? quiet.unscaledDeltaTime : quiet.deltaTime);
+}
+
+int Tweens::QuietFramesAhead(float deltaTime, float unscaledDeltaTime) {
+  int frames = 1 << 20;
+  for (const TweenPtr& tween : List()) {
+    frames = std::min(frames, tween->QuietFrames(tween->ignoreTimeScale_ ? unscaledDeltaTime : deltaTime));
+    if (frames == 0) break;
+  }
+  return frames;
+}
+
 void Tweens::PassIdleFrame() {
-  StepEach(&Tween::PassIdle);
+  QuietRun& quiet = Quiet();
+  if (quiet.ahead == 0 || quiet.deltaTime != Time::deltaTime || quiet.unscaledDeltaTime != Time::unscaledDeltaTime) {
+    CatchUpQuietFrames();
+    quiet.ahead = QuietFramesAhead(Time::deltaTime, Time::unscaledDeltaTime);
+    quiet.deltaTime = Time::deltaTime;
+    quiet.unscaledDeltaTime = Time::unscaledDeltaTime;
+  }
   ValuesBehind() = true;
+  if (quiet.ahead > 0) {
+    --quiet.ahead;
+    ++quiet.pending;
+    return;
+  }
+  StepEach(&Tween::PassIdle);
 }
 
 void Tweens::ShowPositions() {
+  CatchUpQuietFrames();
   if (!ValuesBehind()) return;
   ValuesBehind() = false;
   PassScope pass;
@@ -63,6 +114,7 @@ void Tweens::Update() {
 }
 
 void Tweens::StepEach(bool (Tween::*step)(float)) {
+  CatchUpQuietFrames();
   // Tweens made by callbacks during this pass join the list and wait for the next frame.
   {
     PassScope pass;
@@ -80,6 +132,7 @@ void Tweens::StepEach(bool (Tween::*step)(float)) {
 
 int Tweens::KillId(const void* target, bool complete) {
   if (!target) return 0;
+  CatchUpQuietFrames();
   std::vector<TweenPtr> matches;
   for (const TweenPtr& t : List())
     if (t->active_ && !t->nested_ && t->target_ == target) matches.push_back(t);
@@ -88,6 +141,7 @@ int Tweens::KillId(const void* target, bool complete) {
 }
 
 int Tweens::KillAll(bool complete) {
+  CatchUpQuietFrames();
   std::vector<TweenPtr> live;
   for (const TweenPtr& t : List())
     if (t->active_ && !t->nested_) live.push_back(t);
@@ -108,6 +162,9 @@ size_t Tweens::ActiveCount() {
 }
 
 bool Tweens::AnyStepWithin(float deltaTime, float unscaledDeltaTime) {
+  const QuietRun& quiet = Quiet();
+  if (quiet.ahead > 0 && quiet.deltaTime == deltaTime && quiet.unscaledDeltaTime == unscaledDeltaTime) return false;
+  CatchUpQuietFrames();
   return std::any_of(List().begin(), List().end(), [&](const TweenPtr& t) {
     return t->HasStepWithin(t->ignoreTimeScale_ ? unscaledDeltaTime : deltaTime);
   });
@@ -115,11 +172,13 @@ bool Tweens::AnyStepWithin(float deltaTime, float unscaledDeltaTime) {
 
 void Tweens::ForEachStepWithin(float deltaTime, float unscaledDeltaTime,
                                const std::function<void(const Tween&)>& visit) {
+  CatchUpQuietFrames();
   for (const TweenPtr& t : List())
     if (t->HasStepWithin(t->ignoreTimeScale_ ? unscaledDeltaTime : deltaTime)) visit(*t);
 }
 
 void Tweens::Clear() {
+  Quiet() = QuietRun{};
   ValuesBehind() = false;
   auto doomed = std::move(List());
   List().clear();

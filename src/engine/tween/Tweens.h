@@ -19,7 +19,8 @@ class Tweens {
   // A frame in which no tween has a step (AnyStepWithin is false): each
   // tween's clock moves on as in Update, the values they move stay where they
   // are until ShowPositions, so a run of idle frames nobody looks at sets them
-  // once. Headless clocks only.
+  // once. While no tween can reach a step for some frames yet, the clocks too
+  // take those frames at once, when the next is due. Headless clocks only.
   static void PassIdleFrame();
   // Sets what idle frames left behind; every frame does this first.
   static void ShowPositions();
@@ -45,6 +46,10 @@ class Tweens {
 
  private:
   friend void detail::Register(const TweenPtr& tween);
+  friend void detail::CatchUpQuietFrames();
+  static void CatchUpQuietFrames();
+  // The frames from now, of these lengths, that surely hold no step of any tween.
+  static int QuietFramesAhead(float deltaTime, float unscaledDeltaTime);
   // Moves each top-level tween that was alive when the frame began by `step`.
   static void StepEach(bool (Tween::*step)(float));
   static int KillId(const void* target, bool complete);
