@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Transform.h"
+
 namespace engine {
 namespace {
 std::vector<BoxCollider*>& Registry() {
@@ -18,5 +20,20 @@ BoxCollider::~BoxCollider() {
 }
 
 const std::vector<BoxCollider*>& BoxCollider::All() { return Registry(); }
+
+const BoxCollider::Bounds& BoxCollider::WorldBounds() const {
+  // A box resized notes the change, which moves the stamp on too.
+  const uint64_t stamp = transform().placeChanged();
+  if (hasBounds_ && boundsStamp_ == stamp) return bounds_;
+  const glm::mat4 toWorld = transform().localToWorldMatrix();
+  // Every corner lies within the half sizes along the box's world axes of the centre.
+  const glm::vec3 half = glm::abs(size) * 0.5f;
+  float radius = 0.0f;
+  for (int axis = 0; axis < 3; ++axis) radius += glm::length(glm::vec3(toWorld[axis])) * half[axis];
+  bounds_ = {glm::vec3(toWorld * glm::vec4(center, 1.0f)), radius};
+  hasBounds_ = true;
+  boundsStamp_ = stamp;
+  return bounds_;
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // so it turns and scales with the object. Only enabled colliders on active
 // objects are hit; the object's layer decides which masks see it.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -24,6 +25,19 @@ class BoxCollider : public Behaviour {
   void Awake() override { NoteChange(); }
 
   static const std::vector<BoxCollider*>& All();
+
+  // A sphere in world space that holds the whole box: a ray that misses it
+  // misses the box. Kept until the object moves or the box changes.
+  struct Bounds {
+    glm::vec3 center{0.0f};
+    float radius = 0.0f;
+  };
+  const Bounds& WorldBounds() const;
+
+ private:
+  mutable Bounds bounds_;
+  mutable bool hasBounds_ = false;
+  mutable uint64_t boundsStamp_ = 0;
 };
 
 }  // namespace engine

@@ -9,6 +9,17 @@
 namespace engine {
 namespace {
 
+// Whether the ray passes within the sphere around the box (with a little
+// slack, so rounding never turns a hit away).
+bool MayHitBox(const BoxCollider& box, const Ray& ray) {
+  const BoxCollider::Bounds& bounds = box.WorldBounds();
+  const glm::vec3 toCenter = bounds.center - ray.origin;
+  const float along = std::max(0.0f, glm::dot(toCenter, ray.direction) / glm::dot(ray.direction, ray.direction));
+  const glm::vec3 apart = toCenter - ray.direction * along;
+  const float reach = bounds.radius * 1.001f + 1e-4f;
+  return glm::dot(apart, apart) <= reach * reach;
+}
+
 // Slab test in the box's local space; the distance is measured in world units.
 bool HitBox(const BoxCollider& box, const Ray& ray, float& distance, glm::vec3& normal) {
   const Transform& t = box.transform();
@@ -64,7 +75,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerM
     if (!mask.Contains(box->gameObject()->layer())) continue;
     float distance = 0.0f;
     glm::vec3 normal;
-    if (!HitBox(*box, ray, distance, normal) || distance > best) continue;
+    if (!MayHitBox(*box, ray) || !HitBox(*box, ray, distance, normal) || distance > best) continue;
     best = distance;
     found = true;
     hit.collider = box;

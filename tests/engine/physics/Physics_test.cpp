@@ -66,4 +66,28 @@ TEST_F(PhysicsTest, TurnedAndScaledBoxesAreHitWhereTheyAre) {
   EXPECT_FALSE(Physics::Raycast(Ray({8.5f, 5, 0}, {0, -1, 0}), hit));
 }
 
+TEST_F(PhysicsTest, ABoxCastAtOnceIsFoundAgainWhereverItGoesAndHoweverItGrows) {
+  BoxCollider* box = Box("box", {0, 0, 0});
+  GameObject* holder = GameObject::Create("holder");
+  box->transform().SetParent(&holder->transform());
+  RaycastHit hit;
+  const Ray aside(glm::vec3(3, 0, -10), glm::vec3(0, 0, 1));
+  const Ray corner(glm::vec3(2.4f, 2.4f, -10), glm::vec3(0, 0, 1));
+  ASSERT_TRUE(Physics::Raycast(forward, hit));
+  EXPECT_FALSE(Physics::Raycast(aside, hit));
+  box->transform().SetLocalPosition({3, 0, 0});
+  EXPECT_TRUE(Physics::Raycast(aside, hit)) << "moved";
+  EXPECT_FALSE(Physics::Raycast(forward, hit));
+  holder->transform().SetLocalPosition({-3, 0, 0});
+  EXPECT_TRUE(Physics::Raycast(forward, hit)) << "its parent moved";
+  box->size = {5, 5, 1};
+  box->NoteChange();
+  EXPECT_TRUE(Physics::Raycast(corner, hit)) << "grown";
+  box->size = {1, 1, 1};
+  box->NoteChange();
+  EXPECT_FALSE(Physics::Raycast(corner, hit)) << "shrunk";
+  box->transform().SetLocalScale({5, 5, 1});
+  EXPECT_TRUE(Physics::Raycast(corner, hit)) << "scaled";
+}
+
 }  // namespace
