@@ -39,7 +39,7 @@ void LayoutRebuilder::Fit(RectTransform* rect, const UIRect& parent, bool all) {
   object->ForEachComponent<ContentSizeFitter>([](ContentSizeFitter* fitter) {
     if (fitter->enabled()) fitter->SetLayout();
   });
-  seen = {true, start, parent};
+  seen = {true, start, parent, {}};
 }
 
 void LayoutRebuilder::Place(RectTransform* rect, const UIRect& parent, bool all) {
@@ -60,9 +60,15 @@ void LayoutRebuilder::Place(RectTransform* rect, const UIRect& parent, bool all)
       if (group->enabled()) group->SetLayout();
     });
   const UIRect own = rect->rect();
-  for (Transform* child : object->transform().children())
+  // A child whose branch has not changed since the last visit began, placed in
+  // the same rectangle, was left by that visit as this one would leave it.
+  const bool sameRoom = !all && seen.visited && Same(seen.own, own);
+  const uint64_t lastVisit = seen.changes;
+  for (Transform* child : object->transform().children()) {
+    if (sameRoom && child->branchChanged() <= lastVisit) continue;
     if (auto* r = child->gameObject()->GetComponent<RectTransform>()) Place(r, own, all);
-  seen = {true, start, parent};
+  }
+  seen = {true, start, parent, own};
 }
 
 namespace {
