@@ -362,8 +362,15 @@ void EventSystem::Update() {
   // interface: with neither changed, this frame would find what the last found.
   bool edges = Input::mouseScrollDelta() != glm::vec2(0.0f);
   for (int b = 0; b < 3; ++b) edges = edges || Input::GetMouseButtonDown(b) || Input::GetMouseButtonUp(b);
-  if (hasLast_ && !touch && !touching_ && !edges && position == lastPosition_ && seenInputs_ == CastInputs()) return;
+  const bool still = hasLast_ && !touch && !touching_ && !edges && position == lastPosition_;
+  uint64_t inputs = still ? CastInputs() : 0;
+  if (still && seenInputs_ == inputs) return;
+  const uint64_t changesBefore = SceneChanges::count;
   Canvas::UpdateCanvasesIfChanged();
+  // What the cast below reads, which its results hold for: handlers that
+  // change the interface after it leave the next frame to cast again.
+  if (!still || SceneChanges::count != changesBefore) inputs = CastInputs();
+  seenInputs_ = inputs;
   glm::vec2 delta = hasLast_ ? position - lastPosition_ : glm::vec2(0.0f);
   lastPosition_ = position;
   hasLast_ = true;
@@ -397,7 +404,6 @@ void EventSystem::Update() {
     data.scrollDelta = scroll;
     ExecuteHierarchy<IScrollHandler>(target, [&](IScrollHandler& h) { h.OnScroll(data); });
   }
-  seenInputs_ = CastInputs();
 }
 
 }  // namespace engine::ui

@@ -89,6 +89,24 @@ TEST_F(PointerEvents, AStillPointerFindsWhatMovesUnderItOrGoesAway) {
   EXPECT_EQ(EventSystem::current()->hoveredObject()->name(), "b");
 }
 
+namespace {
+// Steps aside as the pointer comes over it.
+class Shy : public Behaviour, public IPointerEnterHandler {
+ public:
+  void OnPointerEnter(PointerEventData&) override { transform().SetPosition({600, 300, 0}); }
+};
+}  // namespace
+
+TEST_F(PointerEvents, AStillPointerFindsThatAHandlerMovedItsTargetAway) {
+  Image* shy = ImageAt("shy", {200, 300}, {100, 100});
+  Record(shy);
+  shy->gameObject()->AddComponent<Shy>();
+  MoveTo({200, 300});
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"shy:enter", "shy:exit"}));
+  EXPECT_EQ(EventSystem::current()->hoveredObject(), nullptr);
+}
+
 TEST_F(PointerEvents, ButtonUnderNonInteractableGroupGetsNoClick) {
   RectTransform* panel = Element("panel", {400, 300}, {400, 400});
   auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
