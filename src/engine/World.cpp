@@ -640,7 +640,13 @@ void World::Frame() {
     // either count during the pass has the next frame look again.
     const bool quiet = s.lookedAtStarts == s.startChanges && s.lookedAtActivations == SceneChanges::activations;
     ++s.startChanges;
-    if (quiet) s.lookedAtStarts = s.startChanges;
+    if (quiet) {
+      s.lookedAtStarts = s.startChanges;
+      // Every one able to start did: those left cannot, until something changes.
+      s.startSeenChanges = s.startChanges;
+      s.startSeenActivations = SceneChanges::activations;
+      s.startSeenAny = false;
+    }
   }
   SortBehaviours();
   RunPhase(s.updaters, s.runnableUpdaters, "Update", [](Behaviour* b) { b->Update(); });
