@@ -92,7 +92,7 @@ class EventSystem : public Behaviour {
   Press presses_[3];
   glm::vec2 lastPosition_{0.0f};
   bool hasLast_ = false;
-  uint64_t seenInputs_ = 0;  // what the cast depended on after the last one (CastInputs in the source)
+  uint64_t seenInputs_ = 0;  // what the last cast read, as it read it (CastInputs in the source)
   // The last cast: where, at which change count, and what it found.
   bool hasCast_ = false;
   glm::vec2 castPoint_{0.0f};
