@@ -138,7 +138,6 @@ WaitUntil Tween::WaitForCompletion(std::source_location site) {
 }
 
 bool Tween::HasStepWithin(float dt) const {
-  detail::CatchUpQuietFrames();
   if (!active_ || nested_) return false;
   if (!TargetAlive()) return true;
   if (!playing_) return false;

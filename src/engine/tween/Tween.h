@@ -106,12 +106,6 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // ended, completed or killed.
   WaitUntil WaitForCompletion(std::source_location site = std::source_location::current());
 
-  // Whether the next `dt` seconds of this top-level tween's clock hold a step
-  // that other code may react to: its start (the start values and OnStart), a
-  // loop's end, its end, or a sequence's callback or a child's start or end.
-  // Errs on the early side; the frames between such steps only move values.
-  bool HasStepWithin(float dt) const;
-
  protected:
   Tween();
   // Called once, when the tween starts playing: read start values here.
@@ -142,6 +136,12 @@ class Tween : public std::enable_shared_from_this<Tween> {
   friend class Sequence;
   friend class Tweens;
 
+  // Whether the next `dt` seconds of this top-level tween's clock hold a step
+  // that other code may react to: its start (the start values and OnStart), a
+  // loop's end, its end, or a sequence's callback or a child's start or end.
+  // Errs on the early side; the frames between such steps only move values.
+  // The manager asks it with the clocks caught up (Tweens::AnyStepWithin).
+  bool HasStepWithin(float dt) const;
   // One frame of a top-level tween; false once it has ended.
   bool Advance(float dt);
   // One frame that holds no step of this top-level tween (HasStepWithin is
