@@ -34,6 +34,8 @@ class Component : public Object {
   T* GetComponent() const;
   // Counts a change of this component on its object's branch (Transform::NoteChange).
   void NoteChange() const;
+  // Counts a change of what this component shows or how big it is (Transform::NoteResize).
+  void NoteResize() const;
 
   // The number of this object's own class (detail::ComponentClassIndex).
   int ClassIndex() const {

@@ -50,6 +50,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 void Transform::NoteChange() {
   SceneChanges::Note();
   StampPlace(SceneChanges::count);
+  for (Transform* t = this; t; t = t->parent_)
+    t->branchChanged_ = t->branchReshaped_ = t->branchRestructured_ = SceneChanges::count;
+}
+
+void Transform::NoteResize() {
+  SceneChanges::Note();
+  StampPlace(SceneChanges::count);
   for (Transform* t = this; t; t = t->parent_) t->branchChanged_ = t->branchReshaped_ = SceneChanges::count;
 }
 

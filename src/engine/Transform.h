@@ -66,6 +66,14 @@ class Transform {
   void NoteChange();
   // The change count when something in this branch (itself or below) last changed.
   uint64_t branchChanged() const { return branchChanged_; }
+  // NoteChange for a change that leaves every object and component of the branch
+  // where it was, as live as it was: a text, a picture, a size. It reshapes the
+  // branch without restructuring it.
+  void NoteResize();
+  // As branchReshaped, leaving out what NoteResize counts too: which objects and
+  // components are in this branch, in which order, live or switched off, has not
+  // changed since then.
+  uint64_t branchRestructured() const { return branchRestructured_; }
   // NoteChange for a change that no size depends on: a new local position,
   // rotation or scale, a fade. branchReshaped() stays as it was.
   void NoteMove();
@@ -88,6 +96,7 @@ class Transform {
   }
   uint64_t branchChanged_ = 0;
   uint64_t branchReshaped_ = 0;
+  uint64_t branchRestructured_ = 0;
   // The change count when this object or one above it last changed.
   uint64_t placeChanged_ = 0;
   void StampPlace(uint64_t count);

@@ -320,6 +320,10 @@ void Component::NoteChange() const {
   if (gameObject_) gameObject_->transform().NoteChange();
   else SceneChanges::Note();
 }
+void Component::NoteResize() const {
+  if (gameObject_) gameObject_->transform().NoteResize();
+  else SceneChanges::Note();
+}
 const std::string& Component::name() const { return gameObject_->name(); }
 
 // ---- Behaviour ------------------------------------------------------------

@@ -22,7 +22,7 @@ void CanvasWalkPlan::Build(GameObject& root) {
   clipSets_.assign(1, {});
   std::vector<RectMask2D*> clips;
   Add(root, -1, clips);
-  reshaped_ = root.transform().branchReshaped();
+  restructured_ = root.transform().branchRestructured();
   built_ = true;
 }
 

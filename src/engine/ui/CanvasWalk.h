@@ -24,10 +24,10 @@ struct WalkedGraphic {
 
 std::vector<WalkedGraphic> WalkCanvas(Canvas& canvas);
 
-// The walk of one branch as it stood at its latest reshape
-// (Transform::branchReshaped): which objects are live, which graphics, groups
-// and clips are on them and switched on follow only from changes that reshape
-// the branch. What moves, fades or is a plain flag (a group's alpha and
+// The walk of one branch as it stood at its latest restructuring
+// (Transform::branchRestructured): which objects are live, which graphics,
+// groups and clips are on them and switched on follow only from changes that
+// restructure the branch. What moves, fades or is a plain flag (a group's alpha and
 // switches, a mask's showing of its own graphic) is read afresh at each walk.
 class CanvasWalkPlan {
  public:
@@ -53,7 +53,7 @@ class CanvasWalkPlan {
 
   bool built_ = false;
   bool walking_ = false;
-  uint64_t reshaped_ = 0;
+  uint64_t restructured_ = 0;
   std::vector<CanvasGroup*> groups_;
   std::vector<GroupNode> nodes_;
   std::vector<Entry> entries_;
@@ -100,7 +100,7 @@ void CanvasWalkPlan::ForEach(GameObject& root, Visit& visit) {
     detail::WalkObject(root, GroupState{}, masks, visit);
     return;
   }
-  if (!built_ || root.transform().branchReshaped() != reshaped_) Build(root);
+  if (!built_ || root.transform().branchRestructured() != restructured_) Build(root);
   struct Walking {
     bool& flag;
     explicit Walking(bool& f) : flag(f) { flag = true; }

@@ -226,20 +226,20 @@ const std::vector<RaycastResult>& EventSystem::CastReusing(const glm::vec2& scre
       nextCasts_.back().canvas = canvas;
     }
     CanvasCast& cast = nextCasts_.back();
-    const uint64_t reshaped = canvas->transform().branchReshaped();
+    const uint64_t restructured = canvas->transform().branchRestructured();
     if (!fresh && cast.inputs == inputs) {
       // As it was.
-    } else if (!fresh && !cast.targets && cast.reshaped == reshaped) {
+    } else if (!fresh && !cast.targets && cast.restructured == restructured) {
       // Nothing in it catches rays (a card's numbers, a description following
-      // its card): moved, faded or met at another point, it still has no hits.
-      // What could add a target (an object or component made or switched on)
-      // reshapes its branch.
+      // its card): moved, faded, resized, written anew or met at another point,
+      // it still has no hits. What could add a target (an object or component
+      // made or switched on) restructures its branch.
       cast.inputs = inputs;
     } else {
       cast.inputs = inputs;
       cast.hits.clear();
       cast.targets = RaycastInto(canvas, screenPoint, camera, cast.hits);
-      cast.reshaped = canvas->transform().branchReshaped();
+      cast.restructured = canvas->transform().branchRestructured();
     }
     results.insert(results.end(), cast.hits.begin(), cast.hits.end());
   }

@@ -80,7 +80,7 @@ class EventSystem : public Behaviour {
   struct CanvasCast {
     const Canvas* canvas = nullptr;
     uint64_t inputs = 0;
-    uint64_t reshaped = 0;  // its branch's latest change other than a move or fade when it was walked
+    uint64_t restructured = 0;  // its branch's Transform::branchRestructured when it was walked
     bool targets = true;  // whether that walk met a raycast target
     std::vector<RaycastResult> hits;
   };

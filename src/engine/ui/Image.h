@@ -24,7 +24,7 @@ class Image : public Graphic {
 
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
   void SetSprite(std::shared_ptr<Sprite> value) {
-    if (value != sprite_) NoteChange();
+    if (value != sprite_) NoteResize();
     sprite_ = std::move(value);
   }
   float fillAmount() const { return fillAmount_; }

@@ -87,7 +87,7 @@ void RectTransform::SetAnchorMax(const glm::vec2& value) { SetAnchors(anchorMin_
 
 void RectTransform::SetAnchors(const glm::vec2& min, const glm::vec2& max) {
   Sync();
-  if (anchorMin_ != min || anchorMax_ != max) NoteChange();
+  if (anchorMin_ != min || anchorMax_ != max) NoteResize();
   anchorMin_ = min;
   anchorMax_ = max;
   Apply();
@@ -95,7 +95,7 @@ void RectTransform::SetAnchors(const glm::vec2& min, const glm::vec2& max) {
 
 void RectTransform::SetPivot(const glm::vec2& value) {
   Sync();
-  if (pivot_ != value) NoteChange();
+  if (pivot_ != value) NoteResize();
   pivot_ = value;
   Apply();
 }

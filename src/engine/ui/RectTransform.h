@@ -41,7 +41,7 @@ class RectTransform : public Component {
   void SetSizeDelta(const glm::vec2& value) {
     if (sizeDelta_ == value) return;
     sizeDelta_ = value;
-    NoteChange();
+    NoteResize();
   }
   void SetAnchoredPosition(const glm::vec2& value);
   void SetAnchoredPosition3D(const glm::vec3& value);

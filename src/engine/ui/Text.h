@@ -25,7 +25,7 @@ class Text : public Graphic {
     if (value == text_) return;
     text_ = value;
     ++textVersion_;
-    NoteChange();
+    NoteResize();
   }
 
   float fontSize = 32.0f;
