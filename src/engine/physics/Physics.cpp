@@ -86,11 +86,12 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerM
   return found;
 }
 
-bool Physics::CollidersChangedSince(uint64_t seen, LayerMask mask) {
+bool Physics::ChangedCollidersMayMeet(uint64_t seen, const Ray& ray, LayerMask mask) {
   if (SceneChanges::count == seen) return false;
   if (SceneChanges::count < seen) return true;  // the count started again
   for (const BoxCollider* box : BoxCollider::All())
-    if (mask.Contains(box->gameObject()->layer()) && box->transform().placeChanged() > seen) return true;
+    if (box->transform().placeChanged() > seen && mask.Contains(box->gameObject()->layer()) && MayHitBox(*box, ray))
+      return true;
   return false;
 }
 

@@ -30,11 +30,13 @@ class Physics {
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
   static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
                       LayerMask mask = LayerMask::Everything());
-  // Whether a collider on the mask was made, switched, moved, turned or scaled
-  // (itself or an object above it) after the scene change count `seen`
-  // (SceneChanges): when not, a ray cast on the mask hits what it hit then,
-  // provided that collider is still there. Far cheaper than the cast.
-  static bool CollidersChangedSince(uint64_t seen, LayerMask mask);
+  // Whether a collider on the mask that was made, switched, moved, turned or
+  // scaled (itself or an object above it) after the scene change count `seen`
+  // (SceneChanges) may now lie on the ray. When none may, a cast of that ray on
+  // the mask hits what it hit then, provided that collider is still there and
+  // has not changed itself: what changed away from the ray cannot be its
+  // nearest hit. Far cheaper than the cast.
+  static bool ChangedCollidersMayMeet(uint64_t seen, const Ray& ray, LayerMask mask);
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ void RayDetector::RaycastHoverDetect(engine::LayerMask mask, const HoverEvent& O
   if (camera) ray = camera->ScreenPointToRay(engine::Input::mousePosition());
   const bool same = cast_ && hadCamera_ == (camera != nullptr) && mask_.value == mask.value && found_ == previous &&
                     (!camera || (ray.origin == ray_.origin && ray.direction == ray_.direction)) &&
-                    !engine::Physics::CollidersChangedSince(seenChanges_, mask) &&
+                    !engine::Physics::ChangedCollidersMayMeet(seenChanges_, ray, mask) &&
                     !(previous && previous->transform().placeChanged() > seenChanges_);
   if (same) return;
   engine::RaycastHit hit;

@@ -3,8 +3,9 @@
 // calls a hover step once per frame with the callbacks to fire; the detector
 // only remembers the collider hovered after the last step. A step whose ray
 // (the pointer through the camera as it stands), mask and hovered collider are
-// those of the last cast, with no collider on the mask changed since, finds
-// what that cast found and casts nothing.
+// those of the last cast, with the hovered collider unchanged and no collider
+// on the mask changed onto the ray since, finds what that cast found and casts
+// nothing.
 #pragma once
 #include <cstdint>
 #include <functional>

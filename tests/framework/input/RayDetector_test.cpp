@@ -167,8 +167,9 @@ TEST_F(RayDetectorTest, AHoveredObjectThatIsDestroyedIsForgottenWithoutAnExit) {
 }
 
 // What changes between two hover steps, and what the second step must report.
-// Every step before it, with the pointer, the camera and the boxes standing
-// still (an object off the mask moving), reuses the first cast.
+// Every step before it, with the pointer, the camera and the boxes near the ray
+// standing still (an object off the mask moving, a box on the mask moving far
+// from the ray), reuses the first cast.
 struct StillSceneCase {
   const char* what;
   std::function<void(class RayDetectorStillTest&)> change;
@@ -184,6 +185,7 @@ class RayDetectorStillTest : public RayDetectorTest, public ::testing::WithParam
   GameObject* parent = nullptr;
   GameObject* hidden = nullptr;
   GameObject* offMask = nullptr;
+  GameObject* drifter = nullptr;
   GameObject* MakeBox(const std::string& name, const glm::vec3& position) { return Box(name, position); }
 };
 
@@ -196,11 +198,13 @@ TEST_P(RayDetectorStillTest, AStillSceneIsCastOnceAndHoverFollowsWhatMoves) {
   offMask->SetLayer(0);
   GameObject* wanderer = GameObject::Create("Wanderer");
   wanderer->AddComponent<BoxCollider>();
+  drifter = Box("Drifter", {-10, 0, 20});
   RayDetector detector(mask);
   PointAt(b);
   Hover(detector);
   for (int i = 0; i < 4; ++i) {
     wanderer->transform().SetPosition({static_cast<float>(i), 0, 5});
+    drifter->transform().SetPosition({-10.0f - static_cast<float>(i), 0, 20});
     Step();
     Hover(detector);
   }
@@ -239,6 +243,11 @@ INSTANTIATE_TEST_SUITE_P(
                        {"exit B"}},
         StillSceneCase{"a box in front joins the layer",
                        [](RayDetectorStillTest& t) { t.offMask->SetLayer(t.layer); }, {"exit B", "enter OffMask"}},
+        StillSceneCase{"a box on the layer moves in front",
+                       [](RayDetectorStillTest& t) { t.drifter->transform().SetPosition({1.8f, 0, 6}); },
+                       {"exit B", "enter Drifter"}},
+        StillSceneCase{"a box on the layer moves onto the ray behind",
+                       [](RayDetectorStillTest& t) { t.drifter->transform().SetPosition({4.5f, 0, 15}); }, {}},
         StillSceneCase{"a new box is made in front",
                        [](RayDetectorStillTest& t) { t.MakeBox("New", {1.2f, 0, 4}); }, {"exit B", "enter New"}}),
     [](const ::testing::TestParamInfo<StillSceneCase>& info) {
