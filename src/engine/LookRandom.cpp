@@ -1,5 +1,7 @@
 #include "engine/LookRandom.h"
 
+#include "engine/ResetList.h"
+
 namespace engine {
 namespace {
 
@@ -11,6 +13,10 @@ State& Words() {
   static State state;
   return state;
 }
+
+// A fresh start looks as the last one did: a battle replayed plays its sounds
+// and animations for as long as it did the first time.
+const ResetList::Entry kReset(ResetList::Scope::Program, ResetList::kEngineOrder, [] { Words() = State{}; });
 
 uint32_t Next() {
   State& s = Words();
