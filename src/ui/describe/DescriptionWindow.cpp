@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <cstdlib>
+#include "engine/Time.h"
 #include "ui/describe/DescriptionWindow.h"
 
 #include <algorithm>
@@ -95,13 +98,35 @@ void DescriptionWindow::Show(const std::vector<DescriberMessage>* messages) {
     return;
   }
   Appear();
-  Clear();
+  std::vector<const DescriberMessage*> lines;
   std::vector<std::shared_ptr<Game::Cards::Card>> cards;
   for (const DescriberMessage& message : *messages) {
-    if (!message.Content.empty()) AddContent(message);
+    if (!message.Content.empty()) lines.push_back(&message);
     if (message.CardData) cards.push_back(message.CardData);
   }
+  // Hovering the same card again shows the lines it showed when last hidden:
+  // those are kept rather than made anew.
+  if (getenv("THV_DIAG")) fprintf(stderr, "SHOW frame %lld still=%d n=%zu shown=%zu objs=%zu\n", (long long)engine::Time::frameCount, (int)StillShows(lines), lines.size(), shownLines_.size(), elementObjects.size());
+  if (StillShows(lines)) {
+    ClearCardPreviews();
+  } else {
+    Clear();
+    for (const DescriberMessage* line : lines) AddContent(*line);
+  }
   ShowCardPreviews(cards);
+}
+
+bool DescriptionWindow::StillShows(const std::vector<const DescriberMessage*>& lines) const {
+  if (lines.size() != shownLines_.size() || elementObjects.size() != shownLines_.size()) return false;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const DescriberMessage& now = *lines[i];
+    const DescriberMessage& shown = shownLines_[i];
+    if (now.Content != shown.Content || now.BackGroundColorStr != shown.BackGroundColorStr ||
+        now.TextAlpha != shown.TextAlpha || now.alignmentOption != shown.alignmentOption)
+      return false;
+    if (!elementObjects[i] || elementObjects[i]->IsDestroyRequested()) return false;
+  }
+  return true;
 }
 
 void DescriptionWindow::Show(const DescriberMessage& message) {
@@ -141,12 +166,14 @@ void DescriptionWindow::Clear() {
   for (auto& element : elementObjects)
     if (element) engine::Destroy(element.Get());
   elementObjects.clear();
+  shownLines_.clear();
 }
 
 void DescriptionWindow::AddContent(const DescriberMessage& message) {
   if (!ElementPrefab) return;
   engine::GameObject* object = engine::Instantiate(*ElementPrefab, &transform());
   elementObjects.emplace_back(object);
+  shownLines_.push_back(message);
   if (auto* element = object->GetComponent<DescriptionElement>()) element->Init(message);
 }
 

@@ -108,6 +108,12 @@ class DescriptionWindow : public FollowingWindow, public IDescriptionWindow {
 
  protected:
   void Place() override { UpdatePos(target.Get(), offset); }
+
+ private:
+  // The messages the element objects were made from, in order.
+  std::vector<DescriberMessage> shownLines_;
+  // Whether the element objects still show exactly these lines.
+  bool StillShows(const std::vector<const DescriberMessage*>& lines) const;
 };
 
 class DescriptionWindowForCard : public FollowingWindow, public ICardPreviewWindow {

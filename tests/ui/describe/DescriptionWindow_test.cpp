@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "cards/Card.h"
 #include "cards/CardData.h"
 #include "cards/describe/CardInfo.h"
@@ -126,6 +128,53 @@ TEST_F(DescriptionWindowTest, TheWindowWaitsThenFadesIn) {
   EXPECT_FLOAT_EQ(window->group->alpha(), 0.0f);
   StepSeconds(0.4f);
   EXPECT_FLOAT_EQ(window->group->alpha(), 1.0f);
+}
+
+// Pointing at the same card again shows its lines again: the line objects shown
+// when it was hidden are kept when every line is as it was, and made anew when
+// anything a line is made from differs, or one of them is gone.
+TEST_F(DescriptionWindowTest, TheSameLinesShownAgainKeepTheirObjects) {
+  const std::vector<DescriberMessage> shown{DescriberMessage("one"), DescriberMessage("two", std::string("#204060"))};
+  const struct {
+    const char* what;
+    std::function<void(std::vector<DescriberMessage>&)> change;
+    bool kept;
+  } cases[] = {
+      {"the same lines", [](std::vector<DescriberMessage>&) {}, true},
+      {"a card to preview besides", [](auto& lines) { lines.emplace_back(Bare(Game::Cards::CardType::PeaShooter)); }, true},
+      {"another text", [](auto& lines) { lines[1].Content = "three"; }, false},
+      {"another background", [](auto& lines) { lines[1].BackGroundColorStr = "#602040"; }, false},
+      {"another alpha", [](auto& lines) { lines[0].TextAlpha = 0.5f; }, false},
+      {"another alignment", [](auto& lines) { lines[0].alignmentOption = Game::UI::TextAlignmentOptions::Center; }, false},
+      {"a line fewer", [](auto& lines) { lines.pop_back(); }, false},
+  };
+  for (const auto& c : cases) {
+    window->Show(&shown);
+    Step();
+    const std::vector<Game::UI::DescriptionElement*> before = window->Elements();
+    window->Hide();
+    Step();
+    std::vector<DescriberMessage> again = shown;
+    c.change(again);
+    window->Show(&again);
+    Step();
+    EXPECT_TRUE(window->gameObject()->activeSelf()) << c.what;
+    std::vector<std::string> texts;
+    for (const DescriberMessage& line : again)
+      if (!line.Content.empty()) texts.push_back(line.Content);
+    EXPECT_EQ(ShownTexts(), texts) << c.what;
+    EXPECT_EQ(window->Elements() == before, c.kept) << c.what;
+    window->Clear();
+  }
+  // A line destroyed from outside is made again.
+  window->Show(&shown);
+  Step();
+  engine::Destroy(window->Elements().front()->gameObject());
+  Step();
+  window->Hide();
+  window->Show(&shown);
+  Step();
+  EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"one", "two"}));
 }
 
 TEST_F(DescriptionWindowTest, PointingFromOneCardToAnotherShowsOnlyTheSecond) {
