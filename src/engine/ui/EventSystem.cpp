@@ -41,38 +41,6 @@ void EventSystem::OnDestroy() {
 
 namespace {
 
-// The raycast-target graphics of one root canvas under the point, in drawing
-// order reversed. Returns whether the canvas has any raycast target at all.
-bool RaycastInto(Canvas* canvas, const glm::vec2& screenPoint, Camera* camera, std::vector<RaycastResult>& results) {
-  const size_t first = results.size();
-  int depth = 0;
-  bool targets = false;
-  ForEachWalkedGraphic(*canvas, [&](Graphic* graphic, const GroupState& group, const std::vector<RectMask2D*>& masks,
-                                    bool) {
-    const int i = depth++;
-    if (!graphic->raycastTarget || !group.blocksRaycasts || graphic->IsDestroyRequested()) return;
-    targets = true;
-    glm::vec3 world;
-    RectTransform* rect = graphic->rectTransform();
-    if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return;
-    if (!graphic->HitLocal(glm::vec2(rect->transform().InverseTransformPoint(world)))) return;
-    for (RectMask2D* mask : masks)
-      if (!RectTransformUtility::RectangleContainsScreenPoint(EnsureRect(mask->gameObject()), screenPoint, camera)) return;
-    RaycastResult r;
-    r.gameObject = graphic->gameObject();
-    r.graphic = graphic;
-    r.canvas = canvas;
-    r.sortingOrder = canvas->sortingOrder;
-    r.depth = i;
-    r.distance = camera ? glm::length(world - camera->transform().position()) : 0.0f;
-    r.screenPosition = screenPoint;
-    r.worldPosition = world;
-    results.push_back(r);
-  });
-  std::reverse(results.begin() + static_cast<std::ptrdiff_t>(first), results.end());
-  return targets;
-}
-
 // FNV-1a over the words a cast reads.
 struct Digest {
   uint64_t hash = 1469598103934665603ull;
@@ -97,6 +65,16 @@ uint64_t CameraInputs(Camera& camera) {
   return digest.hash;
 }
 
+// The pointer's point and the camera it is met through, as that camera sees.
+uint64_t PointerLook(const glm::vec2& point, Camera* camera) {
+  Digest digest;
+  digest.MixFloat(point.x);
+  digest.MixFloat(point.y);
+  digest.Mix(reinterpret_cast<uintptr_t>(camera));
+  if (camera) digest.Mix(CameraInputs(*camera));
+  return digest.hash;
+}
+
 // A digest of what one root canvas's cast at a point reads: the point, the
 // latest change in its branch, how it is drawn (mode, sorting order), and for a
 // canvas met through a camera where it stands and how that camera sees.
@@ -112,6 +90,55 @@ uint64_t CanvasInputs(const Canvas& canvas, Camera* camera, uint64_t cameraInput
   if (canvas.renderMode != RenderMode::ScreenSpaceOverlay) digest.Mix(canvas.transform().placeChanged());
   if (camera) digest.Mix(cameraInputs);
   return digest.hash;
+}
+
+// Whether the pointer at that point meets the graphic inside every mask that
+// clips it, and where in the world.
+bool MeetsGraphic(Graphic& graphic, const std::vector<RectMask2D*>& masks, const glm::vec2& screenPoint, Camera* camera,
+                  glm::vec3& world) {
+  RectTransform* rect = graphic.rectTransform();
+  if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
+  if (!graphic.HitLocal(glm::vec2(rect->transform().InverseTransformPoint(world)))) return false;
+  for (RectMask2D* mask : masks)
+    if (!RectTransformUtility::RectangleContainsScreenPoint(EnsureRect(mask->gameObject()), screenPoint, camera))
+      return false;
+  return true;
+}
+
+// The raycast-target graphics of one root canvas under the point, in drawing
+// order reversed. Returns whether the canvas has any raycast target at all.
+bool RaycastInto(Canvas* canvas, const glm::vec2& screenPoint, Camera* camera, std::vector<RaycastResult>& results) {
+  const size_t first = results.size();
+  const uint64_t look = PointerLook(screenPoint, camera);
+  int depth = 0;
+  bool targets = false;
+  ForEachWalkedGraphic(*canvas, [&](Graphic* graphic, const GroupState& group, const std::vector<RectMask2D*>& masks,
+                                    bool) {
+    const int i = depth++;
+    if (!graphic->raycastTarget || !group.blocksRaycasts || graphic->IsDestroyRequested()) return;
+    targets = true;
+    Graphic::CastMemo& memo = graphic->castMemo();
+    if (!memo.valid || memo.look != look || memo.place != graphic->transform().placeChanged()) {
+      memo.hit = MeetsGraphic(*graphic, masks, screenPoint, camera, memo.world);
+      memo.valid = true;
+      memo.look = look;
+      // What the meeting itself brought in step (a rectangle synced) is part of what it saw.
+      memo.place = graphic->transform().placeChanged();
+    }
+    if (!memo.hit) return;
+    RaycastResult r;
+    r.gameObject = graphic->gameObject();
+    r.graphic = graphic;
+    r.canvas = canvas;
+    r.sortingOrder = canvas->sortingOrder;
+    r.depth = i;
+    r.distance = camera ? glm::length(memo.world - camera->transform().position()) : 0.0f;
+    r.screenPosition = screenPoint;
+    r.worldPosition = memo.world;
+    results.push_back(r);
+  });
+  std::reverse(results.begin() + static_cast<std::ptrdiff_t>(first), results.end());
+  return targets;
 }
 
 bool HitsBefore(const RaycastResult& a, const RaycastResult& b) {

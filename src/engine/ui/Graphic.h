@@ -39,8 +39,21 @@ class Graphic : public Behaviour {
 
   // Draws in local space.
   virtual void Draw(UIDrawContext& context) = 0;
-  // Whether a point in local space hits this graphic.
+  // Whether a point in local space hits this graphic. It reads only what
+  // changes this object's place stamp (Transform::placeChanged): its size, its
+  // picture, where it and the objects above it stand.
   virtual bool HitLocal(const glm::vec2& local) { return rectTransform()->rect().Contains(local); }
+
+  // Whether the pointer's cast met this graphic, and where: kept for as long as
+  // its place stamp (which the clipping masks above it change too) and the look
+  // of the pointer through its camera stay as they were.
+  struct CastMemo {
+    bool valid = false;
+    uint64_t place = 0, look = 0;
+    bool hit = false;
+    glm::vec3 world{0.0f};
+  };
+  CastMemo& castMemo() { return castMemo_; }
   // The size the graphic would like (layout groups and size fitters read it).
   virtual glm::vec2 PreferredSize() { return rectTransform()->size(); }
 
@@ -52,6 +65,7 @@ class Graphic : public Behaviour {
   bool hasCanvas_ = false;
   uint64_t canvasStamp_ = 0;
   Canvas* canvas_ = nullptr;
+  CastMemo castMemo_;
 };
 
 }  // namespace engine::ui

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "support/LogCapture.h"
@@ -359,5 +360,50 @@ TEST_F(PointerEvents, APanelWithoutTargetsGainsOneUnderAStillPointer) {
     Step();
     if (step.event) EXPECT_EQ(log, std::vector<std::string>{step.event}) << step.what;
     else EXPECT_TRUE(log.empty()) << step.what;
+  }
+}
+
+// A target keeps whether the still pointer meets it for as long as nothing
+// that places it changes: a text written elsewhere on its canvas tests it no
+// more, while a move or a resize of it, of an object above it or of a mask that
+// clips it is found in that frame.
+TEST_F(PointerEvents, AStillPointerTestsATargetAgainOnlyOnceSomethingPlacingItChanged) {
+  RectTransform* holder = Element("holder", {400, 300}, {200, 200});
+  auto* clip = holder->gameObject()->AddComponent<RectMask2D>();
+  // Centred on the holder, a little to the right: it covers 390 to 450 across.
+  RectTransform* targetRect = Element("target", {0, 0}, {60, 60}, &holder->transform());
+  targetRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  targetRect->SetAnchoredPosition({20, 0});
+  auto* target = targetRect->gameObject()->AddComponent<CountedImage>();
+  Record(target);
+  Text* label = Element("label", {100, 500}, {200, 40})->gameObject()->AddComponent<Text>();
+  label->raycastTarget = false;
+  MoveTo({440, 300});
+  ASSERT_EQ(log, std::vector<std::string>{"target:enter"});
+
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool tests;
+    const char* event;
+  } cases[] = {
+      {"a text elsewhere on the canvas is written", [&] { label->SetText("12"); }, false, nullptr},
+      {"the object above moves it away", [&] { holder->SetAnchoredPosition({600, 300}); }, true, "target:exit"},
+      {"and back", [&] { holder->SetAnchoredPosition({400, 300}); }, true, "target:enter"},
+      {"the mask above shrinks away from the pointer", [&] { holder->SetSizeDelta({40, 40}); }, true, "target:exit"},
+      {"the mask grows again", [&] { holder->SetSizeDelta({200, 200}); }, true, "target:enter"},
+      {"the target shrinks off the pointer", [&] { target->rectTransform()->SetSizeDelta({10, 10}); }, true,
+       "target:exit"},
+      {"the target grows under it", [&] { target->rectTransform()->SetSizeDelta({60, 60}); }, true, "target:enter"},
+      {"the mask is switched off", [&] { clip->SetEnabled(false); }, true, nullptr},
+  };
+  for (const auto& test : cases) {
+    log.clear();
+    const int tests = target->tests;
+    test.change();
+    Step();
+    EXPECT_EQ(target->tests > tests, test.tests) << test.what;
+    if (test.event) EXPECT_EQ(log, std::vector<std::string>{test.event}) << test.what;
+    else EXPECT_TRUE(log.empty()) << test.what;
   }
 }
