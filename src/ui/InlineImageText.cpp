@@ -47,7 +47,10 @@ void InlineImageText::Start() { StartCoroutine(Run()); }
 
 engine::Routine InlineImageText::Run() {
   auto* text = GetComponent<engine::ui::Text>();
-  if (!text) co_return;
+  if (!text) {
+    settled_ = true;
+    co_return;
+  }
   // characters() lays the text out when read: a text without a placeholder is never laid out here.
   const Placeholder placeholder = FindPlaceholder(RichTextUtils::StripRichText(text->text()));
 
@@ -63,6 +66,7 @@ engine::Routine InlineImageText::Run() {
   if (!icon) {
     ReplaceAll(content, placeholder.whole, "");
     text->SetText(content);
+    settled_ = true;
     co_return;
   }
   ReplaceAll(content, placeholder.whole, "   ");
@@ -76,6 +80,7 @@ engine::Routine InlineImageText::Run() {
   rect->SetPivot({0.0f, 0.0f});
   rect->SetSizeDelta({IconSize, IconSize});
   holder->transform().SetPosition(world);
+  settled_ = true;
 }
 
 }  // namespace Game::UI

@@ -28,9 +28,13 @@ class InlineImageText : public engine::Behaviour {
   static Placeholder FindPlaceholder(const std::string& plainText);
 
   void Start() override;
+  // Whether the text is as it stays: its placeholder put away, or none to put
+  // away. A text switched off before that never comes to it.
+  bool settled() const { return settled_; }
 
  private:
   engine::Routine Run();
+  bool settled_ = false;
 };
 
 }  // namespace Game::UI

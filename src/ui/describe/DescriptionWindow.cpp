@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/InlineImageText.h"
 #include "ui/describe/Describer.h"
 
 namespace Game::UI {
@@ -125,6 +126,11 @@ bool DescriptionWindow::StillShows(const std::vector<const DescriberMessage*>& l
         now.TextAlpha != shown.TextAlpha || now.alignmentOption != shown.alignmentOption)
       return false;
     if (!elementObjects[i] || elementObjects[i]->IsDestroyRequested()) return false;
+    // A line hidden before its text settled would stay unsettled.
+    auto* element = elementObjects[i]->GetComponent<DescriptionElement>();
+    engine::ui::Text* text = element ? element->text.Get() : nullptr;
+    if (auto* inlined = text ? text->GetComponent<InlineImageText>() : nullptr; inlined && !inlined->settled())
+      return false;
   }
   return true;
 }

@@ -132,7 +132,8 @@ TEST_F(DescriptionWindowTest, TheWindowWaitsThenFadesIn) {
 
 // Pointing at the same card again shows its lines again: the line objects shown
 // when it was hidden are kept when every line is as it was, and made anew when
-// anything a line is made from differs, or one of them is gone.
+// anything a line is made from differs, one of them is gone or was hidden
+// before its text settled.
 TEST_F(DescriptionWindowTest, TheSameLinesShownAgainKeepTheirObjects) {
   const std::vector<DescriberMessage> shown{DescriberMessage("one"), DescriberMessage("two", std::string("#204060"))};
   const struct {
@@ -150,7 +151,7 @@ TEST_F(DescriptionWindowTest, TheSameLinesShownAgainKeepTheirObjects) {
   };
   for (const auto& c : cases) {
     window->Show(&shown);
-    Step();
+    StepFrames(2);  // the lines settle
     const std::vector<Game::UI::DescriptionElement*> before = window->Elements();
     window->Hide();
     Step();
@@ -166,6 +167,16 @@ TEST_F(DescriptionWindowTest, TheSameLinesShownAgainKeepTheirObjects) {
     EXPECT_EQ(window->Elements() == before, c.kept) << c.what;
     window->Clear();
   }
+  // A line hidden before it had put its placeholder away is made again.
+  const std::vector<DescriberMessage> marked{DescriberMessage("[NoSuchSkill] burns")};
+  window->Show(&marked);
+  Step();  // the line starts: its placeholder goes in the next frame
+  window->Hide();
+  Step();
+  window->Show(&marked);
+  StepFrames(2);
+  EXPECT_EQ(ShownTexts(), (std::vector<std::string>{" burns"}));
+  window->Clear();
   // A line destroyed from outside is made again.
   window->Show(&shown);
   Step();
