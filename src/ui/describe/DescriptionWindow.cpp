@@ -1,6 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
-#include "engine/Time.h"
 #include "ui/describe/DescriptionWindow.h"
 
 #include <algorithm>
@@ -105,34 +102,65 @@ void DescriptionWindow::Show(const std::vector<DescriberMessage>* messages) {
     if (!message.Content.empty()) lines.push_back(&message);
     if (message.CardData) cards.push_back(message.CardData);
   }
-  // Hovering the same card again shows the lines it showed when last hidden:
-  // those are kept rather than made anew.
-  if (getenv("THV_DIAG")) fprintf(stderr, "SHOW frame %lld still=%d n=%zu shown=%zu objs=%zu\n", (long long)engine::Time::frameCount, (int)StillShows(lines), lines.size(), shownLines_.size(), elementObjects.size());
-  if (StillShows(lines)) {
-    ClearCardPreviews();
-  } else {
-    Clear();
-    for (const DescriberMessage* line : lines) AddContent(*line);
-  }
+  ShowLines(lines);
+  ClearCardPreviews();
   ShowCardPreviews(cards);
 }
 
-bool DescriptionWindow::StillShows(const std::vector<const DescriberMessage*>& lines) const {
-  if (lines.size() != shownLines_.size() || elementObjects.size() != shownLines_.size()) return false;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const DescriberMessage& now = *lines[i];
-    const DescriberMessage& shown = shownLines_[i];
-    if (now.Content != shown.Content || now.BackGroundColorStr != shown.BackGroundColorStr ||
-        now.TextAlpha != shown.TextAlpha || now.alignmentOption != shown.alignmentOption)
-      return false;
-    if (!elementObjects[i] || elementObjects[i]->IsDestroyRequested()) return false;
-    // A line hidden before its text settled would stay unsettled.
-    auto* element = elementObjects[i]->GetComponent<DescriptionElement>();
-    engine::ui::Text* text = element ? element->text.Get() : nullptr;
-    if (auto* inlined = text ? text->GetComponent<InlineImageText>() : nullptr; inlined && !inlined->settled())
-      return false;
+namespace {
+
+bool SameLine(const DescriberMessage& a, const DescriberMessage& b) {
+  return a.Content == b.Content && a.BackGroundColorStr == b.BackGroundColorStr && a.TextAlpha == b.TextAlpha &&
+         a.alignmentOption == b.alignmentOption;
+}
+
+// Whether the line object shows its line as it stays: there, and its text
+// settled (a line switched off before its placeholder was put away never is).
+bool Settled(const engine::Ref<engine::GameObject>& object) {
+  if (!object || object->IsDestroyRequested()) return false;
+  auto* element = object->GetComponent<DescriptionElement>();
+  engine::ui::Text* text = element ? element->text.Get() : nullptr;
+  auto* inlined = text ? text->GetComponent<InlineImageText>() : nullptr;
+  return !inlined || inlined->settled();
+}
+
+}  // namespace
+
+void DescriptionWindow::ShowLines(const std::vector<const DescriberMessage*>& lines) {
+  // The objects of the lines shown last and of those kept hidden: pointing
+  // from card to card shows the same lines again and again.
+  std::vector<KeptLine> spare = std::move(keptLines_);
+  keptLines_.clear();
+  for (size_t i = 0; i < elementObjects.size() && i < shownLines_.size(); ++i)
+    spare.push_back({shownLines_[i], elementObjects[i]});
+  elementObjects.clear();
+  shownLines_.clear();
+  for (const DescriberMessage* line : lines) {
+    auto kept = std::find_if(spare.begin(), spare.end(),
+                             [line](const KeptLine& k) { return SameLine(k.line, *line) && Settled(k.object); });
+    if (kept == spare.end()) {
+      AddContent(*line);
+      continue;
+    }
+    kept->object->SetActive(true);
+    elementObjects.push_back(kept->object);
+    shownLines_.push_back(kept->line);
+    spare.erase(kept);
   }
-  return true;
+  for (size_t i = 0; i < elementObjects.size(); ++i)
+    if (engine::GameObject* object = elementObjects[i].Get();
+        object && object->transform().GetSiblingIndex() != static_cast<int>(i))
+      object->transform().SetSiblingIndex(static_cast<int>(i));
+  // The newest spares are kept, switched off; the others go.
+  for (KeptLine& k : spare) {
+    if (!k.object || k.object->IsDestroyRequested()) continue;
+    if (keptLines_.size() < kKeptLines && Settled(k.object)) {
+      k.object->SetActive(false);
+      keptLines_.push_back(std::move(k));
+    } else {
+      engine::Destroy(k.object.Get());
+    }
+  }
 }
 
 void DescriptionWindow::Show(const DescriberMessage& message) {
@@ -171,8 +199,11 @@ void DescriptionWindow::Clear() {
   ClearCardPreviews();
   for (auto& element : elementObjects)
     if (element) engine::Destroy(element.Get());
+  for (auto& kept : keptLines_)
+    if (kept.object) engine::Destroy(kept.object.Get());
   elementObjects.clear();
   shownLines_.clear();
+  keptLines_.clear();
 }
 
 void DescriptionWindow::AddContent(const DescriberMessage& message) {

@@ -110,10 +110,18 @@ class DescriptionWindow : public FollowingWindow, public IDescriptionWindow {
   void Place() override { UpdatePos(target.Get(), offset); }
 
  private:
-  // The messages the element objects were made from, in order.
+  // Shows these lines, each on a line object kept from before that shows it
+  // already, or on a new one.
+  void ShowLines(const std::vector<const DescriberMessage*>& lines);
+  // The messages the element objects show, in order.
   std::vector<DescriberMessage> shownLines_;
-  // Whether the element objects still show exactly these lines.
-  bool StillShows(const std::vector<const DescriberMessage*>& lines) const;
+  // Line objects shown before and hidden since, with the message each shows.
+  struct KeptLine {
+    DescriberMessage line;
+    engine::Ref<engine::GameObject> object;
+  };
+  static constexpr size_t kKeptLines = 8;
+  std::vector<KeptLine> keptLines_;
 };
 
 class DescriptionWindowForCard : public FollowingWindow, public ICardPreviewWindow {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "cards/Card.h"
@@ -130,52 +131,79 @@ TEST_F(DescriptionWindowTest, TheWindowWaitsThenFadesIn) {
   EXPECT_FLOAT_EQ(window->group->alpha(), 1.0f);
 }
 
-// Pointing at the same card again shows its lines again: the line objects shown
-// when it was hidden are kept when every line is as it was, and made anew when
-// anything a line is made from differs, one of them is gone or was hidden
-// before its text settled.
-TEST_F(DescriptionWindowTest, TheSameLinesShownAgainKeepTheirObjects) {
+// Pointing from card to card shows the same lines again and again: a line
+// shown before, still shown or hidden since, keeps its object when everything
+// it is made from is as it was; any other line is made anew. The lines stand
+// in the order given.
+TEST_F(DescriptionWindowTest, ALineShownBeforeKeepsItsObject) {
   const std::vector<DescriberMessage> shown{DescriberMessage("one"), DescriberMessage("two", std::string("#204060"))};
+  using Lines = std::vector<DescriberMessage>;
   const struct {
     const char* what;
-    std::function<void(std::vector<DescriberMessage>&)> change;
-    bool kept;
+    std::function<void(Lines&)> change;
+    std::vector<bool> kept;  // of each line shown after the change
   } cases[] = {
-      {"the same lines", [](std::vector<DescriberMessage>&) {}, true},
-      {"a card to preview besides", [](auto& lines) { lines.emplace_back(Bare(Game::Cards::CardType::PeaShooter)); }, true},
-      {"another text", [](auto& lines) { lines[1].Content = "three"; }, false},
-      {"another background", [](auto& lines) { lines[1].BackGroundColorStr = "#602040"; }, false},
-      {"another alpha", [](auto& lines) { lines[0].TextAlpha = 0.5f; }, false},
-      {"another alignment", [](auto& lines) { lines[0].alignmentOption = Game::UI::TextAlignmentOptions::Center; }, false},
-      {"a line fewer", [](auto& lines) { lines.pop_back(); }, false},
+      {"the same lines", [](Lines&) {}, {true, true}},
+      {"a card to preview besides", [](Lines& l) { l.emplace_back(Bare(Game::Cards::CardType::PeaShooter)); },
+       {true, true}},
+      {"the lines swapped", [](Lines& l) { std::swap(l[0], l[1]); }, {true, true}},
+      {"another text", [](Lines& l) { l[1].Content = "three"; }, {true, false}},
+      {"another background", [](Lines& l) { l[1].BackGroundColorStr = "#602040"; }, {true, false}},
+      {"another alpha", [](Lines& l) { l[0].TextAlpha = 0.5f; }, {false, true}},
+      {"another alignment", [](Lines& l) { l[0].alignmentOption = Game::UI::TextAlignmentOptions::Center; },
+       {false, true}},
+      {"a line fewer", [](Lines& l) { l.pop_back(); }, {true}},
+      {"a line twice", [](Lines& l) { l.push_back(l[0]); }, {true, true, false}},
   };
   for (const auto& c : cases) {
-    window->Show(&shown);
-    StepFrames(2);  // the lines settle
-    const std::vector<Game::UI::DescriptionElement*> before = window->Elements();
-    window->Hide();
-    Step();
-    std::vector<DescriberMessage> again = shown;
-    c.change(again);
-    window->Show(&again);
-    Step();
-    EXPECT_TRUE(window->gameObject()->activeSelf()) << c.what;
-    std::vector<std::string> texts;
-    for (const DescriberMessage& line : again)
-      if (!line.Content.empty()) texts.push_back(line.Content);
-    EXPECT_EQ(ShownTexts(), texts) << c.what;
-    EXPECT_EQ(window->Elements() == before, c.kept) << c.what;
-    window->Clear();
+    for (bool hideBetween : {true, false}) {
+      window->Show(&shown);
+      StepFrames(2);  // the lines settle
+      const std::vector<Game::UI::DescriptionElement*> before = window->Elements();
+      if (hideBetween) {
+        window->Hide();
+        Step();
+      }
+      Lines again = shown;
+      c.change(again);
+      window->Show(&again);
+      StepFrames(2);
+      EXPECT_TRUE(window->gameObject()->activeSelf()) << c.what;
+      std::vector<std::string> texts;
+      for (const DescriberMessage& line : again)
+        if (!line.Content.empty()) texts.push_back(line.Content);
+      EXPECT_EQ(ShownTexts(), texts) << c.what;
+      std::vector<bool> kept;
+      for (auto* element : window->Elements())
+        kept.push_back(std::find(before.begin(), before.end(), element) != before.end());
+      EXPECT_EQ(kept, c.kept) << c.what << (hideBetween ? ", hidden between" : ", shown straight on");
+      window->Clear();
+    }
   }
+  // From one card to another and back: the first card's lines come back.
+  const std::vector<DescriberMessage> other{DescriberMessage("other")};
+  window->Show(&shown);
+  StepFrames(2);
+  const std::vector<Game::UI::DescriptionElement*> first = window->Elements();
+  window->Show(&other);
+  StepFrames(2);
+  window->Show(&shown);
+  StepFrames(2);
+  EXPECT_EQ(window->Elements(), first);
+  EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"one", "two"}));
+  window->Clear();
   // A line hidden before it had put its placeholder away is made again.
   const std::vector<DescriberMessage> marked{DescriberMessage("[NoSuchSkill] burns")};
+  Game::UI::DescriptionElement* unsettled = nullptr;
   window->Show(&marked);
   Step();  // the line starts: its placeholder goes in the next frame
+  unsettled = window->Elements().front();
   window->Hide();
   Step();
   window->Show(&marked);
   StepFrames(2);
   EXPECT_EQ(ShownTexts(), (std::vector<std::string>{" burns"}));
+  EXPECT_NE(window->Elements().front(), unsettled);
   window->Clear();
   // A line destroyed from outside is made again.
   window->Show(&shown);
