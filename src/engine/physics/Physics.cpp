@@ -71,11 +71,12 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerM
   bool found = false;
   float best = maxDistance;
   for (BoxCollider* box : BoxCollider::All()) {
+    // The cheapest questions first: most boxes are off the mask or away from the ray.
+    if (!mask.Contains(box->gameObject()->layer()) || !MayHitBox(*box, ray)) continue;
     if (!box->isActiveAndEnabled() || box->IsDestroyRequested()) continue;
-    if (!mask.Contains(box->gameObject()->layer())) continue;
     float distance = 0.0f;
     glm::vec3 normal;
-    if (!MayHitBox(*box, ray) || !HitBox(*box, ray, distance, normal) || distance > best) continue;
+    if (!HitBox(*box, ray, distance, normal) || distance > best) continue;
     best = distance;
     found = true;
     hit.collider = box;
