@@ -187,9 +187,13 @@ void AudioSystem::OnStop(AudioSource& source) { Current()->Stop(source); }
 
 void AudioSystem::Update() {
   const float dt = Time::unscaledDeltaTime;
-  // A copy, kept from frame to frame: starting a clip may add or remove sources.
+  // The sources playing now, gathered into a list kept from frame to frame:
+  // most sources of a scene stand silent, and starting a clip may add or remove
+  // sources. Nothing in this pass starts one that was silent.
   static std::vector<AudioSource*> sources;
-  sources.assign(AudioSource::All().begin(), AudioSource::All().end());
+  sources.clear();
+  for (AudioSource* source : AudioSource::All())
+    if (source->isPlaying()) sources.push_back(source);
   AudioCapture::Record(sources, dt);
   for (AudioSource* source : sources) {
     if (!source->isPlaying()) continue;
