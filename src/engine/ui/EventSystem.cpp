@@ -219,12 +219,12 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& screenPoint)
 }
 
 const std::vector<RaycastResult>& EventSystem::CastReusing(const glm::vec2& screenPoint) {
-  // Each canvas's cast is kept in place from frame to frame; those of canvases
-  // not met in this pass (gone or switched off) are dropped after it.
+  // Each canvas's cast is kept in place from frame to frame, in the order the
+  // canvases were met; those of canvases not met in this pass (gone or switched
+  // off) are dropped after it.
   std::vector<RaycastResult>& results = castScratch_;
   results.clear();
-  nextCasts_.clear();
-  size_t next = 0;  // where the canvas met now most likely stands in the last pass's list
+  size_t met = 0;  // canvasCasts_ up to here are this pass's
   // The world canvases of the cards share one camera: it is read once for a run of them.
   Camera* lastCamera = nullptr;
   uint64_t cameraInputs = 0;
@@ -238,21 +238,19 @@ const std::vector<RaycastResult>& EventSystem::CastReusing(const glm::vec2& scre
       cameraInputs = CameraInputs(*camera);
     }
     const uint64_t inputs = CanvasInputs(*canvas, camera, cameraInputs, screenPoint);
-    bool fresh = true;
-    if (next >= canvasCasts_.size() || canvasCasts_[next].canvas != canvas)
-      next = static_cast<size_t>(
-          std::find_if(canvasCasts_.begin(), canvasCasts_.end(), [canvas](const CanvasCast& c) { return c.canvas == canvas; }) -
-          canvasCasts_.begin());
-    if (next < canvasCasts_.size()) {
-      nextCasts_.push_back(std::move(canvasCasts_[next]));
-      canvasCasts_[next].canvas = nullptr;
-      ++next;
-      fresh = false;
-    } else {
-      nextCasts_.emplace_back();
-      nextCasts_.back().canvas = canvas;
+    bool fresh = false;
+    if (met >= canvasCasts_.size() || canvasCasts_[met].canvas != canvas) {
+      const auto here = canvasCasts_.begin() + static_cast<std::ptrdiff_t>(met);
+      const auto found =
+          std::find_if(here, canvasCasts_.end(), [canvas](const CanvasCast& c) { return c.canvas == canvas; });
+      if (found == canvasCasts_.end()) {
+        canvasCasts_.emplace(here)->canvas = canvas;
+        fresh = true;
+      } else {
+        std::rotate(here, found, found + 1);
+      }
     }
-    CanvasCast& cast = nextCasts_.back();
+    CanvasCast& cast = canvasCasts_[met++];
     const uint64_t restructured = canvas->transform().branchRestructured();
     if (!fresh && cast.inputs == inputs) {
       // As it was.
@@ -268,9 +266,9 @@ const std::vector<RaycastResult>& EventSystem::CastReusing(const glm::vec2& scre
       cast.targets = RaycastInto(canvas, screenPoint, camera, cast.hits);
       cast.restructured = canvas->transform().branchRestructured();
     }
-    results.insert(results.end(), cast.hits.begin(), cast.hits.end());
+    if (!cast.hits.empty()) results.insert(results.end(), cast.hits.begin(), cast.hits.end());
   }
-  canvasCasts_.swap(nextCasts_);
+  canvasCasts_.erase(canvasCasts_.begin() + static_cast<std::ptrdiff_t>(met), canvasCasts_.end());
   SortHits(results);
   cast_.swap(results);
   castPoint_ = screenPoint;

@@ -85,7 +85,7 @@ class EventSystem : public Behaviour {
     std::vector<RaycastResult> hits;
   };
   // The casts of the canvases the last CastReusing met, in the order it met them.
-  std::vector<CanvasCast> canvasCasts_, nextCasts_;
+  std::vector<CanvasCast> canvasCasts_;
   std::vector<RaycastResult> castScratch_;  // the next cast's hits, gathered beside the last's
 
   std::vector<Ref<GameObject>> hoverChain_;  // hovered object first, then its ancestors

@@ -407,3 +407,44 @@ TEST_F(PointerEvents, AStillPointerTestsATargetAgainOnlyOnceSomethingPlacingItCh
     else EXPECT_TRUE(log.empty()) << test.what;
   }
 }
+
+// Under a still pointer the casts kept for each canvas follow the canvases as
+// they are switched off and on again, made and destroyed, in any order: the
+// pointer's target is always the top one under it.
+TEST_F(PointerEvents, KeptCastsFollowCanvasesComingAndGoing) {
+  auto layer = [&](const char* name, int order) {
+    GameObject* object = GameObject::Create(name);
+    object->AddComponent<Canvas>()->sortingOrder = order;
+    Step();
+    Record(ImageAt(name, {400, 300}, {100, 100}, &object->transform()));
+    return object;
+  };
+  Record(ImageAt("base", {400, 300}, {100, 100}));
+  GameObject* middle = layer("middle", 3);
+  GameObject* top = layer("top", 6);
+  MoveTo({400, 300});
+  auto hovered = [] {
+    GameObject* o = EventSystem::current()->hoveredObject();
+    return o ? o->name() : std::string("nothing");
+  };
+  ASSERT_EQ(hovered(), "top");
+  GameObject* made = nullptr;
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    const char* target;
+  } steps[] = {
+      {"the top canvas is switched off", [&] { top->SetActive(false); }, "middle"},
+      {"the middle one too", [&] { middle->SetActive(false); }, "base"},
+      {"the top one comes back", [&] { top->SetActive(true); }, "top"},
+      {"a canvas is made above all", [&] { made = layer("made", 9); }, "made"},
+      {"the middle one comes back", [&] { middle->SetActive(true); }, "made"},
+      {"the made one is destroyed", [&] { engine::Destroy(made); }, "top"},
+      {"the top one is destroyed", [&] { engine::Destroy(top); }, "middle"},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    StepFrames(2);
+    EXPECT_EQ(hovered(), step.target) << step.what;
+  }
+}
