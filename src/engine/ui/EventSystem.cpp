@@ -388,13 +388,12 @@ void EventSystem::Update() {
   bool edges = Input::mouseScrollDelta() != glm::vec2(0.0f);
   for (int b = 0; b < 3; ++b) edges = edges || Input::GetMouseButtonDown(b) || Input::GetMouseButtonUp(b);
   const bool still = hasLast_ && !touch && !touching_ && !edges && position == lastPosition_;
-  uint64_t inputs = still ? CastInputs() : 0;
-  if (still && seenInputs_ == inputs) return;
-  const uint64_t changesBefore = SceneChanges::count;
+  // Laying out an interface that did not change changes nothing.
   Canvas::UpdateCanvasesIfChanged();
   // What the cast below reads, which its results hold for: handlers that
   // change the interface after it leave the next frame to cast again.
-  if (!still || SceneChanges::count != changesBefore) inputs = CastInputs();
+  const uint64_t inputs = CastInputs();
+  if (still && seenInputs_ == inputs) return;
   seenInputs_ = inputs;
   glm::vec2 delta = hasLast_ ? position - lastPosition_ : glm::vec2(0.0f);
   lastPosition_ = position;
