@@ -127,12 +127,13 @@ bool Settled(const engine::Ref<engine::GameObject>& object) {
 }  // namespace
 
 void DescriptionWindow::ShowLines(const std::vector<const DescriberMessage*>& lines) {
-  // The objects of the lines shown last and of those kept hidden: pointing
-  // from card to card shows the same lines again and again.
-  std::vector<KeptLine> spare = std::move(keptLines_);
-  keptLines_.clear();
+  // The objects of the lines shown last, then of those kept hidden, newest
+  // first: pointing from card to card shows the same lines again and again.
+  std::vector<KeptLine> spare;
   for (size_t i = 0; i < elementObjects.size() && i < shownLines_.size(); ++i)
     spare.push_back({shownLines_[i], elementObjects[i]});
+  for (KeptLine& kept : keptLines_) spare.push_back(std::move(kept));
+  keptLines_.clear();
   elementObjects.clear();
   shownLines_.clear();
   for (const DescriberMessage* line : lines) {
@@ -151,7 +152,7 @@ void DescriptionWindow::ShowLines(const std::vector<const DescriberMessage*>& li
     if (engine::GameObject* object = elementObjects[i].Get();
         object && object->transform().GetSiblingIndex() != static_cast<int>(i))
       object->transform().SetSiblingIndex(static_cast<int>(i));
-  // The newest spares are kept, switched off; the others go.
+  // The newest spares are kept, switched off, newest first; the others go.
   for (KeptLine& k : spare) {
     if (!k.object || k.object->IsDestroyRequested()) continue;
     if (keptLines_.size() < kKeptLines && Settled(k.object)) {

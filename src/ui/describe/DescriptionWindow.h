@@ -115,7 +115,7 @@ class DescriptionWindow : public FollowingWindow, public IDescriptionWindow {
   void ShowLines(const std::vector<const DescriberMessage*>& lines);
   // The messages the element objects show, in order.
   std::vector<DescriberMessage> shownLines_;
-  // Line objects shown before and hidden since, with the message each shows.
+  // Line objects shown before and hidden since, newest first, with the message each shows.
   struct KeptLine {
     DescriberMessage line;
     engine::Ref<engine::GameObject> object;

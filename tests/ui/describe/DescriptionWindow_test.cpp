@@ -192,6 +192,22 @@ TEST_F(DescriptionWindowTest, ALineShownBeforeKeepsItsObject) {
   EXPECT_EQ(window->Elements(), first);
   EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"one", "two"}));
   window->Clear();
+  // Only the latest lines are kept: after ten cards, the first card's line is gone.
+  std::vector<engine::Ref<engine::GameObject>> madeFor;
+  for (int card = 0; card < 10; ++card) {
+    window->Show(DescriberMessage("line " + std::to_string(card)));
+    StepFrames(2);
+    madeFor.emplace_back(window->Elements().front()->gameObject());
+  }
+  EXPECT_FALSE(madeFor[0]) << "let go";
+  window->Show(DescriberMessage("line 1"));
+  Step();
+  ASSERT_TRUE(madeFor[1]);
+  EXPECT_EQ(window->Elements().front()->gameObject(), madeFor[1].Get()) << "kept";
+  window->Show(DescriberMessage("line 0"));
+  Step();
+  EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"line 0"}));
+  window->Clear();
   // A line hidden before it had put its placeholder away is made again.
   const std::vector<DescriberMessage> marked{DescriberMessage("[NoSuchSkill] burns")};
   Game::UI::DescriptionElement* unsettled = nullptr;
