@@ -65,13 +65,17 @@ uint64_t CameraInputs(Camera& camera) {
   return digest.hash;
 }
 
-// The pointer's point and the camera it is met through, as that camera sees.
-uint64_t PointerLook(const glm::vec2& point, Camera* camera) {
+// CameraInputs of the camera, when there is one.
+uint64_t CameraInputsOf(Camera* camera) { return camera ? CameraInputs(*camera) : 0; }
+
+// The pointer's point and the camera it is met through, as that camera sees
+// (`cameraInputs`: CameraInputsOf the camera).
+uint64_t PointerLook(const glm::vec2& point, Camera* camera, uint64_t cameraInputs) {
   Digest digest;
   digest.MixFloat(point.x);
   digest.MixFloat(point.y);
   digest.Mix(reinterpret_cast<uintptr_t>(camera));
-  if (camera) digest.Mix(CameraInputs(*camera));
+  digest.Mix(cameraInputs);
   return digest.hash;
 }
 
@@ -107,9 +111,11 @@ bool MeetsGraphic(Graphic& graphic, const std::vector<RectMask2D*>& masks, const
 
 // The raycast-target graphics of one root canvas under the point, in drawing
 // order reversed. Returns whether the canvas has any raycast target at all.
-bool RaycastInto(Canvas* canvas, const glm::vec2& screenPoint, Camera* camera, std::vector<RaycastResult>& results) {
+// `cameraInputs`: CameraInputsOf the camera.
+bool RaycastInto(Canvas* canvas, const glm::vec2& screenPoint, Camera* camera, uint64_t cameraInputs,
+                 std::vector<RaycastResult>& results) {
   const size_t first = results.size();
-  const uint64_t look = PointerLook(screenPoint, camera);
+  const uint64_t look = PointerLook(screenPoint, camera, cameraInputs);
   int depth = 0;
   bool targets = false;
   ForEachWalkedGraphic(*canvas, [&](Graphic* graphic, const GroupState& group, const std::vector<RectMask2D*>& masks,
@@ -201,7 +207,7 @@ std::vector<RaycastResult> EventSystem::RaycastCanvas(Canvas& canvas, const glm:
   // A screen canvas lies in its pixels; a world canvas is met by its camera's ray.
   Camera* camera = canvas.renderMode == RenderMode::WorldSpace ? canvas.eventCamera() : nullptr;
   if (canvas.renderMode == RenderMode::WorldSpace && !camera) return results;
-  RaycastInto(&canvas, point, camera, results);
+  RaycastInto(&canvas, point, camera, CameraInputsOf(camera), results);
   return results;
 }
 
@@ -212,7 +218,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& screenPoint)
     if (canvas->rendersToTexture()) continue;
     Camera* camera = canvas->eventCamera(mainCamera);
     if (canvas->renderMode != RenderMode::ScreenSpaceOverlay && !camera) continue;
-    RaycastInto(canvas, screenPoint, camera, results);
+    RaycastInto(canvas, screenPoint, camera, CameraInputsOf(camera), results);
   }
   SortHits(results);
   return results;
@@ -263,7 +269,7 @@ const std::vector<RaycastResult>& EventSystem::CastReusing(const glm::vec2& scre
     } else {
       cast.inputs = inputs;
       cast.hits.clear();
-      cast.targets = RaycastInto(canvas, screenPoint, camera, cast.hits);
+      cast.targets = RaycastInto(canvas, screenPoint, camera, camera ? cameraInputs : 0, cast.hits);
       cast.restructured = canvas->transform().branchRestructured();
     }
     if (!cast.hits.empty()) results.insert(results.end(), cast.hits.begin(), cast.hits.end());
