@@ -47,23 +47,19 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   gameObject_->OnParentChanged();
 }
 
-void Transform::NoteChange() {
-  SceneChanges::Note();
-  StampPlace(SceneChanges::count);
-  for (Transform* t = this; t; t = t->parent_)
-    t->branchChanged_ = t->branchReshaped_ = t->branchRestructured_ = SceneChanges::count;
-}
+void Transform::NoteChange() { Note(true, true); }
+void Transform::NoteResize() { Note(true, false); }
+void Transform::NoteMove() { Note(false, false); }
 
-void Transform::NoteResize() {
+void Transform::Note(bool reshapes, bool restructures) {
   SceneChanges::Note();
-  StampPlace(SceneChanges::count);
-  for (Transform* t = this; t; t = t->parent_) t->branchChanged_ = t->branchReshaped_ = SceneChanges::count;
-}
-
-void Transform::NoteMove() {
-  SceneChanges::Note();
-  StampPlace(SceneChanges::count);
-  for (Transform* t = this; t; t = t->parent_) t->branchChanged_ = SceneChanges::count;
+  const uint64_t count = SceneChanges::count;
+  StampPlace(count);
+  for (Transform* t = this; t; t = t->parent_) {
+    t->branchChanged_ = count;
+    if (reshapes) t->branchReshaped_ = count;
+    if (restructures) t->branchRestructured_ = count;
+  }
 }
 
 // Where things stand is asked far more often than it changes (each cast, each

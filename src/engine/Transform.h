@@ -100,6 +100,9 @@ class Transform {
   // The change count when this object or one above it last changed.
   uint64_t placeChanged_ = 0;
   void StampPlace(uint64_t count);
+  // Counts a change and stamps it on this branch and every one above: always as
+  // changed, and as reshaped and restructured as asked.
+  void Note(bool reshapes, bool restructures);
   // The world matrices as of the place stamp they were made at (placeChanged()):
   // made again only once this object or one above it has changed since.
   mutable bool hasWorld_ = false, hasInverse_ = false;
