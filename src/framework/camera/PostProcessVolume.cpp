@@ -15,7 +15,14 @@ void PostProcessVolume::Apply() {
   const float strength = Strength();
   material->SetFloat(StrengthProperty, strength);
   // A pass at no strength would still cost a copy of the screen.
-  engine::FullScreenPass pass{passName, material, order, strength > 0.001f};
+  const bool enabled = strength > 0.001f;
+  // Set once a frame, mostly to what already stands.
+  if (const engine::FullScreenPass* standing = engine::RenderPipeline::FindFullScreenPass(passName))
+    if (standing->material == material && standing->order == order && standing->enabled == enabled &&
+        standing->greyLook.has_value() == greyLookLift.has_value() &&
+        (!greyLookLift || (standing->greyLook->amount == strength && standing->greyLook->lift == *greyLookLift)))
+      return;
+  engine::FullScreenPass pass{passName, material, order, enabled};
   if (greyLookLift) pass.greyLook = engine::GreyLook{strength, *greyLookLift};
   engine::RenderPipeline::SetFullScreenPass(pass);
 }

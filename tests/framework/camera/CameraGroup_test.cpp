@@ -4,6 +4,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderPipeline.h"
 #include "framework/UserSetting.h"
 #include "framework/camera/MainCameraMgr.h"
 #include "framework/camera/PostProcessVolume.h"
@@ -74,6 +76,49 @@ TEST_F(CameraGroupTest, TheFullScreenEffectsMoveIntoPlaceAndAwayAndWhiteStaysOff
   camera->PostProcess(Game::PostProcessType::WhiteOnly, 0.0f, 0.2f);
   StepSeconds(0.3f);
   EXPECT_NEAR(strength(Game::PostProcessType::WhiteOnly), 0.0f, 1e-3) << "never switched on while forbidden";
+}
+
+// A volume sets its pass every frame; most frames it would set what stands.
+// Whatever changed since, by the volume or beside it, shows in the next frame.
+TEST_F(CameraGroupTest, AVolumesPassFollowsEveryChangeOfTheVolumeAndOfThePassesBesideIt) {
+  auto* volume = engine::GameObject::Create("Volume")->AddComponent<Game::PostProcessVolume>();
+  volume->passName = "Haze";
+  volume->material = engine::Material::Create("Unlit");
+  volume->order = 2;
+  volume->transform().SetLocalPosition({0.0f, 0.75f, 0.0f});
+  auto pass = [] { return engine::RenderPipeline::FindFullScreenPass("Haze"); };
+  auto expectPass = [&](float strength, const char* after) {
+    Step();
+    ASSERT_NE(pass(), nullptr) << after;
+    EXPECT_FLOAT_EQ(pass()->material->GetFloat(Game::PostProcessVolume::StrengthProperty), strength) << after;
+    EXPECT_EQ(pass()->material, volume->material) << after;
+    EXPECT_EQ(pass()->order, volume->order) << after;
+    EXPECT_EQ(pass()->enabled, strength > 0.001f) << after;
+    EXPECT_EQ(pass()->greyLook.has_value(), volume->greyLookLift.has_value()) << after;
+  };
+  expectPass(0.25f, "made");
+  expectPass(0.25f, "a frame without change");
+  volume->transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+  expectPass(0.5f, "moved");
+  volume->material = engine::Material::Create("Unlit");
+  expectPass(0.5f, "another material");
+  volume->order = 7;
+  expectPass(0.5f, "another order");
+  volume->greyLookLift = 0.2f;
+  expectPass(0.5f, "a grey look");
+  engine::FullScreenPass other = *pass();
+  other.order = 1;
+  engine::RenderPipeline::SetFullScreenPass(other);
+  expectPass(0.5f, "its pass set from outside");
+  engine::RenderPipeline::RemoveFullScreenPass("Haze");
+  expectPass(0.5f, "its pass removed from outside");
+  volume->transform().SetLocalPosition({0.0f, 1.5f, 0.0f});
+  expectPass(0.0f, "moved out of force");
+  volume->gameObject()->SetActive(false);
+  Step();
+  EXPECT_EQ(pass(), nullptr) << "switched off";
+  volume->gameObject()->SetActive(true);
+  expectPass(0.0f, "switched on again");
 }
 
 }  // namespace
