@@ -78,6 +78,9 @@ struct AssetIndex {
   std::uint64_t generation = 0;
   fs::path root;
   std::unordered_map<std::string, Seen> paths;
+  // The file each resource path asked for was found to be, where the walk saw a
+  // plain file: what the candidates would give again while the index stands.
+  std::unordered_map<std::string, fs::path> found;
   std::vector<std::pair<fs::path, FileStamp>> folders;
   std::optional<std::uint64_t> mark;  // of the watch the walk set up
 
@@ -105,6 +108,7 @@ const AssetIndex& CurrentIndex() {
   index.generation = AssetRootGeneration();
   if (same) return index;
   index.paths.clear();
+  index.found.clear();
   index.folders.clear();
   index.root = Paths::AssetRoot();
   const fs::path& root = index.root;
@@ -150,8 +154,10 @@ std::optional<fs::path> FindOnDisk(const std::string& resourcePath) {
 
 std::optional<fs::path> FindFile(const std::string& resourcePath) {
   if (resourcePath.empty() || !IsSafeResourcePath(resourcePath)) return std::nullopt;
-  const AssetIndex& index = CurrentIndex();
+  CurrentIndex();
+  AssetIndex& index = Index();
   if (!index.walked) return FindOnDisk(resourcePath);
+  if (auto known = index.found.find(resourcePath); known != index.found.end()) return known->second;
   // The same candidates in the same order, as the walk saw them.
   std::string candidate = resourcePath;
   for (std::size_t i = 0; i <= KnownExtensions().size(); ++i) {
@@ -159,8 +165,12 @@ std::optional<fs::path> FindFile(const std::string& resourcePath) {
     auto found = index.paths.find(candidate);
     if (found == index.paths.end() || found->second == Seen::NoFile) continue;
     fs::path file = Paths::AssetRoot() / candidate;
+    if (found->second == Seen::File) {
+      index.found.emplace(resourcePath, file);
+      return file;
+    }
     std::error_code ec;
-    if (found->second == Seen::File || fs::is_regular_file(file, ec)) return file;
+    if (fs::is_regular_file(file, ec)) return file;  // a link: asked every time
   }
   // None was there at the walk: one may have been written since.
   return FindOnDisk(resourcePath);
