@@ -29,7 +29,7 @@ class NullBackend : public RenderBackend {
 
 struct Drawer {
   int id;
-  int order;
+  std::function<int()> order;
   std::function<void(ScreenDrawList&)> draw;
 };
 
@@ -162,7 +162,14 @@ void RenderPipeline::Render() {
                    [](const FullScreenPass& a, const FullScreenPass& b) { return a.order < b.order; });
   FoldGreyLook(frame);
   ScreenDrawList screenList;
-  auto drawers = s.drawers;  // a drawer may remove itself
+  // By their orders as they stand now, ties in the order added; copied, as a drawer may remove itself.
+  std::vector<std::pair<int, const Drawer*>> byOrder;
+  byOrder.reserve(s.drawers.size());
+  for (const Drawer& drawer : s.drawers) byOrder.emplace_back(drawer.order(), &drawer);
+  std::stable_sort(byOrder.begin(), byOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Drawer> drawers;
+  drawers.reserve(byOrder.size());
+  for (const auto& [order, drawer] : byOrder) drawers.push_back(*drawer);
   for (auto& drawer : drawers) drawer.draw(screenList);
   frame.screen = std::move(screenList.items);
   s.backend->Render(frame);
@@ -237,10 +244,13 @@ FullScreenPass* RenderPipeline::FindFullScreenPass(const std::string& name) {
 }
 
 int RenderPipeline::AddScreenDrawer(int order, std::function<void(ScreenDrawList&)> drawer) {
+  return AddScreenDrawer([order] { return order; }, std::move(drawer));
+}
+
+int RenderPipeline::AddScreenDrawer(std::function<int()> order, std::function<void(ScreenDrawList&)> drawer) {
   auto& s = State();
   int id = s.nextDrawerId++;
-  s.drawers.push_back({id, order, std::move(drawer)});
-  std::stable_sort(s.drawers.begin(), s.drawers.end(), [](const Drawer& a, const Drawer& b) { return a.order < b.order; });
+  s.drawers.push_back({id, std::move(order), std::move(drawer)});
   return id;
 }
 

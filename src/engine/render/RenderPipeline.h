@@ -127,8 +127,12 @@ class RenderPipeline {
   static void RemoveFullScreenPass(const std::string& name);
   static FullScreenPass* FindFullScreenPass(const std::string& name);
 
-  // Called in ascending order every frame to fill the screen list; returns an id.
+  // Called in ascending order every frame to fill the screen list; returns an
+  // id. Drawers of one order are called in the order they were added.
   static int AddScreenDrawer(int order, std::function<void(ScreenDrawList&)> drawer);
+  // The same, with the order read as each frame is drawn: for a drawer whose
+  // order may change while it is added.
+  static int AddScreenDrawer(std::function<int()> order, std::function<void(ScreenDrawList&)> drawer);
   static void RemoveScreenDrawer(int id);
 
   // Drops passes and drawers (tests).

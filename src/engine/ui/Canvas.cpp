@@ -124,8 +124,8 @@ bool Canvas::rendersToTexture() const {
 
 void Canvas::Register() {
   if (drawerId_) return;
-  drawerOrder_ = sortingOrder;
-  drawerId_ = RenderPipeline::AddScreenDrawer(drawerOrder_, [this](ScreenDrawList& list) {
+  // The sorting order as each frame is drawn, so one changed after enabling counts.
+  drawerId_ = RenderPipeline::AddScreenDrawer([this] { return sortingOrder; }, [this](ScreenDrawList& list) {
     if (renderMode == RenderMode::WorldSpace || rendersToTexture() || !isRootCanvas() || !isActiveAndEnabled()) return;
     DrawScreen(list.items);
   });
@@ -142,14 +142,6 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() { Unregister(); }
-
-void Canvas::LateUpdate() {
-  // Keeps the drawing order in step with a sorting order changed after enabling.
-  if (drawerId_ && drawerOrder_ != sortingOrder) {
-    Unregister();
-    Register();
-  }
-}
 
 void Canvas::DriveRootRect() {
   if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;

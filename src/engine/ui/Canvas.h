@@ -83,7 +83,6 @@ class Canvas : public Renderer {
 
   void OnEnable() override;
   void OnDisable() override;
-  void LateUpdate() override;
   void Collect(const RenderContext& context, std::vector<DrawItem>& out) const override;
 
  private:
@@ -111,7 +110,6 @@ class Canvas : public Renderer {
   float scaleFactor_ = 1.0f;
   uint64_t laidOut_ = 0;  // the change count right after this canvas's last layout
   int drawerId_ = 0;
-  int drawerOrder_ = 0;
   std::unique_ptr<CanvasWalkPlan> walkPlan_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/render/Camera.h"
@@ -11,6 +13,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -114,6 +118,48 @@ TEST_F(RenderPipelineTest, PassesRunByOrderAndScreenDrawsComeAfterTheScene) {
   RenderPipeline::Render();
   EXPECT_EQ(RenderPipeline::LastFrame().screen.size(), 1u);
   EXPECT_EQ(RenderPipeline::LastFrame().passes.size(), 1u);
+}
+
+// Screen canvases draw by their sorting order as each frame is drawn, however
+// often it changes after they were switched on; equal orders keep the order
+// the canvases were switched on in.
+TEST_F(RenderPipelineTest, CanvasesDrawByTheSortingOrderTheyHaveWhenTheFrameIsDrawn) {
+  // Each canvas shows its order in its face's red.
+  auto canvasWith = [](int order) {
+    GameObject* object = GameObject::Create("Canvas");
+    auto* canvas = object->AddComponent<ui::Canvas>();
+    canvas->sortingOrder = order;
+    auto* face = GameObject::Create("Face", &object->transform())->AddComponent<ui::Image>();
+    face->SetColor(Color(static_cast<float>(order) / 10.0f, 0, 0, 1));
+    return canvas;
+  };
+  ui::Canvas* one = canvasWith(1);
+  ui::Canvas* two = canvasWith(2);
+  auto drawn = [] {
+    App::Step(1.0f / 60.0f);
+    RenderPipeline::Render();
+    std::vector<int> canvases;
+    for (const DrawItem& item : RenderPipeline::LastFrame().screen)
+      canvases.push_back(static_cast<int>(std::lround(item.tint.r * 10.0f)));
+    return canvases;
+  };
+  EXPECT_EQ(drawn(), (std::vector<int>{1, 2}));
+  one->sortingOrder = 3;
+  EXPECT_EQ(drawn(), (std::vector<int>{2, 1})) << "changed after it was switched on";
+  one->sortingOrder = 2;
+  EXPECT_EQ(drawn(), (std::vector<int>{1, 2})) << "equal orders: the one switched on first";
+  two->gameObject()->SetActive(false);
+  two->sortingOrder = 0;
+  two->gameObject()->SetActive(true);
+  EXPECT_EQ(drawn(), (std::vector<int>{2, 1})) << "changed while off";
+  int drawerOrder = 5;
+  std::vector<std::string> calls;
+  RenderPipeline::AddScreenDrawer([&] { return drawerOrder; }, [&](ScreenDrawList&) { calls.push_back("read"); });
+  RenderPipeline::AddScreenDrawer(4, [&](ScreenDrawList&) { calls.push_back("fixed"); });
+  RenderPipeline::Render();
+  drawerOrder = 3;
+  RenderPipeline::Render();
+  EXPECT_EQ(calls, (std::vector<std::string>{"fixed", "read", "read", "fixed"}));
 }
 
 TEST_F(RenderPipelineTest, ALoneGreyLookPassBecomesTheSceneGreyOfTheBuiltInShaders) {
