@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -96,9 +97,25 @@ CanvasWalkPlan& Canvas::walkPlan() {
   return *walkPlan_;
 }
 
-float Canvas::rasterScale() const {
-  return renderMode == RenderMode::WorldSpace ? dynamicPixelsPerUnit : scaleFactor_;
+void Canvas::TakeScalerFactor() const {
+  if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
+  const uint64_t stamp = transform().placeChanged();
+  if (!hasScaler_ || scalerStamp_ != stamp) {
+    scaler_ = gameObject()->GetComponent<CanvasScaler>();
+    scalerStamp_ = stamp;
+    hasScaler_ = true;
+  }
+  if (!scaler_ || !scaler_->isActiveAndEnabled()) return;
+  const float factor = scaler_->FactorFor(glm::vec2(glm::max(Input::ScreenSize(), glm::ivec2(1))));
+  scaleFactor_ = factor > 0 ? factor : 1.0f;
 }
+
+float Canvas::scaleFactor() const {
+  TakeScalerFactor();
+  return scaleFactor_;
+}
+
+float Canvas::rasterScale() const { return renderMode == RenderMode::WorldSpace ? dynamicPixelsPerUnit : scaleFactor(); }
 
 Camera* Canvas::eventCamera() const {
   if (renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
@@ -146,6 +163,7 @@ void Canvas::OnDisable() { Unregister(); }
 void Canvas::DriveRootRect() {
   if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
   glm::vec2 screen(rendersToTexture() ? worldCamera->pixelSize() : glm::max(Input::ScreenSize(), glm::ivec2(1)));
+  TakeScalerFactor();
   RectTransform* rect = rectTransform();
   rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect->SetPivot({0.5f, 0.5f});

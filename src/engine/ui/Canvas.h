@@ -20,6 +20,7 @@ class Camera;
 namespace engine::ui {
 
 class RectTransform;
+class CanvasScaler;
 class CanvasWalkPlan;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -49,7 +50,9 @@ class Canvas : public Renderer {
   // Raster pixels per canvas unit for the text of a world canvas.
   float dynamicPixelsPerUnit = 1.0f;
 
-  float scaleFactor() const { return scaleFactor_; }
+  // A root screen canvas takes the factor of a live scaler on its object
+  // (CanvasScaler) whenever it is read; otherwise the one last set stays.
+  float scaleFactor() const;
   void SetScaleFactor(float value) { scaleFactor_ = value > 0 ? value : 1.0f; }
   // Pixels of text raster per canvas unit.
   float rasterScale() const;
@@ -107,7 +110,12 @@ class Canvas : public Renderer {
   mutable uint64_t rootActivations_ = 0, rootRegistry_ = 0;
   mutable Canvas* root_ = nullptr;
   float laidOutScale_ = 0.0f;  // the raster scale of the last layout
-  float scaleFactor_ = 1.0f;
+  void TakeScalerFactor() const;
+  mutable float scaleFactor_ = 1.0f;
+  // The scaler on this object as of its place stamp: a component made or destroyed on it moves that on.
+  mutable bool hasScaler_ = false;
+  mutable uint64_t scalerStamp_ = 0;
+  mutable CanvasScaler* scaler_ = nullptr;
   uint64_t laidOut_ = 0;  // the change count right after this canvas's last layout
   int drawerId_ = 0;
   std::unique_ptr<CanvasWalkPlan> walkPlan_;

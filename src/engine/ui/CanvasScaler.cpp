@@ -2,16 +2,12 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/ui/Canvas.h"
-
 namespace engine::ui {
 
 float CanvasScaler::FactorFor(const glm::vec2& screen) const {
   if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
-  // Asked every frame for the same screen.
+  // Asked again and again for the same screen.
   if (hasFactor_ && factor_.reference == referenceResolution && factor_.screen == screen &&
       factor_.match == matchWidthOrHeight)
     return factor_.value;
@@ -21,18 +17,6 @@ float CanvasScaler::FactorFor(const glm::vec2& screen) const {
   factor_ = {referenceResolution, screen, matchWidthOrHeight, value};
   hasFactor_ = true;
   return value;
-}
-
-void CanvasScaler::Handle() {
-  const uint64_t stamp = transform().placeChanged();
-  if (!hasCanvas_ || canvasStamp_ != stamp) {
-    canvas_ = GetComponent<Canvas>();
-    canvasStamp_ = stamp;
-    hasCanvas_ = true;
-  }
-  Canvas* canvas = canvas_;
-  if (!canvas || !canvas->isRootCanvas() || canvas->renderMode == RenderMode::WorldSpace) return;
-  canvas->SetScaleFactor(FactorFor(glm::vec2(glm::max(Input::ScreenSize(), glm::ivec2(1)))));
 }
 
 }  // namespace engine::ui

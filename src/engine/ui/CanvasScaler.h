@@ -1,17 +1,15 @@
-// Sets the scale factor of a screen canvas on its object each frame, so a layout
+// Gives the scale factor of the root screen canvas on its object, so a layout
 // made for one reference resolution fits any window: constant pixel size, or
 // scale with the screen matching width (0), height (1) or a blend between them
-// (logarithmic, so a halved width and a doubled height cancel out).
+// (logarithmic, so a halved width and a doubled height cancel out). The canvas
+// takes it whenever it reads its factor (Canvas::scaleFactor): as it lays out
+// and as its texts measure.
 #pragma once
-#include <cstdint>
-
 #include <glm/glm.hpp>
 
 #include "engine/Behaviour.h"
 
 namespace engine::ui {
-
-class Canvas;
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
@@ -22,13 +20,8 @@ class CanvasScaler : public Behaviour {
   float matchWidthOrHeight = 0.0f;
   float scaleFactor = 1.0f;  // constant pixel size
 
-  int ExecutionOrder() const override { return -1100; }
   // The factor for a screen of that size.
   float FactorFor(const glm::vec2& screen) const;
-  // Writes the factor to the canvas on this object now.
-  void Handle();
-  void OnEnable() override { Handle(); }
-  void Update() override { Handle(); }
 
  private:
   // The inputs of the last factor scaled with the screen, and the factor.
@@ -38,10 +31,6 @@ class CanvasScaler : public Behaviour {
   };
   mutable bool hasFactor_ = false;
   mutable Factor factor_{};
-  // The canvas on this object as of its place stamp: a component made or destroyed on it moves that on.
-  bool hasCanvas_ = false;
-  uint64_t canvasStamp_ = 0;
-  Canvas* canvas_ = nullptr;
 };
 
 }  // namespace engine::ui

@@ -103,6 +103,43 @@ TEST_F(UiTest, ScalerMatchesReferenceResolution) {
   Step();
 }
 
+// The canvas takes its scaler's factor whenever it reads it: a new window size
+// or setting counts at once, in the layout too; without a live scaler the
+// factor last taken stays, and only a root screen canvas is scaled.
+TEST_F(UiTest, ACanvasTakesItsScalersFactorWhenItReadsIt) {
+  auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+  scaler->referenceResolution = {400, 300};
+  Step();
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.0f);
+  Input::SetScreenSize(1200, 900);
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 3.0f) << "a new window size";
+  Step();
+  EXPECT_EQ(canvas->rectTransform()->size(), glm::vec2(400, 300)) << "laid out for it";
+  EXPECT_FLOAT_EQ(canvas->rasterScale(), 3.0f);
+  scaler->uiScaleMode = ScaleMode::ConstantPixelSize;
+  scaler->scaleFactor = 1.5f;
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.5f) << "another setting";
+  scaler->SetEnabled(false);
+  scaler->scaleFactor = 4.0f;
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.5f) << "a switched-off scaler leaves the last factor";
+  scaler->SetEnabled(true);
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 4.0f) << "switched on again";
+  DestroyImmediate(scaler);
+  canvas->SetScaleFactor(0.5f);
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f) << "no scaler: the factor set";
+
+  GameObject* inner = GameObject::Create("inner", &canvasObject->transform());
+  auto* nested = inner->AddComponent<Canvas>();
+  inner->AddComponent<CanvasScaler>()->referenceResolution = {100, 75};
+  GameObject* world = GameObject::Create("world");
+  auto* worldCanvas = world->AddComponent<Canvas>();
+  worldCanvas->renderMode = RenderMode::WorldSpace;
+  world->AddComponent<CanvasScaler>()->referenceResolution = {100, 75};
+  Step();
+  EXPECT_FLOAT_EQ(nested->scaleFactor(), 1.0f) << "a canvas inside another";
+  EXPECT_FLOAT_EQ(worldCanvas->scaleFactor(), 1.0f) << "a world canvas";
+}
+
 TEST_F(UiTest, VerticalGroupStacksChildrenAndFitterGrows) {
   RectTransform* list = Element("list", {400, 300}, {200, 10});
   auto* group = list->gameObject()->AddComponent<VerticalLayoutGroup>();
