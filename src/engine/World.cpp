@@ -310,8 +310,14 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 int detail::ComponentClassIndex(const std::type_info& type) {
+  // Asked for every component made: found by the address of the class's type
+  // record first, by its name (the sure way) only for an address not seen yet.
+  static std::unordered_map<const std::type_info*, int> byRecord;
+  if (auto known = byRecord.find(&type); known != byRecord.end()) return known->second;
   static std::unordered_map<std::type_index, int> classes;
-  return classes.try_emplace(std::type_index(type), static_cast<int>(classes.size())).first->second;
+  const int index = classes.try_emplace(std::type_index(type), static_cast<int>(classes.size())).first->second;
+  byRecord.emplace(&type, index);
+  return index;
 }
 
 Transform& Component::transform() const { return gameObject_->transform(); }
