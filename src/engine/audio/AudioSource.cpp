@@ -14,21 +14,31 @@ std::vector<AudioSource*>& Sources() {
   static std::vector<AudioSource*> all;
   return all;
 }
+uint64_t& PlayingCount() {
+  static uint64_t changes = 0;
+  return changes;
+}
 std::vector<AudioListener*>& Listeners() {
   static std::vector<AudioListener*> all;
   return all;
 }
 }  // namespace
 
-AudioSource::AudioSource() { Sources().push_back(this); }
+AudioSource::AudioSource() {
+  Sources().push_back(this);
+  ++PlayingCount();
+}
 
 AudioSource::~AudioSource() {
+  ++PlayingCount();
   if (playing_) AudioSystem::OnStop(*this);
   auto& all = Sources();
   all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
 const std::vector<AudioSource*>& AudioSource::All() { return Sources(); }
+
+uint64_t AudioSource::PlayingChanges() { return PlayingCount(); }
 
 void AudioSource::Awake() {
   if (playOnAwake && clip) Play();
@@ -40,6 +50,7 @@ void AudioSource::Play() {
   if (!clip) return;
   if (playing_) AudioSystem::OnStop(*this);
   playing_ = true;
+  ++PlayingCount();
   startedFrame = Time::frameCount;
   AudioSystem::OnPlay(*this);
 }
@@ -47,6 +58,7 @@ void AudioSource::Play() {
 void AudioSource::Stop() {
   if (!playing_) return;
   playing_ = false;
+  ++PlayingCount();
   AudioSystem::OnStop(*this);
   time_ = 0.0f;
 }
@@ -66,6 +78,7 @@ void AudioSource::AdvanceTime(float seconds) {
     time_ = std::fmod(time_, length);
   } else {
     playing_ = false;
+    ++PlayingCount();
     AudioSystem::OnStop(*this);
     time_ = 0.0f;
   }

@@ -4,6 +4,7 @@
 // The audio system advances `time` in real seconds times |pitch| each frame,
 // on every backend, so game code and tests see the same playback state.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,8 @@ class AudioSource : public Behaviour {
   void AdvanceTime(float seconds);
 
   static const std::vector<AudioSource*>& All();
+  // Moves on whenever a source is made or destroyed, or starts or stops playing.
+  static uint64_t PlayingChanges();
 
  private:
   bool playing_ = false;

@@ -187,13 +187,17 @@ void AudioSystem::OnStop(AudioSource& source) { Current()->Stop(source); }
 
 void AudioSystem::Update() {
   const float dt = Time::unscaledDeltaTime;
-  // The sources playing now, gathered into a list kept from frame to frame:
-  // most sources of a scene stand silent, and starting a clip may add or remove
-  // sources. Nothing in this pass starts one that was silent.
+  // The sources playing now, in the order they were made: most sources of a
+  // scene stand silent. Gathered again only once one was made or destroyed, or
+  // started or stopped; nothing in this pass starts one that was silent.
   static std::vector<AudioSource*> sources;
-  sources.clear();
-  for (AudioSource* source : AudioSource::All())
-    if (source->isPlaying()) sources.push_back(source);
+  static uint64_t gathered = ~0ull;
+  if (gathered != AudioSource::PlayingChanges()) {
+    sources.clear();
+    for (AudioSource* source : AudioSource::All())
+      if (source->isPlaying()) sources.push_back(source);
+    gathered = AudioSource::PlayingChanges();
+  }
   AudioCapture::Record(sources, dt);
   for (AudioSource* source : sources) {
     if (!source->isPlaying()) continue;

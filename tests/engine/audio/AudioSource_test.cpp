@@ -66,6 +66,31 @@ TEST_F(AudioSourceTest, PlayPositionRunsInRealTimeTimesPitchAndEndsOrWraps) {
   EXPECT_FLOAT_EQ(looped->time(), 0.0f);
 }
 
+// Each frame moves on the sources playing then: started, stopped, made and
+// destroyed between frames, in any order.
+TEST_F(AudioSourceTest, EachFrameMovesOnTheSourcesPlayingThen) {
+  AudioSource* first = Source(10.0f);
+  AudioSource* second = Source(10.0f);
+  first->Play();
+  Step(0.25f);
+  second->Play();
+  Step(0.25f);
+  EXPECT_FLOAT_EQ(first->time(), 0.5f);
+  EXPECT_FLOAT_EQ(second->time(), 0.25f) << "started after the first";
+  first->Stop();
+  Step(0.25f);
+  EXPECT_FLOAT_EQ(first->time(), 0.0f) << "stopped";
+  AudioSource* third = Source(10.0f);
+  third->Play();
+  DestroyImmediate(second->gameObject());
+  Step(0.25f);
+  EXPECT_FLOAT_EQ(third->time(), 0.25f) << "made while another went";
+  first->Play();
+  Step(0.25f);
+  EXPECT_FLOAT_EQ(first->time(), 0.25f) << "played again";
+  EXPECT_FLOAT_EQ(third->time(), 0.5f);
+}
+
 TEST_F(AudioSourceTest, HeardVolumeFallsLinearlyToMaxDistanceAndFollowsTheMixerGroup) {
   GameObject::Create("Listener")->AddComponent<AudioListener>();
   AudioSource* source = Source(1.0f);
