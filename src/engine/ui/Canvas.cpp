@@ -219,9 +219,11 @@ void Canvas::UpdateCanvasesIfChanged() {
   inUse = true;
   canvases.assign(Registry().begin(), Registry().end());
   for (Canvas* canvas : canvases) {
+    // Most canvases stand as last laid out: that is the cheaper question.
+    const bool laidOut = canvas->laidOut_ != 0;
+    if (laidOut && canvas->transform().branchChanged() <= canvas->laidOut_) continue;
     if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas() || canvas->IsDestroyRequested()) continue;
-    if (canvas->laidOut_ == 0) canvas->LayOut(true);
-    else if (canvas->transform().branchChanged() > canvas->laidOut_) canvas->LayOut(false);
+    canvas->LayOut(!laidOut);
   }
   if (outer) inUse = false;
 }
