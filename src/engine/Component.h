@@ -49,13 +49,21 @@ class Component : public Object {
   mutable int classIndex_ = -1;
 };
 
+namespace detail {
+// Per lookup type, by class number: where the T lies in such an object, or one
+// of the marks below. Constant-initialised, so a lookup reads it without the
+// check a function's own static would make first.
+template <class T>
+inline std::vector<std::ptrdiff_t> componentOffsets;
+}  // namespace detail
+
 // The component as a T (a class or an interface it implements), or none: what
 // dynamic_cast<T*> gives, asked of the class only once.
 template <class T>
 T* ComponentCast(Component* component) {
   constexpr std::ptrdiff_t kUnknown = std::numeric_limits<std::ptrdiff_t>::max();
   constexpr std::ptrdiff_t kNone = std::numeric_limits<std::ptrdiff_t>::min();
-  static std::vector<std::ptrdiff_t> offsets;  // by class number: where the T lies, kNone, or kUnknown
+  std::vector<std::ptrdiff_t>& offsets = detail::componentOffsets<std::remove_const_t<T>>;
   if (!component) return nullptr;
   const size_t index = static_cast<size_t>(component->ClassIndex());
   if (index >= offsets.size()) offsets.resize(index + 1, kUnknown);
