@@ -27,7 +27,7 @@ int ComponentClassIndex(const std::type_info& type);
 class Component : public Object {
  public:
   GameObject* gameObject() const { return gameObject_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
   const std::string& name() const;
 
   template <class T>
@@ -46,6 +46,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // the object's, kept here as it is asked for so often
   mutable int classIndex_ = -1;
 };
 

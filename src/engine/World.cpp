@@ -303,6 +303,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
+  component->transform_ = &transform_;
   transform_.NoteChange();
   Component* raw = component.get();
   components_.push_back(std::move(component));
@@ -319,8 +320,6 @@ int detail::ComponentClassIndex(const std::type_info& type) {
   byRecord.emplace(&type, index);
   return index;
 }
-
-Transform& Component::transform() const { return gameObject_->transform(); }
 
 void Component::NoteChange() const {
   if (gameObject_) gameObject_->transform().NoteChange();
