@@ -163,12 +163,12 @@ void Canvas::OnDisable() { Unregister(); }
 void Canvas::DriveRootRect() {
   if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
   glm::vec2 screen(rendersToTexture() ? worldCamera->pixelSize() : glm::max(Input::ScreenSize(), glm::ivec2(1)));
-  TakeScalerFactor();
+  const float factor = scaleFactor();
   RectTransform* rect = rectTransform();
   rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect->SetPivot({0.5f, 0.5f});
-  rect->SetSizeDelta(screen / scaleFactor_);
-  transform().SetLocalScale(glm::vec3(scaleFactor_, scaleFactor_, 1.0f));
+  rect->SetSizeDelta(screen / factor);
+  transform().SetLocalScale(glm::vec3(factor, factor, 1.0f));
   transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
   transform().SetLocalPosition(glm::vec3(screen * 0.5f, 0.0f));
   rect->Sync();
