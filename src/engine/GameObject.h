@@ -38,7 +38,7 @@ class GameObject : public Object {
   void SetTag(const std::string& tag) { tag_ = tag; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   bool IsPersistent() const;
 
@@ -104,6 +104,9 @@ class GameObject : public Object {
   explicit GameObject(const std::string& name);
   void Attach(std::unique_ptr<Component> component);
   void OnParentChanged();
+  // Takes this object's activity in the hierarchy from its own switch and its
+  // parent's, and its children's after it where it changed.
+  void RefreshHierarchyActive();
   template <class T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -115,9 +118,9 @@ class GameObject : public Object {
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
-  // activeInHierarchy as of SceneChanges::activations == activeSeen_.
-  mutable bool activeInHierarchy_ = false;
-  mutable uint64_t activeSeen_ = 0;
+  // Kept current by every switch and new parent (RefreshHierarchyActive), so
+  // that the many readers in a frame read a field.
+  bool activeInHierarchy_ = true;
   bool persistent_ = false;
   int layer_ = 0;
   std::string tag_;

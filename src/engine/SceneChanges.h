@@ -16,6 +16,9 @@ struct SceneChanges {
   // (its own switch, a new parent): an object's activeInHierarchy keeps.
   static uint64_t activations;
   static void NoteActivation() { ++activations; }
+  // Counts the new parents alone: what lies above an object keeps while it stands.
+  static uint64_t reparents;
+  static void NoteReparent() { ++reparents; }
 };
 
 }  // namespace engine

@@ -21,7 +21,9 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  gameObject()->RefreshHierarchyActive();
   SceneChanges::NoteActivation();
+  SceneChanges::NoteReparent();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -33,8 +35,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   const glm::vec3 worldScale = lossyScale();
   DetachFromParent();
   parent_ = newParent;
-  SceneChanges::NoteActivation();
   if (parent_) parent_->children_.push_back(this);
+  gameObject()->RefreshHierarchyActive();
+  SceneChanges::NoteActivation();
+  SceneChanges::NoteReparent();
   if (worldPositionStays) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);

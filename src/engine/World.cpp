@@ -239,6 +239,7 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     object->transform_.parent_ = parent;
     object->transform_.placeChanged_ = parent->placeChanged_;
     parent->children_.push_back(&object->transform_);
+    object->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
   }
   return object;
 }
@@ -250,13 +251,12 @@ GameObject* GameObject::Find(const std::string& name) {
   return nullptr;
 }
 
-bool GameObject::activeInHierarchy() const {
-  if (activeSeen_ == SceneChanges::activations) return activeInHierarchy_;
-  bool active = true;
-  for (const Transform* t = &transform_; t && active; t = t->parent()) active = t->gameObject()->activeSelf_;
+void GameObject::RefreshHierarchyActive() {
+  const Transform* parent = transform_.parent();
+  const bool active = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+  if (active == activeInHierarchy_) return;
   activeInHierarchy_ = active;
-  activeSeen_ = SceneChanges::activations;
-  return active;
+  for (Transform* child : transform_.children_) child->gameObject()->RefreshHierarchyActive();
 }
 
 bool GameObject::IsPersistent() const {
@@ -270,6 +270,7 @@ void GameObject::SetActive(bool active) {
   transform_.NoteChange();
   const bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  RefreshHierarchyActive();
   SceneChanges::NoteActivation();
   World::OnHierarchyActiveChanged(*this, wasActive);
 }

@@ -219,6 +219,35 @@ TEST_F(WorldTest, PlaceAndActivityFollowEveryChangeAboveAnObject) {
          c.leaf->transform().SetParent(&off->transform(), false);
        },
        {1, 0, 0}, false},
+      {"the leaf's own switch is off while the middle goes off and on",
+       [](Chain& c) {
+         c.mid->SetActive(false);
+         c.leaf->SetActive(false);
+         c.mid->SetActive(true);
+       },
+       {11, 5, 0}, false},
+      {"the leaf is switched on under the middle that is off, then the root goes off and on",
+       [](Chain& c) {
+         c.leaf->SetActive(false);
+         c.mid->SetActive(false);
+         c.leaf->SetActive(true);
+         c.root->SetActive(false);
+         c.mid->SetActive(true);
+         c.root->SetActive(true);
+       },
+       {11, 5, 0}, true},
+      {"the leaf leaves an object that is off for the top",
+       [](Chain& c) {
+         c.root->SetActive(false);
+         c.leaf->transform().SetParent(nullptr, true);
+       },
+       {11, 5, 0}, true},
+      {"an object is made under one that is off",
+       [](Chain& c) {
+         c.mid->SetActive(false);
+         c.leaf = GameObject::Create("late", &c.mid->transform());
+       },
+       {10, 5, 0}, false},
   };
   for (const auto& test : cases) {
     Chain chain{GameObject::Create("root"), nullptr, nullptr};
@@ -233,8 +262,9 @@ TEST_F(WorldTest, PlaceAndActivityFollowEveryChangeAboveAnObject) {
     ASSERT_TRUE(chain.leaf->activeInHierarchy()) << test.what;
 
     test.change(chain);
-    EXPECT_NEAR(glm::length(leaf.position() - test.position), 0.0f, 1e-4f) << test.what;
-    EXPECT_NEAR(glm::length(leaf.InverseTransformPoint(test.position)), 0.0f, 1e-4f) << test.what;
+    Transform& after = chain.leaf->transform();  // a change may make the leaf anew
+    EXPECT_NEAR(glm::length(after.position() - test.position), 0.0f, 1e-4f) << test.what;
+    EXPECT_NEAR(glm::length(after.InverseTransformPoint(test.position)), 0.0f, 1e-4f) << test.what;
     EXPECT_EQ(chain.leaf->activeInHierarchy(), test.active) << test.what;
   }
 }

@@ -77,14 +77,14 @@ Canvas* CanvasOf(GameObject* object) {
 uint64_t Canvas::registryChanges_ = 0;
 
 // Which canvases lie above follows from the chain of parents and the canvases
-// on it: a new parent moves the activation count on (an object made under a
+// on it: a new parent moves the count of new parents on (an object made under a
 // parent has no children yet), and a canvas made or destroyed the registry's
-// count. Moves, resizes and fades leave both as they were.
+// count. Moves, resizes, fades and switches leave both as they were.
 Canvas* Canvas::FindRoot() const {
   root_ = const_cast<Canvas*>(this);
   for (Transform* t = transform().parent(); t; t = t->parent())
     if (Canvas* canvas = t->gameObject()->GetComponent<Canvas>()) root_ = canvas;
-  rootActivations_ = SceneChanges::activations;
+  rootReparents_ = SceneChanges::reparents;
   rootRegistry_ = registryChanges_;
   hasRoot_ = true;
   return root_;

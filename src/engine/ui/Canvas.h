@@ -98,16 +98,16 @@ class Canvas : public Renderer {
   void LayOut(bool all);
   // The topmost canvas above this one (itself when none), as of the hierarchy it was found in.
   Canvas* Root() const {
-    if (hasRoot_ && rootActivations_ == SceneChanges::activations && rootRegistry_ == registryChanges_) return root_;
+    if (hasRoot_ && rootReparents_ == SceneChanges::reparents && rootRegistry_ == registryChanges_) return root_;
     return FindRoot();
   }
   Canvas* FindRoot() const;
-  // Counts the canvases made and destroyed: with the hierarchy's activation count
-  // (which every new parent moves on) it dates which canvases lie above an object.
+  // Counts the canvases made and destroyed: with the count of new parents it
+  // dates which canvases lie above an object.
   static uint64_t registryChanges_;
 
   mutable bool hasRoot_ = false;
-  mutable uint64_t rootActivations_ = 0, rootRegistry_ = 0;
+  mutable uint64_t rootReparents_ = 0, rootRegistry_ = 0;
   mutable Canvas* root_ = nullptr;
   float laidOutScale_ = 0.0f;  // the raster scale of the last layout
   void TakeScalerFactor() const;
