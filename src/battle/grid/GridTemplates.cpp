@@ -1,6 +1,9 @@
 #include "battle/grid/GridTemplates.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "battle/grid/CardGrid.h"
 #include "battle/grid/GridCoverView.h"
@@ -19,17 +22,26 @@ namespace {
 constexpr int kSide = 64;
 constexpr const char* kOutlinePicture = "Textures/UI/CellOutline";
 
+// A square picture of kSide pixels, each coloured by whether `inside(x, y)` holds.
+template <class Inside>
+std::shared_ptr<engine::Texture> TwoColourTexture(const char* name, const engine::Color& in, Inside inside) {
+  const std::array<uint8_t, 4> on = engine::Texture::Bytes(in), off = engine::Texture::Bytes(engine::Colors::clear);
+  std::vector<uint8_t> rgba(static_cast<size_t>(kSide) * kSide * 4);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const std::array<uint8_t, 4>& colour = inside(x, y) ? on : off;
+      std::copy(colour.begin(), colour.end(), &rgba[(static_cast<size_t>(y) * kSide + x) * 4]);
+    }
+  return engine::Texture::FromPixels(kSide, kSide, std::move(rgba), name);
+}
+
 // A square frame a few pixels wide: the cell outline.
 std::shared_ptr<engine::Texture> FrameTexture() {
   static std::weak_ptr<engine::Texture> cached;
   if (auto live = cached.lock()) return live;
-  auto texture = std::make_shared<engine::Texture>(kSide, kSide, "GridOutline");
-  for (int x = 0; x < kSide; ++x)
-    for (int y = 0; y < kSide; ++y) {
-      const bool edge = x < 3 || y < 3 || x >= kSide - 3 || y >= kSide - 3;
-      texture->SetPixel(x, y, edge ? engine::Colors::white : engine::Colors::clear);
-    }
-  texture->Apply();
+  auto texture = TwoColourTexture("GridOutline", engine::Colors::white, [](int x, int y) {
+    return x < 3 || y < 3 || x >= kSide - 3 || y >= kSide - 3;
+  });
   cached = texture;
   return texture;
 }
@@ -38,16 +50,12 @@ std::shared_ptr<engine::Texture> FrameTexture() {
 std::shared_ptr<engine::Texture> ChevronTexture() {
   static std::weak_ptr<engine::Texture> cached;
   if (auto live = cached.lock()) return live;
-  auto texture = std::make_shared<engine::Texture>(kSide, kSide, "GridAttackRange");
-  for (int x = 0; x < kSide; ++x)
-    for (int y = 0; y < kSide; ++y) {
-      const float u = (x + 0.5f) / kSide - 0.5f;
-      const float v = 1.0f - (y + 0.5f) / kSide;  // rows are stored from the top
-      const float tip = 0.75f - std::abs(u) * 1.2f;
-      const bool inside = v < tip && v > tip - 0.25f && std::abs(u) < 0.4f;
-      texture->SetPixel(x, y, inside ? engine::Color(1.0f, 0.25f, 0.2f, 0.85f) : engine::Colors::clear);
-    }
-  texture->Apply();
+  auto texture = TwoColourTexture("GridAttackRange", engine::Color(1.0f, 0.25f, 0.2f, 0.85f), [](int x, int y) {
+    const float u = (x + 0.5f) / kSide - 0.5f;
+    const float v = 1.0f - (y + 0.5f) / kSide;  // rows are stored from the top
+    const float tip = 0.75f - std::abs(u) * 1.2f;
+    return v < tip && v > tip - 0.25f && std::abs(u) < 0.4f;
+  });
   cached = texture;
   return texture;
 }

@@ -34,8 +34,17 @@ Texture::~Texture() {
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<uint8_t> rgba, std::string name) {
-  auto texture = std::make_shared<Texture>(width, height, std::move(name));
-  texture->SetPixels(std::move(rgba));
+  if (width < 1 || height < 1 || rgba.size() != static_cast<size_t>(width) * height * 4) {
+    auto texture = std::make_shared<Texture>(width, height, std::move(name));
+    texture->SetPixels(std::move(rgba));  // says what is wrong and keeps the plain picture
+    return texture;
+  }
+  // Made at one pixel and given the pixels: a large picture is not filled only to be written over.
+  auto texture = std::make_shared<Texture>(1, 1, std::move(name));
+  texture->width_ = width;
+  texture->height_ = height;
+  texture->pixels_ = std::move(rgba);
+  texture->Apply();
   return texture;
 }
 
@@ -230,8 +239,14 @@ Color Texture::GetPixel(int x, int y) const {
 void Texture::SetPixel(int x, int y, const Color& color) {
   if (encoded_) DecodeNow();
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(std::clamp(color[i], 0.0f, 1.0f) * 255.0f + 0.5f);
+  const std::array<uint8_t, 4> bytes = Bytes(color);
+  std::copy(bytes.begin(), bytes.end(), &pixels_[(static_cast<size_t>(y) * width_ + x) * 4]);
+}
+
+std::array<uint8_t, 4> Texture::Bytes(const Color& color) {
+  std::array<uint8_t, 4> bytes{};
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<uint8_t>(std::clamp(color[i], 0.0f, 1.0f) * 255.0f + 0.5f);
+  return bytes;
 }
 
 void Texture::SetPixels(std::vector<uint8_t> rgba) {

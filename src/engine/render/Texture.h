@@ -3,6 +3,7 @@
 // change them without a GL context; a change bumps the version so the GPU copy
 // is refreshed before the next draw.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -62,6 +63,8 @@ class Texture {
   }
   Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, const Color& color);
+  // A colour as the four bytes SetPixel writes, for pictures made a row at a time.
+  static std::array<uint8_t, 4> Bytes(const Color& color);
   void SetPixels(std::vector<uint8_t> rgba);
   // Call after SetPixel changes so the GPU copy is refreshed.
   void Apply() { ++version_; }
