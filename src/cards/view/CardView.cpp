@@ -63,8 +63,7 @@ void CardView::Init(std::shared_ptr<Card> card) {
   else SetCardArt(config ? CardViewUtils::LoadSprite(config->CardArt, ArtPixelsPerUnit) : nullptr);
   UpdateCardFrontSprite(data);
   if (cardBack && config) cardBack->sprite = CardViewUtils::GetCardBackSprite(*config);
-  UpdateText(targetCard.get());
-  UpdateHeart(targetCard.get());
+  RefreshView();
   if (data.CardRarity == CardRarity::Epic) EpicEffect();
   else SetEffectIntensity(0.0f);
   nextRefreshTime = Now() + refreshInterval;
@@ -99,20 +98,17 @@ void CardView::UpdateCardFrontSprite(const CardData& data) {
 
 void CardView::UpdateText(Card* card) {
   if (!card) return;
-  const CardData& data = *card->cardData;
-  if (SunCostText) SunCostText->SetText(std::to_string(data.SunCost));
-  const bool showAttack =
-      data.CardClass == CardClass::Creature && (data.AttackDamage() > 0 || data.MustAttackEven0Damage);
-  Show(AttackText, showAttack);
-  Show(UI_Attack, showAttack);
-  if (AttackText) AttackText->SetText(FormatAttackText(data.AttackDamage(), data.AttackMultiplier()));
-  if (HealthText) HealthText->SetText(FormatHealthText(data.Health(), data.MaxHealth, ShowMaxHealth()));
-  const int armour = data.Defence();
-  Show(UI_Defence, armour != 0);
-  Show(DefenceText, armour != 0);
-  if (DefenceText) DefenceText->SetText(std::to_string(armour));
-  UpdateArmorEffect(armour);
-  if (DescriptionText && card->describer()) DescriptionText->SetText(card->describer()->GetDescription());
+  const Shown now = ShownNow(card);
+  if (SunCostText) SunCostText->SetText(std::to_string(now.sunCost));
+  Show(AttackText, now.attackShown);
+  Show(UI_Attack, now.attackShown);
+  if (AttackText) AttackText->SetText(FormatAttackText(now.attack, now.multiplier));
+  if (HealthText) HealthText->SetText(FormatHealthText(now.health, now.maxHealth, now.maxHealthShown));
+  Show(UI_Defence, now.defence != 0);
+  Show(DefenceText, now.defence != 0);
+  if (DefenceText) DefenceText->SetText(std::to_string(now.defence));
+  UpdateArmorEffect(now.defence);
+  if (DescriptionText && card->describer()) DescriptionText->SetText(now.description);
 }
 
 void CardView::UpdateArmorEffect(int armour) {
@@ -136,6 +132,8 @@ void CardView::UpdateHeart(Card* card) {
 void CardView::RefreshView() {
   UpdateText(targetCard.get());
   UpdateHeart(targetCard.get());
+  hasShown_ = static_cast<bool>(targetCard);
+  if (hasShown_) shown_ = ShownNow(targetCard.get());
 }
 
 void CardView::EpicEffect() { SetEffectIntensity(0.7f); }
@@ -204,11 +202,28 @@ void CardView::SetCostTextColor(const engine::Color& color) {
 
 void CardView::ResetPos() { transform().SetLocalPosition(glm::vec3(0.0f)); }
 
+CardView::Shown CardView::ShownNow(Card* card) {
+  const CardData& data = *card->cardData;
+  Shown now;
+  now.card = card;
+  now.sunCost = data.SunCost;
+  now.attack = data.AttackDamage();
+  now.multiplier = data.AttackMultiplier();
+  now.attackShown = data.CardClass == CardClass::Creature && (now.attack > 0 || data.MustAttackEven0Damage);
+  now.health = data.Health();
+  now.maxHealth = data.MaxHealth;
+  now.maxHealthShown = ShowMaxHealth();
+  now.defence = data.Defence();
+  now.armourEffect = static_cast<bool>(armorEffectInstance);
+  if (DescriptionText && card->describer()) now.description = card->describer()->GetDescription();
+  return now;
+}
+
 void CardView::Update() {
   if (!targetCard || Now() < nextRefreshTime) return;
   nextRefreshTime = Now() + refreshInterval;
-  UpdateText(targetCard.get());
-  UpdateHeart(targetCard.get());
+  if (hasShown_ && shown_ == ShownNow(targetCard.get())) return;
+  RefreshView();
 }
 
 void CardView::UnsubscribeStrip() {

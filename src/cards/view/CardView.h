@@ -5,6 +5,7 @@
 // change pushes a redraw.
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "cards/CardEvent.h"
@@ -84,11 +85,10 @@ class CardView : public engine::Behaviour, public ICardView {
   void ResetPos() override;
 
   void PlayBreakAnimation();
+  // Draws the card's numbers, badges, description and heart, and keeps what they were drawn from.
   void RefreshView();
   void SetCardFrontSprite(std::shared_ptr<engine::Sprite> sprite);
   void UpdateCardFrontSprite(const CardData& data);
-  void UpdateText(Card* card);
-  void UpdateHeart(Card* card);
 
   void Update() override;
   void OnDestroy() override;
@@ -98,7 +98,22 @@ class CardView : public engine::Behaviour, public ICardView {
   // Kept from the subscription, so removing it never touches a strip already torn down.
   CardEvent<const std::vector<std::shared_ptr<Skill::CardSkillBase>>&>::Listener stripListener_;
   void SetEffectIntensity(float value);
+  void UpdateText(Card* card);
+  void UpdateHeart(Card* card);
   void UpdateArmorEffect(int armour);
+
+  // What the numbers, badges and description were last drawn from: only this
+  // view writes them, so a poll that finds the card as it was has nothing to draw.
+  struct Shown {
+    const Card* card = nullptr;
+    int sunCost = 0, attack = 0, multiplier = 0, health = 0, maxHealth = 0, defence = 0;
+    bool attackShown = false, maxHealthShown = false, armourEffect = false;
+    std::string description;
+    bool operator==(const Shown&) const = default;
+  };
+  Shown ShownNow(Card* card);
+  bool hasShown_ = false;
+  Shown shown_;
 };
 
 }  // namespace Game::Cards

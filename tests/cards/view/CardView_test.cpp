@@ -100,6 +100,26 @@ TEST_F(CardViewTest, ArmourEffectFollowsArmourOnThePoll) {
   EXPECT_TRUE(Active(view->UI_Defence));
 }
 
+// Polls that find the card as it was draw nothing; what changes after them
+// still shows on the next poll, and an armour effect destroyed from outside comes back.
+TEST_F(CardViewTest, APollAfterQuietOnesDrawsWhatChanged) {
+  auto nut = Make(CardType::Threepeater);  // starts with 2 armour
+  CardView* view = WorldView(nut);
+  StepSeconds(0.7f);
+  nut->cardData->SetHealth(3);
+  StepSeconds(0.21f);
+  EXPECT_EQ(view->HealthText->text(), "3");
+  EXPECT_FLOAT_EQ(view->UI_Hp_Filled->material()->GetFloat("_FillValue"),
+                  3.0f / static_cast<float>(nut->cardData->MaxHealth));
+
+  ASSERT_TRUE(view->armorEffectInstance);
+  engine::Destroy(view->armorEffectInstance.Get());
+  Step();
+  ASSERT_FALSE(view->armorEffectInstance);
+  StepSeconds(0.21f);
+  EXPECT_TRUE(view->armorEffectInstance) << "the poll puts the effect back while the card has armour";
+}
+
 TEST_F(CardViewTest, ASecondShakeWithinTheCooldownIsIgnored) {
   CardView* view = WorldView(Make(CardType::PeaShooter));
   StepSeconds(1.0f);
