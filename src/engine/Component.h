@@ -56,26 +56,33 @@ namespace detail {
 // check a function's own static would make first.
 template <class T>
 inline std::vector<std::ptrdiff_t> componentOffsets;
+constexpr std::ptrdiff_t kOffsetUnknown = std::numeric_limits<std::ptrdiff_t>::max();
+constexpr std::ptrdiff_t kOffsetNone = std::numeric_limits<std::ptrdiff_t>::min();
+
+// The first lookup of a T in a class: asks dynamic_cast and keeps the answer.
+template <class T>
+[[gnu::noinline]] T* FirstComponentCast(Component* component, size_t index) {
+  std::vector<std::ptrdiff_t>& offsets = componentOffsets<std::remove_const_t<T>>;
+  if (index >= offsets.size()) offsets.resize(index + 1, kOffsetUnknown);
+  T* cast = dynamic_cast<T*>(component);
+  offsets[index] = cast ? reinterpret_cast<char*>(const_cast<std::remove_const_t<T>*>(cast)) -
+                              reinterpret_cast<char*>(component)
+                        : kOffsetNone;
+  return cast;
+}
 }  // namespace detail
 
 // The component as a T (a class or an interface it implements), or none: what
-// dynamic_cast<T*> gives, asked of the class only once.
+// dynamic_cast<T*> gives, asked of the class only once. Small enough to be
+// inlined where it is asked: the first ask of a class goes out of line.
 template <class T>
-T* ComponentCast(Component* component) {
-  constexpr std::ptrdiff_t kUnknown = std::numeric_limits<std::ptrdiff_t>::max();
-  constexpr std::ptrdiff_t kNone = std::numeric_limits<std::ptrdiff_t>::min();
-  std::vector<std::ptrdiff_t>& offsets = detail::componentOffsets<std::remove_const_t<T>>;
+inline T* ComponentCast(Component* component) {
   if (!component) return nullptr;
+  const std::vector<std::ptrdiff_t>& offsets = detail::componentOffsets<std::remove_const_t<T>>;
   const size_t index = static_cast<size_t>(component->ClassIndex());
-  if (index >= offsets.size()) offsets.resize(index + 1, kUnknown);
-  std::ptrdiff_t& offset = offsets[index];
-  if (offset == kUnknown) {
-    T* cast = dynamic_cast<T*>(component);
-    offset = cast ? reinterpret_cast<char*>(const_cast<std::remove_const_t<T>*>(cast)) - reinterpret_cast<char*>(component)
-                  : kNone;
-    return cast;
-  }
-  if (offset == kNone) return nullptr;
+  const std::ptrdiff_t offset = index < offsets.size() ? offsets[index] : detail::kOffsetUnknown;
+  if (offset == detail::kOffsetUnknown) return detail::FirstComponentCast<T>(component, index);
+  if (offset == detail::kOffsetNone) return nullptr;
   return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
 }
 
