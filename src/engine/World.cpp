@@ -79,10 +79,10 @@ struct WorldState {
   bool objectGaps = false;  // objects destroyed since the list was last compacted
 };
 
-WorldState& State() {
-  static WorldState state;
-  return state;
-}
+// Made before the program starts (nothing in it needs a constructor to run), so
+// the many asks of a frame read it without a first-use check.
+constinit WorldState worldState;
+WorldState& State() { return worldState; }
 
 // Per component class number (Component::ClassIndex): whether the class was
 // found to keep the base Update or LateUpdate. Facts of the program's classes,
