@@ -35,10 +35,9 @@ struct InputState {
   glm::ivec2 screen{1280, 720};
 };
 
-InputState& State() {
-  static InputState state;
-  return state;
-}
+// Made before the program starts, so that asking for it needs no first-use check.
+constinit InputState theState;
+InputState& State() { return theState; }
 
 bool ValidKey(KeyCode key) { return key > KeyCode::None && key < KeyCode::Count; }
 bool ValidButton(int button) { return button >= 0 && button < kButtonCount; }

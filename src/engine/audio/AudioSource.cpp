@@ -10,10 +10,9 @@
 
 namespace engine {
 namespace {
-std::vector<AudioSource*>& Sources() {
-  static std::vector<AudioSource*> all;
-  return all;
-}
+// Made before the program starts, so that asking for it needs no first-use check.
+constinit std::vector<AudioSource*> theSources;
+std::vector<AudioSource*>& Sources() { return theSources; }
 uint64_t& PlayingCount() {
   static uint64_t changes = 0;
   return changes;

@@ -7,10 +7,9 @@
 
 namespace engine {
 namespace {
-std::vector<VirtualCamera*>& Registry() {
-  static std::vector<VirtualCamera*> all;
-  return all;
-}
+// Made before the program starts, so that asking for it needs no first-use check.
+constinit std::vector<VirtualCamera*> theRegistry;
+std::vector<VirtualCamera*>& Registry() { return theRegistry; }
 uint64_t nextSequence = 1;
 uint64_t registryChanges = 0;
 

@@ -6,10 +6,9 @@
 
 namespace engine {
 namespace {
-std::vector<BoxCollider*>& Registry() {
-  static std::vector<BoxCollider*> all;
-  return all;
-}
+// Made before the program starts, so that asking for it needs no first-use check.
+constinit std::vector<BoxCollider*> theRegistry;
+std::vector<BoxCollider*>& Registry() { return theRegistry; }
 }  // namespace
 
 BoxCollider::BoxCollider() { Registry().push_back(this); }

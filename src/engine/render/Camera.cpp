@@ -10,10 +10,9 @@
 
 namespace engine {
 namespace {
-std::vector<Camera*>& Registry() {
-  static std::vector<Camera*> all;
-  return all;
-}
+// Made before the program starts, so that asking for it needs no first-use check.
+constinit std::vector<Camera*> theRegistry;
+std::vector<Camera*>& Registry() { return theRegistry; }
 }  // namespace
 
 Camera::Camera() { Registry().push_back(this); }

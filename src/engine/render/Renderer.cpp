@@ -4,10 +4,9 @@
 
 namespace engine {
 namespace {
-std::vector<Renderer*>& Registry() {
-  static std::vector<Renderer*> all;
-  return all;
-}
+// Made before the program starts, so that asking for it needs no first-use check.
+constinit std::vector<Renderer*> theRegistry;
+std::vector<Renderer*>& Registry() { return theRegistry; }
 }  // namespace
 
 Renderer::Renderer() { Registry().push_back(this); }

@@ -38,10 +38,9 @@ struct Passes {
   int depth = 0;
   std::vector<TweenPtr> cleared;
 };
-Passes& OpenPasses() {
-  static Passes passes;
-  return passes;
-}
+// Made before the program starts, so that asking for it needs no first-use check.
+constinit Passes theOpenPasses;
+Passes& OpenPasses() { return theOpenPasses; }
 class PassScope {
  public:
   PassScope() { ++OpenPasses().depth; }

@@ -21,10 +21,9 @@
 namespace engine::ui {
 namespace {
 
-std::vector<Canvas*>& Registry() {
-  static std::vector<Canvas*> all;
-  return all;
-}
+// Made before the program starts, so that asking for it needs no first-use check.
+constinit std::vector<Canvas*> theRegistry;
+std::vector<Canvas*>& Registry() { return theRegistry; }
 
 
 std::optional<UIRect> ClipOf(const std::vector<RectMask2D*>& masks, const glm::mat4& worldToCanvas) {
@@ -182,10 +181,9 @@ struct LayoutState {
   int64_t updatedFrame = -1;
 };
 
-LayoutState& Layouts() {
-  static LayoutState state;
-  return state;
-}
+// Made before the program starts, so that asking for it needs no first-use check.
+constinit LayoutState theLayouts;
+LayoutState& Layouts() { return theLayouts; }
 
 const ResetList::Entry kReset(ResetList::Scope::Program, ResetList::kEngineOrder, [] { Layouts() = LayoutState{}; });
 
