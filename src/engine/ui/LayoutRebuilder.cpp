@@ -47,28 +47,39 @@ void LayoutRebuilder::Place(RectTransform* rect, const UIRect& parent, bool all)
   if (!Live(object)) return;
   RectTransform::LayoutSeen& seen = rect->placeSeen_;
   if (!all && seen.visited && rect->transform().branchChanged() <= seen.changes && Same(seen.parent, parent)) return;
-  const uint64_t start = SceneChanges::count;
   // Groups place the children by this element's size and theirs, never by where
   // this element stands: one that only moved itself keeps its children's places.
-  bool settled = !all && seen.visited && rect->transform().branchReshaped() <= seen.changes && Same(seen.parent, parent);
+  const bool unshaped = !all && seen.visited && rect->transform().branchReshaped() <= seen.changes && Same(seen.parent, parent);
+  // In a branch without groups whose parts only moved, nothing is placed: each
+  // part stands where it was moved, and takes its anchored position from there
+  // when that is asked (RectTransform::Sync). A part made, destroyed, switched
+  // or resized reshapes the branch.
+  if (unshaped && !seen.groups) return;
+  const uint64_t start = SceneChanges::count;
+  bool settled = unshaped;
   for (Transform* child : object->transform().children())
     if (!settled) break;
     else if (child->branchChanged() > seen.changes) settled = false;
   rect->Sync();
-  if (!settled)
-    object->ForEachComponent<LayoutGroup>([](LayoutGroup* group) {
-      if (group->enabled()) group->SetLayout();
-    });
+  bool groups = false;
+  object->ForEachComponent<LayoutGroup>([&](LayoutGroup* group) {
+    if (!group->enabled()) return;
+    groups = true;
+    if (!settled) group->SetLayout();
+  });
   const UIRect own = rect->rect();
   // A child whose branch has not changed since the last visit began, placed in
   // the same rectangle, was left by that visit as this one would leave it.
   const bool sameRoom = !all && seen.visited && Same(seen.own, own);
   const uint64_t lastVisit = seen.changes;
   for (Transform* child : object->transform().children()) {
-    if (sameRoom && child->branchChanged() <= lastVisit) continue;
-    if (auto* r = child->gameObject()->GetComponent<RectTransform>()) Place(r, own, all);
+    auto* r = child->gameObject()->GetComponent<RectTransform>();
+    if (!r) continue;
+    if (!sameRoom || child->branchChanged() > lastVisit) Place(r, own, all);
+    // A part switched off counts again once it is switched on, which reshapes this branch.
+    if (Live(child->gameObject())) groups = groups || !r->placeSeen_.visited || r->placeSeen_.groups;
   }
-  seen = {true, start, parent, own};
+  seen = {true, start, parent, own, groups};
 }
 
 namespace {

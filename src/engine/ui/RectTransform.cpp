@@ -46,14 +46,17 @@ glm::vec2 RectTransform::ReferencePoint() const {
 void RectTransform::Sync() {
   if (synced_ && syncedAt_ == transform().placeChanged()) return;
   glm::vec2 local(transform().localPosition());
-  if (!synced_ || local != lastLocal_) anchoredPosition_ = local - ReferencePoint();
+  // A move is read back against the point the element stood by when it was
+  // last placed: its parent may have resized since.
+  if (!synced_ || local != lastLocal_) anchoredPosition_ = local - (synced_ ? lastReference_ : ReferencePoint());
   synced_ = true;
   Apply();
 }
 
 void RectTransform::Apply() {
   glm::vec3 local = transform().localPosition();
-  glm::vec2 placed = ReferencePoint() + anchoredPosition_;
+  lastReference_ = ReferencePoint();
+  glm::vec2 placed = lastReference_ + anchoredPosition_;
   transform().SetLocalPosition({placed.x, placed.y, local.z});
   lastLocal_ = placed;
   synced_ = true;

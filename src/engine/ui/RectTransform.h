@@ -81,8 +81,9 @@ class RectTransform : public Component {
   glm::vec2 pivot_{0.5f, 0.5f};
   glm::vec2 sizeDelta_{100.0f, 100.0f};
   glm::vec2 anchoredPosition_{0.0f};
-  // What Apply last wrote, to tell an outside move from a parent change.
-  glm::vec2 lastLocal_{0.0f};
+  // What Apply last wrote, to tell an outside move from a parent change, and the
+  // point in the parent it placed the element by.
+  glm::vec2 lastLocal_{0.0f}, lastReference_{0.0f};
   bool synced_ = false;
   // The place stamp right after the last Sync: with nothing changed since, a
   // Sync would find what it left.
@@ -98,6 +99,7 @@ class RectTransform : public Component {
     uint64_t changes = 0;  // the change count when the visit began
     UIRect parent{};       // the parent's rectangle then
     UIRect own{};          // this element's rectangle its children were placed in
+    bool groups = true;    // whether a live layout group stood in the branch (placing only)
   };
   LayoutSeen fitSeen_, placeSeen_;
 };

@@ -144,6 +144,22 @@ TEST_F(LayoutChanges, OneChangeLaysOutAsAFreshTree) {
       {"the badge text moves", [](Tree& t) { t["badgeText"]->SetAnchoredPosition({6, -4}); }},
       {"a grid cell is hidden", [](Tree& t) { t["cell2"]->gameObject()->SetActive(false); }},
       {"the screen resizes", [](Tree&) { Input::SetScreenSize(1100, 700); }},
+      // Moved without a group above it (and out of the pointer's casts, which
+      // read every target's place), the badge's text is read back as it stood
+      // before its parent resized.
+      {"the badge text is moved by hand, and a frame later the badge resizes",
+       [this](Tree& t) {
+         t["badgeText"]->GetComponent<Text>()->raycastTarget = false;
+         t["badgeText"]->transform().SetLocalPosition(t["badgeText"]->transform().localPosition() + glm::vec3(6, -4, 0));
+         Step();
+         t["badge"]->SetSizeDelta({120, 60});
+       },
+       true,
+       [](Tree& t) {
+         t["badgeText"]->GetComponent<Text>()->raycastTarget = false;
+         t["badgeText"]->SetAnchoredPosition({6, -4});
+         t["badge"]->SetSizeDelta({120, 60});
+       }},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
