@@ -34,12 +34,18 @@ void LayoutRebuilder::Fit(RectTransform* rect, const UIRect& parent, bool all) {
   if (!all && seen.visited && rect->transform().branchReshaped() <= seen.changes && Same(seen.parent, parent)) return;
   const uint64_t start = SceneChanges::count;
   const UIRect own = rect->rect();
-  for (Transform* child : object->transform().children())
+  // A child not reshaped since the last visit began, fitted in the same
+  // rectangle, would pass over itself: it is not asked.
+  const bool sameRoom = !all && seen.visited && Same(seen.own, own);
+  const uint64_t lastVisit = seen.changes;
+  for (Transform* child : object->transform().children()) {
+    if (sameRoom && child->branchReshaped() <= lastVisit) continue;
     if (auto* r = child->gameObject()->GetComponent<RectTransform>()) Fit(r, own, all);
+  }
   object->ForEachComponent<ContentSizeFitter>([](ContentSizeFitter* fitter) {
     if (fitter->enabled()) fitter->SetLayout();
   });
-  seen = {true, start, parent, {}};
+  seen = {true, start, parent, own};
 }
 
 void LayoutRebuilder::Place(RectTransform* rect, const UIRect& parent, bool all) {

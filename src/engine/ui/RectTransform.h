@@ -98,7 +98,7 @@ class RectTransform : public Component {
     bool visited = false;
     uint64_t changes = 0;  // the change count when the visit began
     UIRect parent{};       // the parent's rectangle then
-    UIRect own{};          // this element's rectangle its children were placed in
+    UIRect own{};          // this element's rectangle its children were placed or fitted in
     bool groups = true;    // whether a live layout group stood in the branch (placing only)
   };
   LayoutSeen fitSeen_, placeSeen_;
