@@ -163,6 +163,9 @@ void Canvas::DriveRootRect() {
   if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
   glm::vec2 screen(rendersToTexture() ? worldCamera->pixelSize() : glm::max(Input::ScreenSize(), glm::ivec2(1)));
   const float factor = scaleFactor();
+  // Driven before for this screen and factor, and nothing about the root changed since.
+  if (driven_.made && driven_.place == transform().placeChanged() && driven_.screen == screen && driven_.factor == factor)
+    return;
   RectTransform* rect = rectTransform();
   rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect->SetPivot({0.5f, 0.5f});
@@ -171,6 +174,7 @@ void Canvas::DriveRootRect() {
   transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
   transform().SetLocalPosition(glm::vec3(screen * 0.5f, 0.0f));
   rect->Sync();
+  driven_ = {true, transform().placeChanged(), screen, factor};
 }
 
 namespace {

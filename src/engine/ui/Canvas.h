@@ -90,6 +90,14 @@ class Canvas : public Renderer {
 
  private:
   void DriveRootRect();
+  // What DriveRootRect last placed the root by, and the root's place stamp right after.
+  struct Driven {
+    bool made = false;
+    uint64_t place = 0;
+    glm::vec2 screen{0.0f};
+    float factor = 0.0f;
+  };
+  Driven driven_;
   void DrawScreen(std::vector<DrawItem>& out);
   void Register();
   void Unregister();
