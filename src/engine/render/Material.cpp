@@ -1,20 +1,22 @@
 #include "engine/render/Material.h"
 
-#include <algorithm>
+#include "engine/SlotRegistry.h"
 
 namespace engine {
 namespace {
 
 // Never destroyed: materials held by other statics (the renderer's last frame)
 // go after the end of main and still take themselves off the list.
-std::vector<Material*>& Registry() {
-  static auto* all = new std::vector<Material*>;
+SlotRegistry<Material>& Registry() {
+  static auto* all = new SlotRegistry<Material>;
   return *all;
 }
 
 }  // namespace
 
-const std::vector<Material*>& Material::Loaded() { return Registry(); }
+const std::vector<Material*>& Material::Loaded() {
+  return Registry().All([](Material* material) -> RegistrySlot& { return material->registrySlot_; });
+}
 
 Material::Material(const Material& other)
     : name(other.name),
@@ -24,10 +26,10 @@ Material::Material(const Material& other)
       floats_(other.floats_),
       colors_(other.colors_),
       textures_(other.textures_) {
-  Registry().push_back(this);
+  Registry().Add(this, registrySlot_);
 }
 
-Material::~Material() { std::erase(Registry(), this); }
+Material::~Material() { Registry().Remove(this, registrySlot_); }
 
 glm::vec4 Material::GetVector(const std::string& property) const {
   const Color c = GetColor(property);
@@ -35,7 +37,7 @@ glm::vec4 Material::GetVector(const std::string& property) const {
 }
 
 Material::Material(std::string shader) : shader_(std::move(shader)) {
-  Registry().push_back(this);
+  Registry().Add(this, registrySlot_);
   // Every built-in shader reads these; starting them at neutral values means an
   // untouched material draws its texture as it is, without glow.
   colors_["_BaseColor"] = Colors::white;

@@ -12,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/SlotRegistry.h"
 #include "engine/render/Color.h"
 #include "engine/render/Texture.h"
 
@@ -67,6 +68,7 @@ class Material {
   std::map<std::string, float> floats_;
   std::map<std::string, Color> colors_;
   std::map<std::string, std::shared_ptr<Texture>> textures_;
+  RegistrySlot registrySlot_;
 };
 
 }  // namespace engine

@@ -1,22 +1,23 @@
 #include "engine/render/Renderer.h"
 
-#include <algorithm>
+#include "engine/SlotRegistry.h"
 
 namespace engine {
 namespace {
-// Made before the program starts, so that asking for it needs no first-use check.
-constinit std::vector<Renderer*> theRegistry;
-std::vector<Renderer*>& Registry() { return theRegistry; }
+// Never destroyed: a renderer that goes after the end of main still takes itself off the list.
+SlotRegistry<Renderer>& Registry() {
+  static auto* all = new SlotRegistry<Renderer>;
+  return *all;
+}
 }  // namespace
 
-Renderer::Renderer() { Registry().push_back(this); }
+Renderer::Renderer() { Registry().Add(this, registrySlot_); }
 
-Renderer::~Renderer() {
-  auto& all = Registry();
-  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+Renderer::~Renderer() { Registry().Remove(this, registrySlot_); }
+
+const std::vector<Renderer*>& Renderer::All() {
+  return Registry().All([](Renderer* renderer) -> RegistrySlot& { return renderer->registrySlot_; });
 }
-
-const std::vector<Renderer*>& Renderer::All() { return Registry(); }
 
 Material* Renderer::material() {
   if (!material_) material_ = Material::Create("Unlit");

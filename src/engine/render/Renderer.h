@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/SlotRegistry.h"
 #include "engine/render/DrawItem.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ class Renderer : public Behaviour {
  private:
   std::shared_ptr<Material> material_;
   bool ownsMaterial_ = false;
+  RegistrySlot registrySlot_;
 };
 
 }  // namespace engine

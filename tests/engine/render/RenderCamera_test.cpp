@@ -149,3 +149,43 @@ TEST_F(RenderCameraTest, LoadedMaterialsAreTheLiveOnesClonesIncluded) {
 }
 
 }  // namespace
+
+// Renderers and materials leave their lists as they go, whole branches at a
+// time; the lists keep the order the live ones were made in.
+TEST_F(RenderCameraTest, LiveListsKeepTheOrderTheyWereMadeIn) {
+  auto mine = [](const auto& all, const auto& made) {
+    std::vector<std::decay_t<decltype(all[0])>> found;
+    for (auto* member : all)
+      if (std::find(made.begin(), made.end(), member) != made.end()) found.push_back(member);
+    return found;
+  };
+  std::vector<Renderer*> renderers;
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 5; ++i) {
+    objects.push_back(GameObject::Create("r" + std::to_string(i)));
+    renderers.push_back(objects.back()->AddComponent<MeshRenderer>());
+  }
+  DestroyImmediate(objects[1]);
+  DestroyImmediate(objects[3]);
+  Renderer* late = GameObject::Create("late")->AddComponent<MeshRenderer>();
+  EXPECT_EQ(mine(Renderer::All(), std::vector<Renderer*>{renderers[0], renderers[2], renderers[4], late}),
+            (std::vector<Renderer*>{renderers[0], renderers[2], renderers[4], late}));
+  EXPECT_EQ(std::count(Renderer::All().begin(), Renderer::All().end(), nullptr), 0) << "no empty places are shown";
+  DestroyImmediate(objects[0]);
+  EXPECT_EQ(mine(Renderer::All(), std::vector<Renderer*>{renderers[2], renderers[4], late}),
+            (std::vector<Renderer*>{renderers[2], renderers[4], late}));
+
+  auto a = Material::Create("Unlit"), b = Material::Create("Unlit"), c = Material::Create("Unlit");
+  const std::vector<const Material*> abc{a.get(), b.get(), c.get()};
+  {
+    Material assigned("Unlit");
+    assigned = *a;  // the copy of a value keeps its own place
+  }
+  b.reset();
+  auto d = Material::Create("Unlit");
+  const std::vector<const Material*> acd{abc[0], abc[2], d.get()};
+  std::vector<const Material*> loaded(Material::Loaded().begin(), Material::Loaded().end());
+  EXPECT_EQ(mine(loaded, acd), acd);
+  EXPECT_EQ(std::count(loaded.begin(), loaded.end(), nullptr), 0);
+  EXPECT_EQ(std::count(loaded.begin(), loaded.end(), d.get()), 1) << "listed once, though it may stand where b stood";
+}
