@@ -55,6 +55,13 @@ void CameraBrain::LateUpdate() {
     live_ = live;
     hadLive_ = true;
   }
+  // Out of a blend, the view stands where the last frame left it while neither
+  // camera moved or changed its field of view and no shake moved on.
+  const glm::vec3 shake = CameraImpulse::CurrentOffset();
+  if (!blending_ && settled_.made && settled_.camera == camera && settled_.live == live &&
+      settled_.livePlace == live->transform().placeChanged() && settled_.selfPlace == self.placeChanged() &&
+      settled_.fov == live->fieldOfView && camera->fieldOfView == live->fieldOfView && shake == lastShake_)
+    return;
   glm::vec3 position = live->transform().position();
   glm::quat rotation = live->transform().rotation();
   float fov = live->fieldOfView;
@@ -67,10 +74,11 @@ void CameraBrain::LateUpdate() {
     fov = glm::mix(fromFov_, fov, eased);
     if (t >= 1.0f) SetBlending(false);
   }
-  lastShake_ = CameraImpulse::CurrentOffset();
+  lastShake_ = shake;
   self.SetPosition(position + lastShake_);
   self.SetRotation(rotation);
   camera->fieldOfView = fov;
+  settled_ = {true, camera, live, live->transform().placeChanged(), self.placeChanged(), live->fieldOfView};
 }
 
 }  // namespace engine

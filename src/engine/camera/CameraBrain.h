@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class Camera;
 class VirtualCamera;
 
 class CameraBrain : public Behaviour {
@@ -42,6 +43,15 @@ class CameraBrain : public Behaviour {
   glm::quat fromRotation_{1, 0, 0, 0};
   float fromFov_ = 60.0f;
   glm::vec3 lastShake_{0.0f};
+  // What the last frame placed the view by (LateUpdate), and the places both cameras had then.
+  struct Settled {
+    bool made = false;
+    const Camera* camera = nullptr;
+    const VirtualCamera* live = nullptr;
+    uint64_t livePlace = 0, selfPlace = 0;
+    float fov = 0.0f;
+  };
+  Settled settled_;
 };
 
 }  // namespace engine

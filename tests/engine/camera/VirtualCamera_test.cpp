@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/GameObject.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraImpulse.h"
@@ -98,6 +100,41 @@ TEST_F(VirtualCameraTest, AnImpulseShakesTheViewAndDiesOut) {
   StepSeconds(CameraImpulse::kDuration);
   EXPECT_EQ(CameraImpulse::ActiveCount(), 0);
   EXPECT_NEAR(glm::distance(Position(), glm::vec3(0, 5, -5)), 0.0f, 1e-5f);
+}
+
+// Out of a blend the view stands as it was left, until something it follows changes.
+TEST_F(VirtualCameraTest, ASettledViewFollowsEveryChangeOfWhatItTakes) {
+  const struct {
+    const char* what;
+    std::function<void(VirtualCamera&, GameObject& rig)> change;
+    glm::vec3 position;
+    float fov;
+  } cases[] = {
+      {"nothing changes", [](VirtualCamera&, GameObject&) {}, {1, 5, -5}, 60.0f},
+      {"the live camera moves", [](VirtualCamera& v, GameObject&) { v.transform().SetLocalPosition({2, 5, -5}); },
+       {3, 5, -5}, 60.0f},
+      {"its rig moves", [](VirtualCamera&, GameObject& rig) { rig.transform().SetPosition({4, 0, 0}); }, {4, 5, -5},
+       60.0f},
+      {"its field of view changes", [](VirtualCamera& v, GameObject&) { v.fieldOfView = 35.0f; }, {1, 5, -5}, 35.0f},
+      {"the output camera is moved from outside",
+       [this](VirtualCamera&, GameObject&) { camera->transform().SetPosition({9, 9, 9}); }, {1, 5, -5}, 60.0f},
+      {"the output camera's field of view is set from outside",
+       [this](VirtualCamera&, GameObject&) { camera->fieldOfView = 90.0f; }, {1, 5, -5}, 60.0f},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    GameObject* rig = GameObject::Create("rig");
+    rig->transform().SetPosition({1, 0, 0});
+    VirtualCamera* v = Virtual("desk", 10, {0, 5, -5});
+    v->transform().SetParent(&rig->transform(), false);
+    StepSeconds(1.2f);  // a camera after the first is blended to
+    ASSERT_FALSE(brain->IsBlending());
+    test.change(*v, *rig);
+    Step();
+    EXPECT_NEAR(glm::distance(Position(), test.position), 0.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, test.fov);
+    DestroyImmediate(rig);
+  }
 }
 
 }  // namespace
