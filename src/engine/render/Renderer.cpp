@@ -4,10 +4,9 @@
 
 namespace engine {
 namespace {
-// Never destroyed: a renderer that goes after the end of main still takes itself off the list.
 SlotRegistry<Renderer>& Registry() {
-  static auto* all = new SlotRegistry<Renderer>;
-  return *all;
+  static SlotRegistry<Renderer> all;
+  return all;
 }
 }  // namespace
 
