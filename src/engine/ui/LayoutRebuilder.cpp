@@ -79,11 +79,13 @@ void LayoutRebuilder::Place(RectTransform* rect, const UIRect& parent, bool all)
   const bool sameRoom = !all && seen.visited && Same(seen.own, own);
   const uint64_t lastVisit = seen.changes;
   for (Transform* child : object->transform().children()) {
+    const bool visit = !sameRoom || child->branchChanged() > lastVisit;
+    if (!visit && groups) continue;  // nothing to place, and nothing to learn of its groups
     auto* r = child->gameObject()->GetComponent<RectTransform>();
     if (!r) continue;
-    if (!sameRoom || child->branchChanged() > lastVisit) Place(r, own, all);
+    if (visit) Place(r, own, all);
     // A part switched off counts again once it is switched on, which reshapes this branch.
-    if (Live(child->gameObject())) groups = groups || !r->placeSeen_.visited || r->placeSeen_.groups;
+    if (!groups && Live(child->gameObject())) groups = !r->placeSeen_.visited || r->placeSeen_.groups;
   }
   seen = {true, start, parent, own, groups};
 }
