@@ -261,7 +261,7 @@ TEST_F(ScreenEffectsTest, TheSnowPassFollowsItsVolumeWithinTheParameterBounds) {
   EXPECT_EQ(engine::RenderPipeline::FindFullScreenPass(TVSnow_RF::PassName), nullptr) << "intensity 0: no pass";
   volume->intensity.Set(0.4f);
   Step();
-  engine::FullScreenPass* pass = engine::RenderPipeline::FindFullScreenPass(TVSnow_RF::PassName);
+  const engine::FullScreenPass* pass = engine::RenderPipeline::FindFullScreenPass(TVSnow_RF::PassName);
   ASSERT_NE(pass, nullptr);
   EXPECT_FLOAT_EQ(pass->material->GetFloat("_Intensity"), 0.4f);
   EXPECT_FLOAT_EQ(pass->material->GetFloat("_NoiseTiling"), 1024.0f);

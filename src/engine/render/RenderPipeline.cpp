@@ -39,6 +39,7 @@ struct PipelineState {
   FrameData lastCamera;
   int cameraRenders = 0;
   std::vector<FullScreenPass> passes;
+  uint64_t passChanges = 0;
   std::vector<Drawer> drawers;
   int nextDrawerId = 1;
 };
@@ -227,21 +228,27 @@ std::shared_ptr<Texture> RenderPipeline::ReadPixels() { return State().backend->
 void RenderPipeline::Finish() { State().backend->Finish(); }
 
 void RenderPipeline::SetFullScreenPass(const FullScreenPass& pass) {
-  if (FullScreenPass* existing = FindFullScreenPass(pass.name)) *existing = pass;
-  else State().passes.push_back(pass);
+  auto& passes = State().passes;
+  auto existing = std::find_if(passes.begin(), passes.end(), [&](const FullScreenPass& p) { return p.name == pass.name; });
+  if (existing != passes.end()) *existing = pass;
+  else passes.push_back(pass);
+  ++State().passChanges;
 }
 
 void RenderPipeline::RemoveFullScreenPass(const std::string& name) {
   auto& passes = State().passes;
+  ++State().passChanges;
   passes.erase(std::remove_if(passes.begin(), passes.end(), [&](const FullScreenPass& p) { return p.name == name; }),
                passes.end());
 }
 
-FullScreenPass* RenderPipeline::FindFullScreenPass(const std::string& name) {
+const FullScreenPass* RenderPipeline::FindFullScreenPass(const std::string& name) {
   for (auto& pass : State().passes)
     if (pass.name == name) return &pass;
   return nullptr;
 }
+
+uint64_t RenderPipeline::FullScreenPassChanges() { return State().passChanges; }
 
 int RenderPipeline::AddScreenDrawer(int order, std::function<void(ScreenDrawList&)> drawer) {
   return AddScreenDrawer([order] { return order; }, std::move(drawer));
@@ -262,6 +269,7 @@ void RenderPipeline::RemoveScreenDrawer(int id) {
 
 void RenderPipeline::Reset() {
   State().passes.clear();
+  ++State().passChanges;
   State().drawers.clear();
   State().last = FrameData{};
   State().lastCamera = FrameData{};

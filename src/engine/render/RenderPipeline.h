@@ -4,6 +4,7 @@
 // a FrameData that a backend turns into pixels: the GL backend in a window, the
 // null backend headless, where tests read the record instead of pixels.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -125,7 +126,10 @@ class RenderPipeline {
   // Adds or replaces the pass of that name.
   static void SetFullScreenPass(const FullScreenPass& pass);
   static void RemoveFullScreenPass(const std::string& name);
-  static FullScreenPass* FindFullScreenPass(const std::string& name);
+  static const FullScreenPass* FindFullScreenPass(const std::string& name);
+  // Moves on whenever a pass is set, removed or cleared: what set a pass can
+  // tell that it still stands as set.
+  static uint64_t FullScreenPassChanges();
 
   // Called in ascending order every frame to fill the screen list; returns an
   // id. Drawers of one order are called in the order they were added.

@@ -3,6 +3,7 @@
 // The main camera's manager moves the object; this keeps the render pipeline's
 // pass of that name in step once a frame, and removes the pass when it goes.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,19 @@ class PostProcessVolume : public engine::Behaviour {
   void OnDisable() override;
   void OnDestroy() override;
   void Apply();
+
+ private:
+  // What the last Apply set it from, and the pipeline's count of pass changes after it.
+  struct Applied {
+    bool made = false;
+    const engine::Material* material = nullptr;
+    float strength = 0.0f;
+    int order = 0;
+    std::optional<float> greyLookLift;
+    std::string passName;
+    uint64_t passChanges = 0;
+  };
+  Applied applied_;
 };
 
 }  // namespace Game
