@@ -80,8 +80,9 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
   std::vector<glm::vec2> sizes;
   float total = 0;
   for (RectTransform* child : children) {
-    glm::vec2 s(control[0] ? PreferredSizeOf(child).x : child->size().x,
-                control[1] ? PreferredSizeOf(child).y : child->size().y);
+    // Asked once for both axes: a nested group asks its own children again.
+    const glm::vec2 preferred = control[0] || control[1] ? PreferredSizeOf(child) : glm::vec2(0.0f);
+    glm::vec2 s(control[0] ? preferred.x : child->size().x, control[1] ? preferred.y : child->size().y);
     if (control[c] && expand[c]) s[c] = inner[c];
     sizes.push_back(s);
     total += s[a];

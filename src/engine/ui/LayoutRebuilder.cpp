@@ -112,11 +112,26 @@ bool GraphicsPreferredSize(GameObject* object, glm::vec2& size) {
 
 }  // namespace
 
+namespace {
+// Moves on with every rebuild of a whole tree, which reads the plain fields that count no change.
+uint64_t treeRebuilds = 0;
+}  // namespace
+
+// What an element would like follows from its branch and its own size: with
+// neither reshaped nor resized since it was last asked, it is as it was then.
 glm::vec2 PreferredSizeOf(RectTransform* rect) {
+  RectTransform::PreferredSeen& seen = rect->preferredSeen_;
+  const glm::vec2 own = rect->size();
+  if (seen.known && seen.rebuild == treeRebuilds && rect->transform().branchReshaped() <= seen.changes &&
+      seen.size == own)
+    return seen.preferred;
+  const uint64_t start = SceneChanges::count;
   GameObject* object = rect->gameObject();
-  if (LayoutGroup* group = FirstEnabledGroup(object)) return group->PreferredSize();
-  glm::vec2 size(0.0f);
-  return GraphicsPreferredSize(object, size) ? size : rect->size();
+  glm::vec2 preferred(0.0f);
+  if (LayoutGroup* group = FirstEnabledGroup(object)) preferred = group->PreferredSize();
+  else if (!GraphicsPreferredSize(object, preferred)) preferred = own;
+  seen = {true, start, treeRebuilds, own, preferred};
+  return preferred;
 }
 
 namespace {
@@ -128,6 +143,7 @@ UIRect ParentRectOf(RectTransform* rect) {
 
 void LayoutRebuilder::RebuildTree(RectTransform* root) {
   if (!root) return;
+  ++treeRebuilds;
   Fit(root, ParentRectOf(root), true);
   Place(root, ParentRectOf(root), true);
 }

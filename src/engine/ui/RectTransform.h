@@ -102,6 +102,18 @@ class RectTransform : public Component {
     bool groups = true;    // whether a live layout group stood in the branch (placing only)
   };
   LayoutSeen fitSeen_, placeSeen_;
+  // The preferred size last found (PreferredSizeOf), the change count when it
+  // was asked, the element's own size then and the rebuild of the whole tree it
+  // was found in.
+  struct PreferredSeen {
+    bool known = false;
+    uint64_t changes = 0;
+    uint64_t rebuild = 0;
+    glm::vec2 size{0.0f};
+    glm::vec2 preferred{0.0f};
+  };
+  PreferredSeen preferredSeen_;
+  friend glm::vec2 PreferredSizeOf(RectTransform* rect);
 };
 
 // The element's rectangle of an object; added when missing.

@@ -160,6 +160,33 @@ TEST_F(UiTest, VerticalGroupStacksChildrenAndFitterGrows) {
   EXPECT_EQ(WorldMax(b).y, 307 - 4);
 }
 
+// A group inside a group is asked for its size through its parent: that answer
+// is kept while nothing in it changes, and asked again when the whole tree is
+// rebuilt (which reads plain fields such as a spacing) or when a part resizes.
+TEST_F(UiTest, ANestedGroupsSizeFollowsARebuildAndAResize) {
+  RectTransform* list = Element("list", {400, 300}, {10, 10});
+  auto* column = list->gameObject()->AddComponent<VerticalLayoutGroup>();
+  column->childControlWidth = column->childControlHeight = true;
+  column->childForceExpandWidth = column->childForceExpandHeight = false;
+  auto* fitter = list->gameObject()->AddComponent<ContentSizeFitter>();
+  fitter->horizontalFit = fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  RectTransform* row = Element("row", {0, 0}, {10, 10}, &list->transform());
+  auto* group = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+  group->childForceExpandWidth = group->childForceExpandHeight = false;
+  group->spacing = 10;
+  RectTransform* a = Element("a", {0, 0}, {40, 20}, &row->transform());
+  Element("b", {0, 0}, {60, 40}, &row->transform());
+  LayoutRebuilder::ForceRebuildLayoutImmediate(list);
+  EXPECT_EQ(list->size(), glm::vec2(40 + 10 + 60, 40));
+  LayoutRebuilder::ForceRebuildLayoutImmediate(list);  // settled: the row keeps its size
+  group->spacing = 30;
+  LayoutRebuilder::ForceRebuildLayoutImmediate(list);
+  EXPECT_EQ(list->size(), glm::vec2(40 + 30 + 60, 40)) << "rebuilt after a new spacing";
+  a->SetSizeDelta({50, 20});
+  Step();
+  EXPECT_EQ(list->size(), glm::vec2(50 + 30 + 60, 40)) << "a part resized";
+}
+
 TEST_F(UiTest, HorizontalGroupAlignsWithoutExpanding) {
   RectTransform* row = Element("row", {400, 300}, {300, 100});
   auto* group = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
