@@ -169,17 +169,16 @@ int Tween::LoopIndexAt(float position, float loopDuration, float fullDuration) c
   return static_cast<int>(std::floor(position / loopDuration));
 }
 
-void Tween::RenderLocal(float local, int loopIndex) {
-  const float duration = LoopDuration();
-  local = std::clamp(local, 0.0f, duration);
-  if (loopType_ == LoopType::Yoyo && loopIndex % 2 == 1) local = duration - local;
+void Tween::RenderLocal(float local, float loopDuration, int loopIndex) {
+  local = std::clamp(local, 0.0f, loopDuration);
+  if (loopType_ == LoopType::Yoyo && loopIndex % 2 == 1) local = loopDuration - local;
   Render(local, loopIndex);
 }
 
 void Tween::GoTo(float position) {
   valuesBehind_ = false;
   const float duration = LoopDuration();
-  const float full = FullDuration();
+  const float full = FullDurationOf(duration);
   position = std::clamp(position, 0.0f, full);
   // Frame times summed in floats fall a hair short of exact ends.
   if (full - position < kEndTolerance) position = full;
@@ -190,11 +189,11 @@ void Tween::GoTo(float position) {
     return;
   }
   const int from = currentLoop_ < 0 ? 0 : currentLoop_;
-  const int to = LoopIndexOf(position);
+  const int to = LoopIndexAt(position, duration, full);
   // Close the loop being left so its end (or start, going back) is shown exactly.
-  if (to > from) RenderLocal(duration, from);
-  else if (to < from) RenderLocal(0.0f, from);
-  RenderLocal(position - static_cast<float>(to) * duration, to);
+  if (to > from) RenderLocal(duration, duration, from);
+  else if (to < from) RenderLocal(0.0f, duration, from);
+  RenderLocal(position - static_cast<float>(to) * duration, duration, to);
   position_ = position;
   currentLoop_ = to;
 }

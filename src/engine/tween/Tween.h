@@ -162,7 +162,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void Seek(float position, bool callbacks);
   void StartIfNeeded(bool callbacks);
   void GoTo(float position);
-  void RenderLocal(float local, int loopIndex);
+  // `loopDuration`: LoopDuration(), read once by the caller.
+  void RenderLocal(float local, float loopDuration, int loopIndex);
   int LoopIndexOf(float position) const;
   // The same two, from a loop's length already read: for checks made every frame.
   int LoopIndexAt(float position, float loopDuration, float fullDuration) const;
