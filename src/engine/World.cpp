@@ -371,6 +371,7 @@ void Behaviour::StopCoroutine(const Coroutine& routine) {
 }
 
 void Behaviour::StopAllCoroutines() {
+  if (routines_.empty()) return;  // most behaviours never start one
   auto routines = std::move(routines_);
   routines_.clear();
   for (auto& weak : routines)
