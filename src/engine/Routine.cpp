@@ -20,6 +20,8 @@ std::vector<std::shared_ptr<RoutineTask>>& Tasks() {
 // than through their conditions: a routine starts, resumes, waits, ends or leaves
 // the list. AnyDueAt keeps what it learnt from the waits until this moves.
 uint64_t waitChanges = 0;
+// Whether a routine ended since Tick last cleared the ended ones from the list.
+bool finishedSinceSweep = false;
 
 RoutineTask& TaskOf(Routine::Handle handle) { return *handle.promise().task; }
 
@@ -34,6 +36,7 @@ void BeginWait(RoutineTask& task, RoutineTask::WaitKind kind, const std::source_
 
 void Finish(RoutineTask& task) {
   ++waitChanges;
+  finishedSinceSweep = true;
   task.finished = true;
   task.current = {};
   task.waitCondition = nullptr;
@@ -187,10 +190,13 @@ void RoutineScheduler::Tick() {
   // the size at the start is enough; the vector may grow meanwhile.
   const size_t count = tasks.size();
   for (size_t i = 0; i < count; ++i) {
-    std::shared_ptr<RoutineTask> task = tasks[i];
-    if (task->finished || task->running) continue;
-    if (IsDue(*task)) Resume(task);
+    RoutineTask& task = *tasks[i];
+    if (task.finished || task.running || !IsDue(task)) continue;
+    // Held by a copy while it runs: it may stop every routine, emptying the list.
+    Resume(std::shared_ptr<RoutineTask>(tasks[i]));
   }
+  if (!finishedSinceSweep) return;
+  finishedSinceSweep = false;
   if (std::erase_if(tasks, [](const std::shared_ptr<RoutineTask>& task) { return task->finished; }) > 0)
     ++waitChanges;
 }
