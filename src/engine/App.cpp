@@ -104,7 +104,7 @@ void BeginFrame(float dt) {
 }  // namespace
 
 void App::Step(float dt) {
-  tween::Tweens::ShowPositions();
+  ShowIdleFrames();
   BeginFrame(dt);
   World::Frame();
   AudioSystem::Update();
@@ -117,13 +117,19 @@ void App::PassIdleFrame(float dt) {
 
 void App::PassIdleFrameUnseen(float dt) {
   BeginFrame(dt);
+  // What a tween moves or calls in this frame finds the views where the last frame left them.
+  if (CameraBrain::AnyViewBehind() && !tween::Tweens::IsIdleFrameQuiet()) CameraBrain::ShowIdleFrames();
   tween::Tweens::PassIdleFrame();
   // After the tweens, as the brains' LateUpdate comes after them in a frame.
   CameraBrain::PassIdleFrame();
   AudioSystem::Update();
 }
 
-void App::ShowIdleFrames() { tween::Tweens::ShowPositions(); }
+void App::ShowIdleFrames() {
+  // The views first: the idle frames placed them before the tweens set what they left behind.
+  CameraBrain::ShowIdleFrames();
+  tween::Tweens::ShowPositions();
+}
 
 int App::Run() {
   auto& s = State();

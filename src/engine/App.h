@@ -25,9 +25,9 @@ class App {
   // the tweens, the camera blends and the sounds move on as in Step, no other
   // behaviour or routine runs.
   static void PassIdleFrame(float dt);
-  // The same frame, but what the tweens move stays where it is until
-  // ShowIdleFrames or the next Step sets it: for a run of idle frames that
-  // nothing looks at in between.
+  // The same frame, but what the tweens move, and the views the camera brains
+  // blend, stay where they are until ShowIdleFrames or the next Step sets them:
+  // for a run of idle frames that nothing looks at in between.
   static void PassIdleFrameUnseen(float dt);
   static void ShowIdleFrames();
   // Runs windowed frames until Quit or the window closes; returns the exit code.

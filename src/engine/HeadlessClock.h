@@ -39,8 +39,9 @@ class HeadlessClock {
   // Runs the frames that fall within `seconds` of real time, idle ones passed.
   void AdvanceFor(double seconds);
   // Passes idle frames until the next one is due, within `maxSeconds` of real
-  // time; false when none became due in that time. What the tweens move is set
-  // once, at the end, not in every frame passed.
+  // time; false when none became due in that time. What the tweens move, and
+  // the views the camera brains blend, are set once, at the end, not in every
+  // frame passed.
   bool PassIdleUntilDue(double maxSeconds = kNoLimit);
   // One frame, run whether due or not.
   void RunFrame();

@@ -23,16 +23,20 @@ class KeptLiveList {
       live_.clear();
       for (T* member : registry)
         if (isLive(member)) live_.push_back(member);
+      ++gathered_;
       registry_ = registryChanges;
       activations_ = SceneChanges::activations;
       behaviours_ = World::BehaviourChanges();
     }
     return live_;
   }
+  // How many times the list was gathered: what is found from it stands while this stays.
+  uint64_t gathered() const { return gathered_; }
 
  private:
   std::vector<T*> live_;
   uint64_t registry_ = ~0ull, activations_ = 0, behaviours_ = ~0ull;
+  uint64_t gathered_ = 0;
 };
 
 }  // namespace engine

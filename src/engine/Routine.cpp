@@ -1,5 +1,7 @@
 #include "engine/Routine.h"
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -14,9 +16,17 @@ std::vector<std::shared_ptr<RoutineTask>>& Tasks() {
   return tasks;
 }
 
+// Moves whenever which routines are due at given clock readings may change other
+// than through their conditions: a routine starts, resumes, waits, ends or leaves
+// the list. AnyDueAt keeps what it learnt from the waits until this moves.
+uint64_t waitChanges = 0;
+// Whether a routine ended since Tick last cleared the ended ones from the list.
+bool finishedSinceSweep = false;
+
 RoutineTask& TaskOf(Routine::Handle handle) { return *handle.promise().task; }
 
 void BeginWait(RoutineTask& task, RoutineTask::WaitKind kind, const std::source_location& site = {}) {
+  ++waitChanges;
   task.waitKind = kind;
   task.waitSite = site;
   task.waitFrame = Time::frameCount;
@@ -25,6 +35,8 @@ void BeginWait(RoutineTask& task, RoutineTask::WaitKind kind, const std::source_
 }
 
 void Finish(RoutineTask& task) {
+  ++waitChanges;
+  finishedSinceSweep = true;
   task.finished = true;
   task.current = {};
   task.waitCondition = nullptr;
@@ -35,10 +47,12 @@ void Finish(RoutineTask& task) {
 }
 
 void Resume(const std::shared_ptr<RoutineTask>& task) {
+  ++waitChanges;
   task->running = true;
   task->waitKind = RoutineTask::WaitKind::None;
   task->current.resume();
   task->running = false;
+  ++waitChanges;
   if (task->root.IsDone()) {
     if (auto error = task->root.GetHandle().promise().error) {
       try {
@@ -154,7 +168,10 @@ Coroutine RoutineScheduler::Start(Behaviour* host, Routine routine) {
   task->current = task->root.GetHandle();
   if (host) host->TrackRoutine(task);
   Resume(task);
-  if (!task->finished) Tasks().push_back(task);
+  if (!task->finished) {
+    Tasks().push_back(task);
+    ++waitChanges;
+  }
   return Coroutine(task);
 }
 
@@ -173,16 +190,21 @@ void RoutineScheduler::Tick() {
   // the size at the start is enough; the vector may grow meanwhile.
   const size_t count = tasks.size();
   for (size_t i = 0; i < count; ++i) {
-    std::shared_ptr<RoutineTask> task = tasks[i];
-    if (task->finished || task->running) continue;
-    if (IsDue(*task)) Resume(task);
+    RoutineTask& task = *tasks[i];
+    if (task.finished || task.running || !IsDue(task)) continue;
+    // Held by a copy while it runs: it may stop every routine, emptying the list.
+    Resume(std::shared_ptr<RoutineTask>(tasks[i]));
   }
-  std::erase_if(tasks, [](const std::shared_ptr<RoutineTask>& task) { return task->finished; });
+  if (!finishedSinceSweep) return;
+  finishedSinceSweep = false;
+  if (std::erase_if(tasks, [](const std::shared_ptr<RoutineTask>& task) { return task->finished; }) > 0)
+    ++waitChanges;
 }
 
 void RoutineScheduler::StopAll() {
   auto tasks = std::move(Tasks());
   Tasks().clear();
+  ++waitChanges;
   for (auto& task : tasks) Stop(task);
 }
 
@@ -201,12 +223,94 @@ bool DueAt(const RoutineTask& task, double time, double unscaledTime) {
   }
   return false;
 }
+
+// What the waits of the listed routines ask of the clocks, in list order. Only
+// the conditions need asking at each reading; everything else has a fixed end.
+struct DueMemo {
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
+  // A condition to ask, after the clocks are held against the earliest ends of
+  // the waits listed before it (and its own time limit).
+  struct Condition {
+    const std::function<bool()>* holds;
+    bool dueWhenHolds;  // WaitUntil; a WaitWhile is due when its condition fails
+    size_t index;       // in the list, to go on from should asking it change the waits
+    double earliestTime;
+    double earliestUnscaledTime;
+  };
+  uint64_t builtAt = ~uint64_t{0};  // the count of wait changes it was built at
+  std::vector<Condition> conditions;
+  // Over the whole list: whether a wait is over at any reading, and the earliest ends.
+  bool dueAnyway = false;
+  double earliestTime = kNever;
+  double earliestUnscaledTime = kNever;
+
+  // Out of line, so that the frequent asking stays a small function.
+  [[gnu::noinline]] void Build(const std::vector<std::shared_ptr<RoutineTask>>& tasks) {
+    builtAt = waitChanges;
+    conditions.clear();
+    bool due = false;
+    double time = kNever, unscaledTime = kNever;
+    // A NaN end never comes, as a comparison with it never holds.
+    const auto lower = [](double& earliest, double end) {
+      if (end < earliest) earliest = end;
+    };
+    const size_t count = tasks.size();
+    for (size_t i = 0; i < count && !due; ++i) {
+      const RoutineTask& task = *tasks[i];
+      if (task.finished || task.running) continue;
+      switch (task.waitKind) {
+        case RoutineTask::WaitKind::None: break;
+        case RoutineTask::WaitKind::NextFrame: due = true; break;
+        case RoutineTask::WaitKind::Seconds: lower(time, task.waitUntilTime); break;
+        case RoutineTask::WaitKind::RealSeconds: lower(unscaledTime, task.waitUntilTime); break;
+        case RoutineTask::WaitKind::Until:
+          lower(time, task.waitUntilTime);
+          [[fallthrough]];
+        case RoutineTask::WaitKind::While:
+          if (!task.waitCondition) due = true;
+          else
+            conditions.push_back(
+                {&task.waitCondition, task.waitKind == RoutineTask::WaitKind::Until, i, time, unscaledTime});
+          break;
+        case RoutineTask::WaitKind::Task: due = !task.waitTask || task.waitTask->finished; break;
+      }
+    }
+    dueAnyway = due;
+    earliestTime = time;
+    earliestUnscaledTime = unscaledTime;
+  }
+};
+
+DueMemo memo;
+
+// A condition that changed the waits when asked leaves the rest to a plain scan.
+[[gnu::noinline]] bool AnyDueAfter(size_t index, double time, double unscaledTime) {
+  const auto& tasks = Tasks();
+  for (size_t i = index + 1; i < tasks.size(); ++i)
+    if (DueAt(*tasks[i], time, unscaledTime)) return true;
+  return false;
+}
+
 }  // namespace
 
+// The conditions are asked in list order up to the first routine found due, as
+// a scan of the list with DueAt would ask them.
 bool RoutineScheduler::AnyDueAt(double time, double unscaledTime) {
-  for (const auto& task : Tasks())
-    if (DueAt(*task, time, unscaledTime)) return true;
-  return false;
+  if (memo.builtAt != waitChanges) memo.Build(Tasks());
+  // Most often no wait with an end is over, and the conditions alone decide.
+  if (time < memo.earliestTime && unscaledTime < memo.earliestUnscaledTime) {
+    for (const DueMemo::Condition& condition : memo.conditions) {
+      if ((*condition.holds)() == condition.dueWhenHolds) return true;
+      if (memo.builtAt != waitChanges) return AnyDueAfter(condition.index, time, unscaledTime);
+    }
+    return memo.dueAnyway;
+  }
+  for (const DueMemo::Condition& condition : memo.conditions) {
+    if (time >= condition.earliestTime || unscaledTime >= condition.earliestUnscaledTime) return true;
+    if ((*condition.holds)() == condition.dueWhenHolds) return true;
+    if (memo.builtAt != waitChanges) return AnyDueAfter(condition.index, time, unscaledTime);
+  }
+  return memo.dueAnyway || time >= memo.earliestTime || unscaledTime >= memo.earliestUnscaledTime;
 }
 
 void RoutineScheduler::ForEachDueAt(double time, double unscaledTime,

@@ -170,7 +170,8 @@ class RoutineScheduler {
   // Whether a frame whose clocks read these times would resume a routine. A
   // WaitUntil or WaitWhile condition is asked now: between two frames nothing
   // but the clock changes, so a condition that holds in no frame run holds in
-  // no frame skipped either.
+  // no frame skipped either. Conditions are asked in the order the routines
+  // started, up to the first routine found due.
   static bool AnyDueAt(double time, double unscaledTime);
   // Every routine AnyDueAt would find due, for a census of why frames run.
   static void ForEachDueAt(double time, double unscaledTime, const std::function<void(const RoutineTask&)>& visit);

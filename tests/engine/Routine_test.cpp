@@ -212,4 +212,29 @@ TEST_F(RoutineTest, StopFromInsideTheRoutineTakesEffectAtItsSuspension) {
   EXPECT_EQ(steps, 1);
 }
 
+// The scheduler holds the routine it resumes: here nothing else does once the
+// list of routines is emptied under it.
+TEST_F(RoutineTest, ARoutineThatStopsEveryRoutineEndsAtItsSuspension) {
+  struct StopsAll {
+    static Routine Run(bool* destroyed, int* steps) {
+      Guard guard{destroyed};
+      co_await NextFrame{};
+      ++*steps;
+      RoutineScheduler::StopAll();
+      ++*steps;
+      co_await NextFrame{};
+      ++*steps;
+    }
+  };
+  bool destroyed = false;
+  int steps = 0;
+  MakeHost()->StartCoroutine(StopsAll::Run(&destroyed, &steps));
+  Step();
+  EXPECT_EQ(steps, 2);
+  EXPECT_TRUE(destroyed);
+  EXPECT_EQ(RoutineScheduler::LiveCount(), 0u);
+  Step();
+  EXPECT_EQ(steps, 2);
+}
+
 }  // namespace

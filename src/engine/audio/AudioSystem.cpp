@@ -176,6 +176,8 @@ void AudioSystem::Shutdown() {
   Current() = std::make_unique<SilentBackend>();
 }
 
+bool AudioSystem::HearsPlaces() { return Current()->TakesVolume() || AudioCapture::IsRecording(); }
+
 const char* AudioSystem::BackendName() { return Current()->name(); }
 
 void AudioSystem::OnPlay(AudioSource& source) {

@@ -15,6 +15,9 @@ class AudioSystem {
   static void Init(bool openDevice);
   static void Shutdown();
   static void Update();
+  // Whether Update reads where the sources and the listener stand (volume by
+  // distance): only a backend that sounds, or a recording, does.
+  static bool HearsPlaces();
   // "sdl_mixer" or "silent".
   static const char* BackendName();
 

@@ -31,7 +31,17 @@ class CameraBrain : public Behaviour {
   // Whether any enabled brain is blending.
   static bool AnyBlending();
   // A frame passed idle: every blending brain does what its LateUpdate would.
+  // While nothing the blend follows changes, such a frame only sums the blend's
+  // time, as LateUpdate sums it: the view is a pure function of that time and
+  // of where the live camera stood, placed by ShowIdleFrames. The frame the
+  // blend ends is placed as it comes.
   static void PassIdleFrame();
+  // Places the views that idle frames left behind, before anything else can
+  // look at them or move them: App does this before every frame, at the end of
+  // a run of idle frames and before an idle frame in which a tween moves or
+  // calls anything.
+  static void ShowIdleFrames();
+  static bool AnyViewBehind() { return viewsBehind_; }
 
  private:
   Ref<VirtualCamera> live_;
@@ -52,6 +62,28 @@ class CameraBrain : public Behaviour {
     float fov = 0.0f;
   };
   Settled settled_;
+  // What the last placement was made from: the live camera's pose as of the
+  // place stamp it was read at, and the blend's length.
+  struct Taken {
+    Ref<Camera> camera;
+    uint64_t livePlace = 0;
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1, 0, 0, 0};
+    float fov = 0.0f;
+    float blend = 0.0f;
+  };
+  Taken taken_;
+  // An idle frame's placement is still to be made, from taken_ and the blend time.
+  bool placementBehind_ = false;
+  // Whether some brain's is.
+  static inline bool viewsBehind_ = false;
+  // An idle frame of a blend that can leave its placement behind: false, with
+  // nothing done, when something the placement follows changed or the blend ends.
+  bool PassIdleFrameUnplaced();
+  void PlaceLeftBehind();
+  // Places the view from taken_ at the blend time summed so far; `camera`, when
+  // there, takes the field of view.
+  void PlaceTaken(Camera* camera);
 };
 
 }  // namespace engine

@@ -14,11 +14,21 @@ uint64_t nextSequence = 1;
 uint64_t registryChanges = 0;
 
 // The brain asks for the live camera every frame.
+constinit KeptLiveList<VirtualCamera> theLiveOnes;
 const std::vector<VirtualCamera*>& LiveOnes() {
-  static KeptLiveList<VirtualCamera> kept;
-  return kept.Of(Registry(), registryChanges,
-                 [](VirtualCamera* camera) { return camera->isActiveAndEnabled() && !camera->IsDestroyRequested(); });
+  return theLiveOnes.Of(Registry(), registryChanges, [](VirtualCamera* camera) {
+    return camera->isActiveAndEnabled() && !camera->IsDestroyRequested();
+  });
 }
+
+// The camera Live found last, and the counts it stands on: the live ones as
+// gathered, the enablings (the latest enabled wins among equals) and the
+// changes of priority.
+struct Found {
+  VirtualCamera* best = nullptr;
+  uint64_t gathered = ~0ull, sequence = 0, priorities = 0;
+};
+constinit Found found;
 }  // namespace
 
 VirtualCamera::VirtualCamera() {
@@ -37,12 +47,17 @@ void VirtualCamera::OnEnable() { enabledSequence_ = nextSequence++; }
 const std::vector<VirtualCamera*>& VirtualCamera::All() { return Registry(); }
 
 VirtualCamera* VirtualCamera::Live() {
+  const std::vector<VirtualCamera*>& live = LiveOnes();
+  if (found.gathered == theLiveOnes.gathered() && found.sequence == nextSequence &&
+      found.priorities == priorityChanges_)
+    return found.best;
   VirtualCamera* best = nullptr;
-  for (VirtualCamera* camera : LiveOnes()) {
+  for (VirtualCamera* camera : live) {
     if (!best || camera->priority > best->priority ||
         (camera->priority == best->priority && camera->enabledSequence_ > best->enabledSequence_))
       best = camera;
   }
+  found = {best, theLiveOnes.gathered(), nextSequence, priorityChanges_};
   return best;
 }
 

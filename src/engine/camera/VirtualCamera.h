@@ -15,7 +15,26 @@ class VirtualCamera : public Behaviour {
   VirtualCamera();
   ~VirtualCamera() override;
 
-  int priority = 10;
+  // Read and written as an int; every change is counted, so that Live keeps
+  // its answer while the live cameras and their priorities stay as they were.
+  class Priority {
+   public:
+    Priority(int value) : value_(value) {}
+    Priority(const Priority& other) = default;
+    Priority& operator=(int value) {
+      if (value != value_) {
+        value_ = value;
+        ++priorityChanges_;
+      }
+      return *this;
+    }
+    Priority& operator=(const Priority& other) { return *this = other.value_; }
+    operator int() const { return value_; }
+
+   private:
+    int value_;
+  };
+  Priority priority = 10;
   float fieldOfView = 60.0f;
 
   void OnEnable() override;
@@ -26,6 +45,7 @@ class VirtualCamera : public Behaviour {
 
  private:
   uint64_t enabledSequence_ = 0;
+  static inline uint64_t priorityChanges_ = 0;
 };
 
 }  // namespace engine

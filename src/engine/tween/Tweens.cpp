@@ -95,6 +95,11 @@ void Tweens::PassIdleFrame() {
   StepEach(&Tween::PassIdle);
 }
 
+bool Tweens::IsIdleFrameQuiet() {
+  const QuietRun& quiet = Quiet();
+  return quiet.ahead > 0 && quiet.deltaTime == Time::deltaTime && quiet.unscaledDeltaTime == Time::unscaledDeltaTime;
+}
+
 void Tweens::ShowPositions() {
   CatchUpQuietFrames();
   if (!ValuesBehind()) return;

@@ -24,6 +24,9 @@ class Tweens {
   static void PassIdleFrame();
   // Sets what idle frames left behind; every frame does this first.
   static void ShowPositions();
+  // Whether the idle frame about to pass is one of a quiet run already found:
+  // no tween moves or calls anything in it.
+  static bool IsIdleFrameQuiet();
 
   // Ends every live top-level tween whose target is `target`; returns how many.
   // Tweens inside a sequence go with their sequence, not on their own.

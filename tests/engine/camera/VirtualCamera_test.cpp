@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/camera/CameraBrain.h"
@@ -60,6 +61,28 @@ TEST_F(VirtualCameraTest, TheHighestPriorityIsLiveAndTiesGoToTheLatestEnabled) {
   Destroy(later);
   World::Frame();
   EXPECT_EQ(VirtualCamera::Live(), low);
+}
+
+// Live keeps its answer until a priority changes, however the game writes it.
+TEST_F(VirtualCameraTest, EveryWayOfWritingAPriorityMovesTheLiveCamera) {
+  VirtualCamera* a = Virtual("a", 20, {0, 0, 0});
+  VirtualCamera* b = Virtual("b", 10, {1, 0, 0});
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    VirtualCamera* live;
+  } cases[] = {
+      {"lowered below the other", [&] { a->priority = 5; }, b},
+      {"swapped with the other's", [&] { std::swap(a->priority, b->priority); }, a},
+      {"copied from the other's: a tie goes to the later enabled", [&] { b->priority = a->priority; }, b},
+      {"raised by one", [&] { a->priority = a->priority + 1; }, a},
+  };
+  ASSERT_EQ(VirtualCamera::Live(), a);
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    test.change();
+    EXPECT_EQ(VirtualCamera::Live(), test.live);
+  }
 }
 
 TEST_F(VirtualCameraTest, TheFirstViewIsTakenAtOnceAndAChangeBlendsOverTheBlendTime) {
