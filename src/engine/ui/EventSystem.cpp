@@ -198,18 +198,20 @@ uint64_t EventSystem::LookAtRoots() {
   uint64_t latest = 0;
   Camera* lastCamera = nullptr;
   MainCameraOnce mainCamera;
-  roots_.clear();
-  for (Canvas* canvas : Canvas::LiveRoots()) {
+  const std::vector<Canvas*>& live = Canvas::LiveRoots();
+  roots_.resize(live.size());  // room for all of them
+  Root* next = roots_.data();
+  for (Canvas* canvas : live) {
     mix(reinterpret_cast<uintptr_t>(canvas));
     latest = std::max(latest, canvas->transform().branchChanged());
     if (canvas->renderMode == RenderMode::ScreenSpaceOverlay) {
-      roots_.push_back({canvas, nullptr});
+      *next++ = {canvas, nullptr};
       continue;
     }
     latest = std::max(latest, canvas->transform().placeChanged());
     Camera* camera = canvas->eventCamera(mainCamera);
     // A canvas drawn into a texture is met through RaycastCanvas, one with no camera nowhere.
-    if (camera && !canvas->rendersToTexture()) roots_.push_back({canvas, camera});
+    if (camera && !canvas->rendersToTexture()) *next++ = {canvas, camera};
     mix(reinterpret_cast<uintptr_t>(camera));
     // The world canvases of the cards share one camera: it is read once for a run of them.
     if (!camera || camera == lastCamera) continue;
@@ -219,6 +221,7 @@ uint64_t EventSystem::LookAtRoots() {
     mixFloat(camera->orthographicSize);
     mix(camera->orthographic ? 1 : 0);
   }
+  roots_.resize(static_cast<size_t>(next - roots_.data()));
   mix(latest);
   const glm::ivec2 screen = Input::ScreenSize();
   mix(static_cast<uint32_t>(screen.x));
@@ -233,6 +236,7 @@ const std::vector<RaycastResult>& EventSystem::CastReusing(const glm::vec2& scre
   std::vector<RaycastResult>& results = castScratch_;
   results.clear();
   size_t met = 0;  // canvasCasts_ up to here are this pass's
+  size_t kept = canvasCasts_.size();  // how many there are
   // The world canvases of the cards share one camera: it is read once for a run of them.
   Camera* lastCamera = nullptr;
   uint64_t cameraInputs = 0;
@@ -240,12 +244,13 @@ const std::vector<RaycastResult>& EventSystem::CastReusing(const glm::vec2& scre
     Canvas* canvas = root.canvas;
     Camera* camera = root.camera;
     bool fresh = false;
-    if (met >= canvasCasts_.size() || canvasCasts_[met].canvas != canvas) {
+    if (met == kept || canvasCasts_[met].canvas != canvas) {
       const auto here = canvasCasts_.begin() + static_cast<std::ptrdiff_t>(met);
       const auto found =
           std::find_if(here, canvasCasts_.end(), [canvas](const CanvasCast& c) { return c.canvas == canvas; });
       if (found == canvasCasts_.end()) {
         canvasCasts_.emplace(here)->canvas = canvas;
+        ++kept;
         fresh = true;
       } else {
         std::rotate(here, found, found + 1);
