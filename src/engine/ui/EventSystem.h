@@ -77,10 +77,11 @@ class EventSystem : public Behaviour {
   void ClearHover();
   const std::vector<RaycastResult>& CastNow(const glm::vec2& screenPoint);
   // Finds the live root canvases the pointer meets and the cameras it meets
-  // them through (roots_), and returns a digest of what the pointer's cast reads besides the pointer:
-  // the latest change in any root canvas's branch, where each canvas met
-  // through a camera stands and how that camera sees, which canvases take part,
-  // and the screen. Things moving outside every canvas leave it as it was.
+  // them through (roots_), and returns a digest of what the pointer's cast
+  // reads besides the pointer: the latest change in any root canvas's branch,
+  // where each canvas met through a camera stands and how that camera sees,
+  // which canvases take part, and the screen. Things moving outside every
+  // canvas leave it as it was.
   uint64_t LookAtRoots();
   // As CastNow through the canvases LookAtRoots found this frame, but a canvas
   // whose cast inputs (CanvasInputs in the source) are those of its last cast
@@ -91,7 +92,7 @@ class EventSystem : public Behaviour {
     Canvas* canvas = nullptr;
     Camera* camera = nullptr;  // its eventCamera: none for an overlay
   };
-  std::vector<Root> roots_;
+  std::vector<Root> roots_;  // as the last LookAtRoots found them, in its order
   struct CanvasCast {
     const Canvas* canvas = nullptr;
     uint64_t inputs = 0;
