@@ -44,11 +44,16 @@ float Camera::aspect() const {
   return size.x / size.y;
 }
 
-glm::mat4 Camera::viewMatrix() const {
+namespace {
+// The view of a camera standing there turned so.
+glm::mat4 ViewFrom(const glm::vec3& position, const glm::quat& rotation) {
   // Our +Z is forward; GL looks down -Z, so flip it after removing position and rotation.
-  glm::mat4 pose = glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
+  glm::mat4 pose = glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation);
   return glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::inverse(pose);
 }
+}  // namespace
+
+glm::mat4 Camera::viewMatrix() const { return ViewFrom(transform().position(), transform().rotation()); }
 
 glm::mat4 Camera::projectionMatrix() const {
   if (orthographic) {
@@ -58,16 +63,33 @@ glm::mat4 Camera::projectionMatrix() const {
   return glm::perspective(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
 }
 
-const Camera::ViewProjection& Camera::CurrentViewProjection(bool inverse) const {
+Camera::ViewProjection& Camera::CurrentViewProjection(bool inverse) const {
+  Lens& lens = lens_;
   ViewProjection& v = viewProjection_;
-  const uint64_t stamp = transform().placeChanged();
   const glm::ivec2 pixels = pixelSize();
-  if (!v.made || v.placeStamp != stamp || v.fieldOfView != fieldOfView || v.nearClipPlane != nearClipPlane ||
-      v.farClipPlane != farClipPlane || v.orthographicSize != orthographicSize || v.orthographic != orthographic ||
-      v.pixels != pixels) {
-    v = ViewProjection{stamp, fieldOfView, nearClipPlane, farClipPlane, orthographicSize, orthographic, pixels};
-    v.matrix = projectionMatrix() * viewMatrix();
+  if (!lens.made || lens.fieldOfView != fieldOfView || lens.nearClipPlane != nearClipPlane ||
+      lens.farClipPlane != farClipPlane || lens.orthographicSize != orthographicSize ||
+      lens.orthographic != orthographic || lens.pixels != pixels) {
+    lens.fieldOfView = fieldOfView;
+    lens.nearClipPlane = nearClipPlane;
+    lens.farClipPlane = farClipPlane;
+    lens.orthographicSize = orthographicSize;
+    lens.orthographic = orthographic;
+    lens.pixels = pixels;
+    lens.projection = projectionMatrix();
+    lens.made = true;
+    v.made = false;
+  }
+  const uint64_t stamp = transform().placeChanged();
+  if (!v.made || v.placeStamp != stamp) {
+    v.placeStamp = stamp;
+    const glm::quat rotation = transform().rotation();
+    v.position = transform().position();
+    v.forward = rotation * glm::vec3(0, 0, 1);
+    v.matrix = lens.projection * ViewFrom(v.position, rotation);
     v.made = true;
+    v.inverted = false;
+    v.hasRay = false;
   }
   if (inverse && !v.inverted) {
     v.inverse = glm::inverse(v.matrix);
@@ -77,11 +99,12 @@ const Camera::ViewProjection& Camera::CurrentViewProjection(bool inverse) const 
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
-  glm::vec4 clip = CurrentViewProjection(false).matrix * glm::vec4(world, 1.0f);
-  float depth = glm::dot(world - transform().position(), transform().forward());
+  const ViewProjection& v = CurrentViewProjection(false);
+  glm::vec4 clip = v.matrix * glm::vec4(world, 1.0f);
+  float depth = glm::dot(world - v.position, v.forward);
   if (std::abs(clip.w) < 1e-7f) return glm::vec3(0.0f, 0.0f, depth);
   glm::vec2 ndc = glm::vec2(clip) / clip.w;
-  glm::vec2 size = pixelSize();
+  glm::vec2 size = lens_.pixels;
   return glm::vec3((ndc + 1.0f) * 0.5f * size, depth);
 }
 
@@ -94,14 +117,19 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
-  glm::vec2 size = pixelSize();
+  ViewProjection& v = CurrentViewProjection(true);
+  if (v.hasRay && v.rayPoint == screen) return v.ray;
+  glm::vec2 size = lens_.pixels;
   glm::vec2 ndc = screen / size * 2.0f - 1.0f;
-  const glm::mat4& inverse = CurrentViewProjection(true).inverse;
+  const glm::mat4& inverse = v.inverse;
   glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1.0f, 1.0f);
   glm::vec4 farPoint = inverse * glm::vec4(ndc, 1.0f, 1.0f);
   glm::vec3 a = glm::vec3(nearPoint) / nearPoint.w, b = glm::vec3(farPoint) / farPoint.w;
-  glm::vec3 origin = orthographic ? a : transform().position();
-  return Ray(origin, b - a);
+  glm::vec3 origin = orthographic ? a : v.position;
+  v.ray = Ray(origin, b - a);
+  v.rayPoint = screen;
+  v.hasRay = true;
+  return v.ray;
 }
 
 }  // namespace engine

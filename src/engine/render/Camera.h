@@ -54,18 +54,29 @@ class Camera : public Behaviour {
   Ray ScreenPointToRay(const glm::vec3& screen) const { return ScreenPointToRay(glm::vec2(screen)); }
 
  private:
-  // The projection times the view, and its inverse, as of the inputs they were
-  // made from: the hover casts ask for them every frame, the camera mostly still.
-  struct ViewProjection {
-    uint64_t placeStamp = 0;
+  // The projection as of the lens and pixels it was made from, and the
+  // projection times the view, its inverse and the last ray cast through it as
+  // of where the camera stood besides: the hover casts and the interface that
+  // follows the board ask for them every frame, the lens mostly as it was while
+  // the camera moves.
+  struct Lens {
     float fieldOfView = 0, nearClipPlane = 0, farClipPlane = 0, orthographicSize = 0;
     bool orthographic = false;
     glm::ivec2 pixels{0};
-    bool made = false, inverted = false;
-    glm::mat4 matrix{1.0f}, inverse{1.0f};
+    bool made = false;
+    glm::mat4 projection{1.0f};
   };
+  struct ViewProjection {
+    uint64_t placeStamp = 0;
+    bool made = false, inverted = false, hasRay = false;
+    glm::vec3 position{0.0f}, forward{0.0f, 0.0f, 1.0f};  // where the camera stood and looked
+    glm::mat4 matrix{1.0f}, inverse{1.0f};
+    glm::vec2 rayPoint{0.0f};
+    Ray ray;
+  };
+  mutable Lens lens_;
   mutable ViewProjection viewProjection_;
-  const ViewProjection& CurrentViewProjection(bool inverse) const;
+  ViewProjection& CurrentViewProjection(bool inverse) const;
 };
 
 }  // namespace engine

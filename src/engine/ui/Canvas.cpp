@@ -121,22 +121,13 @@ Camera* Canvas::eventCamera() const {
   return worldCamera ? worldCamera : Camera::main();
 }
 
-Camera* Canvas::eventCamera(MainCameraOnce& main) const {
-  if (renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
-  return worldCamera ? worldCamera : main.Get();
-}
-
-Camera* MainCameraOnce::Get() {
-  if (!found_) {
-    camera_ = Camera::main();
-    found_ = true;
-  }
+Camera* MainCameraOnce::Find() {
+  camera_ = Camera::main();
+  found_ = true;
   return camera_;
 }
 
-bool Canvas::rendersToTexture() const {
-  return renderMode == RenderMode::ScreenSpaceCamera && worldCamera && worldCamera->targetTexture;
-}
+bool Canvas::WorldCameraHasTexture() const { return worldCamera && worldCamera->targetTexture; }
 
 void Canvas::Register() {
   if (drawerId_) return;

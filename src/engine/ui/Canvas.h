@@ -29,9 +29,10 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // which no camera is switched, retagged or given a target.
 class MainCameraOnce {
  public:
-  Camera* Get();
+  Camera* Get() { return found_ ? camera_ : Find(); }
 
  private:
+  Camera* Find();
   Camera* camera_ = nullptr;
   bool found_ = false;
 };
@@ -63,9 +64,12 @@ class Canvas : public Renderer {
   Camera* eventCamera() const;
   // The same, with the main camera given: for a pass over many canvases, which
   // finds the main camera once (MainCameraOnce).
-  Camera* eventCamera(MainCameraOnce& main) const;
+  Camera* eventCamera(MainCameraOnce& main) const {
+    if (renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+    return worldCamera ? worldCamera : main.Get();
+  }
   // A screen-camera canvas on a camera with a target texture.
-  bool rendersToTexture() const;
+  bool rendersToTexture() const { return renderMode == RenderMode::ScreenSpaceCamera && WorldCameraHasTexture(); }
   // What this root canvas draws, in pixels of its screen or texture.
   void CollectScreen(std::vector<DrawItem>& out) { DrawScreen(out); }
   // What the walks of this canvas (ForEachWalkedGraphic) keep of its branch.
@@ -89,6 +93,7 @@ class Canvas : public Renderer {
   void Collect(const RenderContext& context, std::vector<DrawItem>& out) const override;
 
  private:
+  bool WorldCameraHasTexture() const;
   void DriveRootRect();
   // What DriveRootRect last placed the root by, and the root's place stamp right after.
   struct Driven {

@@ -162,43 +162,6 @@ void SortHits(std::vector<RaycastResult>& results) {
   if (results.size() > 1) std::stable_sort(results.begin(), results.end(), HitsBefore);
 }
 
-// A digest of what the pointer's cast reads besides the pointer: the latest
-// change in any root canvas's branch, where each canvas met through a camera
-// stands and how that camera sees, which canvases take part, and the screen.
-// Things moving outside every canvas leave it as it was.
-uint64_t CastInputs() {
-  uint64_t hash = 1469598103934665603ull;
-  auto mix = [&hash](uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
-  auto mixFloat = [&mix](float value) {
-    uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    mix(bits);
-  };
-  uint64_t latest = 0;
-  Camera* lastCamera = nullptr;
-  MainCameraOnce mainCamera;
-  for (Canvas* canvas : Canvas::LiveRoots()) {
-    mix(reinterpret_cast<uintptr_t>(canvas));
-    latest = std::max(latest, canvas->transform().branchChanged());
-    if (canvas->renderMode == RenderMode::ScreenSpaceOverlay) continue;
-    latest = std::max(latest, canvas->transform().placeChanged());
-    Camera* camera = canvas->eventCamera(mainCamera);
-    mix(reinterpret_cast<uintptr_t>(camera));
-    // The world canvases of the cards share one camera: it is read once for a run of them.
-    if (!camera || camera == lastCamera) continue;
-    lastCamera = camera;
-    latest = std::max(latest, camera->transform().placeChanged());
-    mixFloat(camera->fieldOfView);
-    mixFloat(camera->orthographicSize);
-    mix(camera->orthographic ? 1 : 0);
-  }
-  mix(latest);
-  const glm::ivec2 screen = Input::ScreenSize();
-  mix(static_cast<uint32_t>(screen.x));
-  mix(static_cast<uint32_t>(screen.y));
-  return hash;
-}
-
 }  // namespace
 
 std::vector<RaycastResult> EventSystem::RaycastCanvas(Canvas& canvas, const glm::vec2& point) {
@@ -224,6 +187,48 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& screenPoint)
   return results;
 }
 
+uint64_t EventSystem::LookAtRoots() {
+  uint64_t hash = 1469598103934665603ull;
+  auto mix = [&hash](uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
+  auto mixFloat = [&mix](float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    mix(bits);
+  };
+  uint64_t latest = 0;
+  Camera* lastCamera = nullptr;
+  MainCameraOnce mainCamera;
+  const std::vector<Canvas*>& live = Canvas::LiveRoots();
+  roots_.resize(live.size());  // room for all of them
+  Root* next = roots_.data();
+  for (Canvas* canvas : live) {
+    mix(reinterpret_cast<uintptr_t>(canvas));
+    latest = std::max(latest, canvas->transform().branchChanged());
+    if (canvas->renderMode == RenderMode::ScreenSpaceOverlay) {
+      *next++ = {canvas, nullptr};
+      continue;
+    }
+    latest = std::max(latest, canvas->transform().placeChanged());
+    Camera* camera = canvas->eventCamera(mainCamera);
+    // A canvas drawn into a texture is met through RaycastCanvas, one with no camera nowhere.
+    if (camera && !canvas->rendersToTexture()) *next++ = {canvas, camera};
+    mix(reinterpret_cast<uintptr_t>(camera));
+    // The world canvases of the cards share one camera: it is read once for a run of them.
+    if (!camera || camera == lastCamera) continue;
+    lastCamera = camera;
+    latest = std::max(latest, camera->transform().placeChanged());
+    mixFloat(camera->fieldOfView);
+    mixFloat(camera->orthographicSize);
+    mix(camera->orthographic ? 1 : 0);
+  }
+  roots_.resize(static_cast<size_t>(next - roots_.data()));
+  mix(latest);
+  const glm::ivec2 screen = Input::ScreenSize();
+  mix(static_cast<uint32_t>(screen.x));
+  mix(static_cast<uint32_t>(screen.y));
+  return hash;
+}
+
 const std::vector<RaycastResult>& EventSystem::CastReusing(const glm::vec2& screenPoint) {
   // Each canvas's cast is kept in place from frame to frame, in the order the
   // canvases were met; those of canvases not met in this pass (gone or switched
@@ -231,42 +236,38 @@ const std::vector<RaycastResult>& EventSystem::CastReusing(const glm::vec2& scre
   std::vector<RaycastResult>& results = castScratch_;
   results.clear();
   size_t met = 0;  // canvasCasts_ up to here are this pass's
+  size_t kept = canvasCasts_.size();  // how many there are
   // The world canvases of the cards share one camera: it is read once for a run of them.
   Camera* lastCamera = nullptr;
   uint64_t cameraInputs = 0;
-  MainCameraOnce mainCamera;
-  for (Canvas* canvas : Canvas::LiveRoots()) {
-    if (canvas->rendersToTexture()) continue;
-    Camera* camera = canvas->eventCamera(mainCamera);
-    if (canvas->renderMode != RenderMode::ScreenSpaceOverlay && !camera) continue;
-    if (camera && camera != lastCamera) {
-      lastCamera = camera;
-      cameraInputs = CameraInputs(*camera);
-    }
-    const uint64_t inputs = CanvasInputs(*canvas, camera, cameraInputs, screenPoint);
+  for (const Root& root : roots_) {
+    Canvas* canvas = root.canvas;
+    Camera* camera = root.camera;
     bool fresh = false;
-    if (met >= canvasCasts_.size() || canvasCasts_[met].canvas != canvas) {
+    if (met == kept || canvasCasts_[met].canvas != canvas) {
       const auto here = canvasCasts_.begin() + static_cast<std::ptrdiff_t>(met);
       const auto found =
           std::find_if(here, canvasCasts_.end(), [canvas](const CanvasCast& c) { return c.canvas == canvas; });
       if (found == canvasCasts_.end()) {
         canvasCasts_.emplace(here)->canvas = canvas;
+        ++kept;
         fresh = true;
       } else {
         std::rotate(here, found, found + 1);
       }
     }
     CanvasCast& cast = canvasCasts_[met++];
-    const uint64_t restructured = canvas->transform().branchRestructured();
-    if (!fresh && cast.inputs == inputs) {
-      // As it was.
-    } else if (!fresh && !cast.targets && cast.restructured == restructured) {
-      // Nothing in it catches rays (a card's numbers, a description following
-      // its card): moved, faded, resized, written anew or met at another point,
-      // it still has no hits. What could add a target (an object or component
-      // made or switched on) restructures its branch.
-      cast.inputs = inputs;
-    } else {
+    // Nothing in it catches rays (a card's numbers, a description following
+    // its card): moved, faded, resized, written anew or met at another point,
+    // it still has no hits. What could add a target (an object or component
+    // made or switched on) restructures its branch, which changes its inputs too.
+    if (!fresh && !cast.targets && cast.restructured == canvas->transform().branchRestructured()) continue;
+    if (camera && camera != lastCamera) {
+      lastCamera = camera;
+      cameraInputs = CameraInputs(*camera);
+    }
+    const uint64_t inputs = CanvasInputs(*canvas, camera, cameraInputs, screenPoint);
+    if (fresh || cast.inputs != inputs) {
       cast.inputs = inputs;
       cast.hits.clear();
       cast.targets = RaycastInto(canvas, screenPoint, camera, camera ? cameraInputs : 0, cast.hits);
@@ -398,7 +399,7 @@ void EventSystem::Update() {
   Canvas::UpdateCanvasesIfChanged();
   // What the cast below reads, which its results hold for: handlers that
   // change the interface after it leave the next frame to cast again.
-  const uint64_t inputs = CastInputs();
+  const uint64_t inputs = LookAtRoots();
   if (still && seenInputs_ == inputs) return;
   seenInputs_ = inputs;
   glm::vec2 delta = hasLast_ ? position - lastPosition_ : glm::vec2(0.0f);

@@ -14,6 +14,10 @@
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventHandlers.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace engine::ui {
 
 class Canvas;
@@ -72,11 +76,23 @@ class EventSystem : public Behaviour {
                      const glm::vec2& position, const glm::vec2& delta);
   void ClearHover();
   const std::vector<RaycastResult>& CastNow(const glm::vec2& screenPoint);
-  // As CastNow, but a canvas whose cast inputs (CanvasInputs in the source) are
-  // those of its last cast here gives its last hits again, and one that had no
-  // raycast target at all has none while nothing in its branch changed but
-  // places and fades (Transform::branchReshaped).
+  // Finds the live root canvases the pointer meets and the cameras it meets
+  // them through (roots_), and returns a digest of what the pointer's cast
+  // reads besides the pointer: the latest change in any root canvas's branch,
+  // where each canvas met through a camera stands and how that camera sees,
+  // which canvases take part, and the screen. Things moving outside every
+  // canvas leave it as it was.
+  uint64_t LookAtRoots();
+  // As CastNow through the canvases LookAtRoots found this frame, but a canvas
+  // whose cast inputs (CanvasInputs in the source) are those of its last cast
+  // here gives its last hits again, and one that had no raycast target at all
+  // has none while its branch is not restructured (Transform::branchRestructured).
   const std::vector<RaycastResult>& CastReusing(const glm::vec2& screenPoint);
+  struct Root {
+    Canvas* canvas = nullptr;
+    Camera* camera = nullptr;  // its eventCamera: none for an overlay
+  };
+  std::vector<Root> roots_;  // as the last LookAtRoots found them, in its order
   struct CanvasCast {
     const Canvas* canvas = nullptr;
     uint64_t inputs = 0;
@@ -92,7 +108,7 @@ class EventSystem : public Behaviour {
   Press presses_[3];
   glm::vec2 lastPosition_{0.0f};
   bool hasLast_ = false;
-  uint64_t seenInputs_ = 0;  // what the last cast read, as it read it (CastInputs in the source)
+  uint64_t seenInputs_ = 0;  // what the last cast read, as it read it (LookAtRoots)
   // The last cast: where, at which change count, and what it found.
   bool hasCast_ = false;
   glm::vec2 castPoint_{0.0f};

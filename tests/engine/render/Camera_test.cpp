@@ -56,14 +56,17 @@ TEST_F(CameraTest, ScreenRayPassesThroughTheWorldPointDrawnThere) {
 }
 
 // A camera converts as a camera made afresh with its settings does, after each
-// change of what its view follows: where it or its parent stands, its lens, the screen.
+// change of what its view follows: where it or its parent stands, its lens, the
+// screen; and its ray through a point is the one through that point, asked
+// again or after another.
 TEST_F(CameraTest, ConversionsFollowEveryChangeOfTheView) {
   Camera* kept = MakeCamera({0, 7, -6.5f}, {0, 0, 0.5f});
   GameObject* rig = GameObject::Create("Rig");
   kept->transform().SetParent(&rig->transform(), true);
   const glm::vec3 world(1.5f, 0.5f, 2.0f);
-  const glm::vec2 pointer(700, 300);
-  auto same = [&](const char* what) {
+  const glm::vec2 pointers[] = {{700, 300}, {700, 300}, {100, 650}, {700, 300}};
+  // A camera with the kept one's settings that has converted nothing yet.
+  auto copy = [&] {
     Camera* fresh = MakeCamera({0, 0, 0}, {0, 0, 1});
     fresh->transform().SetPosition(kept->transform().position());
     fresh->transform().SetRotation(kept->transform().rotation());
@@ -71,9 +74,16 @@ TEST_F(CameraTest, ConversionsFollowEveryChangeOfTheView) {
     fresh->orthographic = kept->orthographic;
     fresh->orthographicSize = kept->orthographicSize;
     fresh->nearClipPlane = kept->nearClipPlane;
-    EXPECT_EQ(kept->WorldToScreenPoint(world), fresh->WorldToScreenPoint(world)) << what;
-    EXPECT_EQ(kept->ScreenPointToRay(pointer).direction, fresh->ScreenPointToRay(pointer).direction) << what;
-    EXPECT_EQ(kept->ScreenPointToRay(pointer).origin, fresh->ScreenPointToRay(pointer).origin) << what;
+    fresh->farClipPlane = kept->farClipPlane;
+    return fresh;
+  };
+  auto same = [&](const char* what) {
+    EXPECT_EQ(kept->WorldToScreenPoint(world), copy()->WorldToScreenPoint(world)) << what;
+    for (const glm::vec2& pointer : pointers) {
+      const Ray ray = kept->ScreenPointToRay(pointer), expected = copy()->ScreenPointToRay(pointer);
+      EXPECT_EQ(ray.direction, expected.direction) << what << " at " << pointer.x << "," << pointer.y;
+      EXPECT_EQ(ray.origin, expected.origin) << what << " at " << pointer.x << "," << pointer.y;
+    }
   };
   same("at first");
   const struct {
@@ -84,6 +94,7 @@ TEST_F(CameraTest, ConversionsFollowEveryChangeOfTheView) {
       {"its parent turned", [&] { rig->transform().SetRotation(glm::quat(glm::vec3(0, 0.3f, 0))); }},
       {"zoomed", [&] { kept->fieldOfView = 40.0f; }},
       {"a nearer plane", [&] { kept->nearClipPlane = 1.0f; }},
+      {"a nearer far plane", [&] { kept->farClipPlane = 50.0f; }},
       {"a wider screen", [&] { Input::SetScreenSize(1600, 720); }},
       {"orthographic", [&] { kept->orthographic = true; }},
       {"a larger orthographic view", [&] { kept->orthographicSize = 8.0f; }},

@@ -7,6 +7,7 @@
 
 #include "UiTestSupport.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -445,6 +446,63 @@ TEST_F(PointerEvents, KeptCastsFollowCanvasesComingAndGoing) {
   for (const auto& step : steps) {
     step.change();
     StepFrames(2);
+    EXPECT_EQ(hovered(), step.target) << step.what;
+  }
+}
+
+// The screen's pointer meets a screen-camera canvas only while its camera draws
+// to the screen, and a world canvas only while it has a camera to be met
+// through (its own, else the main one): a camera given a texture, or another
+// camera for a canvas, is found at the pointer's next move.
+TEST_F(PointerEvents, ThePointerMeetsCameraCanvasesThroughTheCamerasTheyAreSeenBy) {
+  GameObject* lensObject = GameObject::Create("lens");
+  lensObject->transform().SetPosition({400, 300, -10});
+  auto* lens = lensObject->AddComponent<Camera>();
+  GameObject* asideObject = GameObject::Create("aside");
+  asideObject->transform().SetPosition({50, 0, -10});
+  auto* aside = asideObject->AddComponent<Camera>();
+  asideObject->SetActive(false);  // not the main camera while the lens is live
+  auto* onLens = GameObject::Create("on lens")->AddComponent<Canvas>();
+  onLens->renderMode = RenderMode::ScreenSpaceCamera;
+  onLens->worldCamera = lens;
+  Step();
+  Record(ImageAt("lensed", {400, 300}, {100, 100}, &onLens->transform()));
+  auto* world = GameObject::Create("world")->AddComponent<Canvas>();
+  world->renderMode = RenderMode::WorldSpace;
+  world->sortingOrder = 1;  // over the lens's canvas where both are met
+  world->transform().SetPosition({400, 300, 0});
+  EnsureRect(world->gameObject())->SetSizeDelta({2, 2});
+  GameObject* cardObject = GameObject::Create("card", &world->transform());
+  EnsureRect(cardObject)->SetSizeDelta({2, 2});
+  Record(cardObject->AddComponent<Image>());
+  auto hovered = [] {
+    GameObject* o = EventSystem::current()->hoveredObject();
+    return o ? o->name() : std::string("nothing");
+  };
+  MoveTo({400, 300});
+  ASSERT_EQ(hovered(), "card");
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    const char* target;
+  } steps[] = {
+      {"the lens draws into a texture: no camera is left for the world canvas",
+       [&] { lens->targetTexture = RenderTexture::Create(800, 600); }, "nothing"},
+      {"the lens draws to the screen again", [&] { lens->targetTexture = nullptr; }, "card"},
+      {"the world canvas is seen by a camera looking elsewhere",
+       [&] {
+         asideObject->SetActive(true);
+         world->worldCamera = aside;
+       },
+       "lensed"},
+      {"and by the main camera again", [&] { world->worldCamera = nullptr; }, "card"},
+      {"the main camera looks elsewhere", [&] { lensObject->transform().SetPosition({50, 0, -10}); }, "nothing"},
+  };
+  float x = 400;
+  for (const auto& step : steps) {
+    step.change();
+    x = x == 400 ? 401 : 400;
+    MoveTo({x, 300});
     EXPECT_EQ(hovered(), step.target) << step.what;
   }
 }
