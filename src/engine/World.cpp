@@ -42,10 +42,11 @@ struct DelayedDestroy {
 // The places in a phase list whose behaviours the phase would run, as of three
 // counts: the list's sorts, the changes that can make a behaviour able to run or
 // not (started, switched, awoken, doomed, unlisted) and the activations. While
-// none of them moves on, the phase visits only these places.
+// none of them moves on, the phase visits only these places. None of the counts
+// ever goes back, so their sum moves on exactly when one of them does.
 struct RunnablePlaces {
   std::vector<size_t> places;
-  uint64_t sorts = ~0ull, starts = ~0ull, activations = 0;
+  uint64_t counts = ~0ull;
 };
 
 struct WorldState {
@@ -162,17 +163,13 @@ void SortBehaviours() {
 template <class F>
 void RunPhase(std::vector<Behaviour*>& list, RunnablePlaces& runnable, const char* hook, F&& call) {
   auto& s = State();
-  auto current = [&] {
-    return runnable.sorts == s.sorts && runnable.starts == s.startChanges &&
-           runnable.activations == SceneChanges::activations;
-  };
+  auto counts = [&] { return s.sorts + s.startChanges + SceneChanges::activations; };
+  auto current = [&] { return runnable.counts == counts(); };
   if (!current()) {
     runnable.places.clear();
     for (size_t i = 0; i < list.size(); ++i)
       if (WorldLists::Runnable(list[i])) runnable.places.push_back(i);
-    runnable.sorts = s.sorts;
-    runnable.starts = s.startChanges;
-    runnable.activations = SceneChanges::activations;
+    runnable.counts = counts();
   }
   const size_t count = list.size();
   size_t next = count;  // the first place the kept places leave unvisited
