@@ -5,7 +5,6 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/FrameDueCensus.h"
 #include "engine/GameObject.h"
@@ -77,6 +76,10 @@ struct WorldState {
   std::vector<Ref<Object>> pendingDestroy;
   std::vector<DelayedDestroy> delayedDestroy;
   bool objectGaps = false;  // objects destroyed since the list was last compacted
+  // By an object's place in `objects`: the count of the destruction whose
+  // subtree it was last part of (objects keep their places while one runs).
+  std::vector<uint64_t> doomedBy;
+  uint64_t destructions = 0;
 };
 
 // Made before the program starts (nothing in it needs a constructor to run), so
@@ -530,7 +533,12 @@ void World::DestroyObjectNow(GameObject* root) {
   root->transform_.NoteChange();
   std::vector<GameObject*> subtree;
   CollectSubtree(*root, subtree);
-  for (GameObject* o : subtree) o->destroyRequested_ = true;
+  const uint64_t destruction = ++s.destructions;
+  if (s.doomedBy.size() < s.objects.size()) s.doomedBy.resize(s.objects.size(), 0);
+  for (GameObject* o : subtree) {
+    o->destroyRequested_ = true;
+    s.doomedBy[o->worldIndex_] = destruction;
+  }
   ++s.startChanges;
   // Disable everything first, then destroy, children after their parents.
   for (GameObject* o : subtree)
@@ -540,7 +548,7 @@ void World::DestroyObjectNow(GameObject* root) {
           b->enableCalled_ = false;
           Guarded("OnDisable", b, [&] { b->OnDisable(); });
         }
-        b->StopAllCoroutines();
+        if (!b->routines_.empty()) b->StopAllCoroutines();
       }
   for (GameObject* o : subtree)
     for (size_t i = 0; i < o->components_.size(); ++i)
@@ -550,15 +558,17 @@ void World::DestroyObjectNow(GameObject* root) {
           ++s.startChanges;
           Guarded("OnDestroy", b, [&] { b->OnDestroy(); });
         }
-        b->StopAllCoroutines();
+        if (!b->routines_.empty()) b->StopAllCoroutines();
       }
   // Objects made under the subtree by an OnDestroy above go with it: freed
   // parents must not be left behind in their transforms.
-  const std::unordered_set<GameObject*> doomedSet(subtree.begin(), subtree.end());
+  auto doomed = [&s, destruction](const GameObject* o) {
+    return o->worldIndex_ < s.doomedBy.size() && s.doomedBy[o->worldIndex_] == destruction;
+  };
   for (GameObject* o : subtree) {
     std::vector<GameObject*> latecomers;
     for (Transform* child : o->transform_.children_)
-      if (!doomedSet.contains(child->gameObject())) latecomers.push_back(child->gameObject());
+      if (!doomed(child->gameObject())) latecomers.push_back(child->gameObject());
     for (GameObject* late : latecomers) DestroyObjectNow(late);
   }
   root->transform_.DetachFromParent();

@@ -102,6 +102,30 @@ TEST_F(WorldTest, AnObjectMadeUnderADyingObjectDuringItsDestroyGoesWithIt) {
   Step();  // a frame over whatever is left must not reach freed memory
 }
 
+// The objects of a destruction are told by the places they hold in the world,
+// which are handed out again once the dead are cleared away: a place that was
+// part of an earlier dying subtree says nothing about the object on it now.
+TEST_F(WorldTest, AnObjectMadeDuringADestroyOnAPlaceOnceDoomedStillGoes) {
+  for (int earlier : {1, 2, 5}) {
+    SCOPED_TRACE(earlier);
+    GameObject* old = GameObject::Create("old");
+    for (int i = 1; i < earlier; ++i) GameObject::Create("old child")->transform().SetParent(&old->transform(), false);
+    for (int i = 0; i < 3; ++i) GameObject::Create("old root");
+    World::DestroySceneObjects();  // every place handed out so far is free again
+    ASSERT_EQ(World::ObjectCount(), 0u);
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child");
+    child->transform().SetParent(&parent->transform(), false);
+    Ref<GameObject> spawned;
+    child->AddComponent<SpawnsChildOnDestroy>()->spawned = &spawned;
+    Destroy(parent);
+    Step();
+    EXPECT_FALSE(spawned);
+    EXPECT_EQ(World::ObjectCount(), 0u);
+    Step();
+  }
+}
+
 struct Named {
   virtual ~Named() = default;
   virtual std::string Label() const = 0;
