@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <typeindex>
@@ -75,7 +76,9 @@ struct WorldState {
   std::vector<Ref<Behaviour>> pendingAwake;
   std::vector<Ref<Object>> pendingDestroy;
   std::vector<DelayedDestroy> delayedDestroy;
-  bool objectGaps = false;  // objects destroyed since the list was last compacted
+  // The first place in `objects` emptied since the list was last closed up
+  // (SIZE_MAX for none): the objects before it keep their places.
+  size_t firstGap = SIZE_MAX;
   // By an object's place in `objects`: the count of the destruction whose
   // subtree it was last part of (objects keep their places while one runs).
   std::vector<uint64_t> doomedBy;
@@ -577,7 +580,7 @@ void World::DestroyObjectNow(GameObject* root) {
     for (auto& c : o->components_)
       if (auto* b = ComponentCast<Behaviour>(c.get())) Unlist(b);
     std::unique_ptr<GameObject> doomed = std::move(s.objects[o->worldIndex_]);
-    s.objectGaps = true;
+    s.firstGap = std::min(s.firstGap, o->worldIndex_);
     o->components_.clear();
     o->transform_.children_.clear();
   }
@@ -609,11 +612,12 @@ void World::ProcessDestroys() {
 
 void World::CompactObjects() {
   auto& s = State();
-  if (s.objectGaps) {
-    std::erase(s.objects, nullptr);
-    for (size_t i = 0; i < s.objects.size(); ++i) s.objects[i]->worldIndex_ = i;
-    s.objectGaps = false;
+  if (s.firstGap < s.objects.size()) {
+    const auto from = s.objects.begin() + static_cast<std::ptrdiff_t>(s.firstGap);
+    s.objects.erase(std::remove(from, s.objects.end(), nullptr), s.objects.end());
+    for (size_t i = s.firstGap; i < s.objects.size(); ++i) s.objects[i]->worldIndex_ = i;
   }
+  s.firstGap = SIZE_MAX;
 }
 
 void World::DestroySceneObjects() {

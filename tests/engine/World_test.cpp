@@ -126,6 +126,44 @@ TEST_F(WorldTest, AnObjectMadeDuringADestroyOnAPlaceOnceDoomedStillGoes) {
   }
 }
 
+// The world closes up the places of the dead after each frame, moving only
+// those behind the first emptied place: every object must still be found on
+// its own place, whatever the order in which the others went.
+TEST_F(WorldTest, ObjectsLeftAfterDestroysInAnyOrderAreTheRightOnesInOrder) {
+  const std::vector<std::vector<std::vector<int>>> rounds = {
+      {{3}, {1}, {4}, {0, 2}},     // from the back and the front in turn
+      {{4, 0}, {2}, {1}, {3}},     // both ends in one frame
+      {{1, 2, 3}, {0}, {4}},       // a run in the middle
+      {{4}, {3}, {2}, {1}, {0}},   // always the last
+  };
+  for (size_t r = 0; r < rounds.size(); ++r) {
+    SCOPED_TRACE(r);
+    std::vector<GameObject*> objects;
+    std::vector<std::string> alive;
+    for (int i = 0; i < 5; ++i) {
+      objects.push_back(GameObject::Create("o" + std::to_string(i)));
+      alive.push_back("o" + std::to_string(i));
+    }
+    for (const auto& frame : rounds[r]) {
+      for (int i : frame) {
+        Destroy(objects[i]);
+        std::erase(alive, "o" + std::to_string(i));
+      }
+      Step();
+      // One made now takes the place after the others.
+      GameObject* added = GameObject::Create("added");
+      std::vector<std::string> seen;
+      World::ForEachObject([&](GameObject& o) { seen.push_back(o.name()); });
+      auto expected = alive;
+      expected.push_back("added");
+      EXPECT_EQ(seen, expected);
+      DestroyImmediate(added);
+    }
+    EXPECT_EQ(World::ObjectCount(), 0u);
+    Step();
+  }
+}
+
 struct Named {
   virtual ~Named() = default;
   virtual std::string Label() const = 0;
