@@ -231,6 +231,41 @@ void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
   for (Transform* child : root.transform().children()) CollectSubtree(*child->gameObject(), out);
 }
 
+// An object and everything under it, parents before their children, as of the
+// moment it was made. The lists are lent from a pool that keeps their room, so
+// that the many walks of small subtrees (each object destroyed, moved or
+// switched) do not allocate; a pool, since what a walk calls may walk another.
+class Subtree {
+ public:
+  explicit Subtree(GameObject& root) {
+    auto& pool = Pool();
+    if (!pool.empty()) {
+      objects_ = std::move(pool.back());
+      pool.pop_back();
+    }
+    CollectSubtree(root, objects_);
+  }
+  ~Subtree() {
+    objects_.clear();
+    Pool().push_back(std::move(objects_));
+  }
+  Subtree(const Subtree&) = delete;
+  Subtree& operator=(const Subtree&) = delete;
+
+  auto begin() const { return objects_.begin(); }
+  auto end() const { return objects_.end(); }
+  auto rbegin() const { return objects_.rbegin(); }
+  auto rend() const { return objects_.rend(); }
+
+ private:
+  // Never freed: objects still destroyed while the program exits walk it too.
+  static std::vector<std::vector<GameObject*>>& Pool() {
+    static auto* pool = new std::vector<std::vector<GameObject*>>;
+    return *pool;
+  }
+  std::vector<GameObject*> objects_;
+};
+
 }  // namespace
 
 // ---- GameObject -----------------------------------------------------------
@@ -287,8 +322,7 @@ void GameObject::OnParentChanged() {
   // The behaviours are listed first: a behaviour woken here may add components
   // or objects. Inside a batch (a template being built) behaviours that have not
   // woken yet wake with the batch, after it has been wired.
-  std::vector<GameObject*> subtree;
-  CollectSubtree(*this, subtree);
+  const Subtree subtree(*this);
   std::vector<std::pair<Ref<Behaviour>, bool>> changes;
   for (GameObject* object : subtree) {
     const bool active = object->activeInHierarchy();
@@ -454,8 +488,7 @@ void World::DeactivateBehaviour(Behaviour* behaviour) {
 void World::OnHierarchyActiveChanged(GameObject& object, bool wasActive) {
   const bool nowActive = object.activeInHierarchy();
   if (wasActive == nowActive) return;
-  std::vector<GameObject*> subtree;
-  CollectSubtree(object, subtree);
+  const Subtree subtree(object);
   if (nowActive) {
     // Children whose own flag is off stay inactive.
     for (GameObject* o : subtree) {
@@ -534,8 +567,7 @@ void World::DestroyComponentNow(Component* component) {
 void World::DestroyObjectNow(GameObject* root) {
   auto& s = State();
   root->transform_.NoteChange();
-  std::vector<GameObject*> subtree;
-  CollectSubtree(*root, subtree);
+  const Subtree subtree(*root);
   const uint64_t destruction = ++s.destructions;
   if (s.doomedBy.size() < s.objects.size()) s.doomedBy.resize(s.objects.size(), 0);
   for (GameObject* o : subtree) {

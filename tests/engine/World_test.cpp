@@ -164,6 +164,59 @@ TEST_F(WorldTest, ObjectsLeftAfterDestroysInAnyOrderAreTheRightOnesInOrder) {
   }
 }
 
+// Switching off, moving or destroying an object walks the objects under it;
+// what a behaviour does on the way may walk another subtree, and the first
+// walk must go on over its own objects.
+struct SwitchesAnotherOff : Recorder {
+  GameObject* other = nullptr;
+  bool destroyOther = false;
+  void OnDisable() override {
+    Recorder::OnDisable();
+    if (!other) return;
+    if (destroyOther) DestroyImmediate(other);
+    else other->SetActive(false);
+    other = nullptr;
+  }
+};
+
+TEST_F(WorldTest, AWalkOfOneSubtreeGoesOnWhenABehaviourOnTheWayWalksAnother) {
+  for (const char* how : {"switch off", "destroy", "move"}) {
+    SCOPED_TRACE(how);
+    calls.clear();
+    auto make = [](const std::string& id, Transform* parent) {
+      GameObject* object = GameObject::Create(id, parent);
+      object->AddComponent<Recorder>()->id = id;
+      return object;
+    };
+    GameObject* root = make("root", nullptr);
+    GameObject* first = GameObject::Create("first", &root->transform());
+    auto* switcher = first->AddComponent<SwitchesAnotherOff>();
+    switcher->id = "first";
+    make("first.child", &first->transform());
+    make("second", &root->transform());
+    GameObject* other = make("other", nullptr);
+    make("other.child", &other->transform());
+    make("other.grandchild", &other->transform().children()[0]->gameObject()->transform());
+    switcher->other = other;
+    switcher->destroyOther = std::string(how) == "destroy";
+    GameObject* away = GameObject::Create("away");
+    away->SetActive(false);
+    calls.clear();
+    if (std::string(how) == "move") root->transform().SetParent(&away->transform(), false);
+    else root->SetActive(false);
+    const std::vector<std::string> otherOff = {"other.OnDisable", "other.child.OnDisable",
+                                               "other.grandchild.OnDisable"};
+    std::vector<std::string> expected = {"root.OnDisable", "first.OnDisable"};
+    expected.insert(expected.end(), otherOff.begin(), otherOff.end());
+    if (switcher->destroyOther)
+      for (const char* id : {"other", "other.child", "other.grandchild"}) expected.push_back(std::string(id) + ".OnDestroy");
+    expected.push_back("first.child.OnDisable");
+    expected.push_back("second.OnDisable");
+    EXPECT_EQ(calls, expected);
+    World::Reset();
+  }
+}
+
 struct Named {
   virtual ~Named() = default;
   virtual std::string Label() const = 0;
