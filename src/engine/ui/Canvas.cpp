@@ -159,10 +159,9 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() { Unregister(); }
 
-void Canvas::DriveRootRect() {
+void Canvas::DriveRootRect(float factor) {
   if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
   glm::vec2 screen(rendersToTexture() ? worldCamera->pixelSize() : glm::max(Input::ScreenSize(), glm::ivec2(1)));
-  const float factor = scaleFactor();
   // Driven before for this screen and factor, and nothing about the root changed since.
   if (driven_.made && driven_.place == transform().placeChanged() && driven_.screen == screen && driven_.factor == factor)
     return;
@@ -194,9 +193,10 @@ const ResetList::Entry kReset(ResetList::Scope::Program, ResetList::kEngineOrder
 }  // namespace
 
 void Canvas::LayOut(bool all) {
-  DriveRootRect();
-  // Texts measure in raster pixels: a new scale changes sizes throughout.
+  // Texts measure in raster pixels: a new scale changes sizes throughout. A
+  // screen canvas's raster scale is its scale factor, which placing it leaves as it is.
   const float scale = rasterScale();
+  DriveRootRect(scale);
   if (scale != laidOutScale_) all = true;
   laidOutScale_ = scale;
   if (all) LayoutRebuilder::RebuildTree(rectTransform());

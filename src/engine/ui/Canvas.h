@@ -97,7 +97,8 @@ class Canvas : public Renderer {
 
  private:
   bool WorldCameraHasTexture() const;
-  void DriveRootRect();
+  // Spans a root screen canvas over its screen or texture at that scale factor (its scaleFactor()).
+  void DriveRootRect(float factor);
   // What DriveRootRect last placed the root by, and the root's place stamp right after.
   struct Driven {
     bool made = false;
