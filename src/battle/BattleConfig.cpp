@@ -1,12 +1,16 @@
 #include "battle/BattleConfig.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "cards/config/ConfigLoader.h"
+#include "engine/Log.h"
 
 namespace Game::Scene::Battle {
 
-std::shared_ptr<BattleConfig> BattleConfig::Read(const Quillmoor::AssetFile& asset) {
+namespace {
+
+std::shared_ptr<BattleConfig> ReadAfresh(const Quillmoor::AssetFile& asset) {
   Quillmoor::AssetReader reader("BattleConfig", asset.path, asset.json);
   if (!reader.IsObject()) return nullptr;
   BattleType authoredType = BattleType::Normal;
@@ -31,7 +35,7 @@ std::shared_ptr<BattleConfig> BattleConfig::Read(const Quillmoor::AssetFile& ass
   };
 
   reader.ForEachObject("initialCardConfig", [&](Quillmoor::AssetReader& entry) {
-    AcurateCardSet set;
+    BattleConfig::AcurateCardSet set;
     entry.Read("row", set.row);
     entry.Read("col", set.col);
     entry.ReadEnum("cardType", set.cardType);
@@ -40,10 +44,10 @@ std::shared_ptr<BattleConfig> BattleConfig::Read(const Quillmoor::AssetFile& ass
     config->initialCardConfig.push_back(set);
   });
   reader.ForEachObject("turnList", [&](Quillmoor::AssetReader& entry) {
-    Turn turn;
+    BattleConfig::Turn turn;
     std::vector<int> columns;
     entry.ForEachObject("CardSetList", [&](Quillmoor::AssetReader& wave) {
-      CardSet set;
+      BattleConfig::CardSet set;
       wave.Read("col", set.col);
       wave.ReadEnum("type", set.type);
       // A wave places one enemy per column, the first entry of a column.
@@ -62,6 +66,83 @@ std::shared_ptr<BattleConfig> BattleConfig::Read(const Quillmoor::AssetFile& ass
   reader.Read("OverrideMusicClip", config->OverrideMusicClip);
   reader.Read("AdditionalBattleSceneScriptList", config->AdditionalBattleSceneScriptList);
   reader.ReportUnknownKeys();
+  return config;
+}
+
+// A battle as last read from one asset without a word in the log: what the
+// read depends on (the asset's name and JSON, and the grid of the ground it
+// checked the enemies' places against) and a pristine copy of the record. A
+// start of the game reads every battle, so a process that starts it many times
+// over reads each unchanged battle once.
+struct KeptBattle {
+  std::string name;
+  nlohmann::ordered_json json;
+  std::string ground;  // the environment's asset name, empty for none
+  int groundRows = 0;
+  int groundCols = 0;
+  std::shared_ptr<const BattleConfig> made;
+};
+
+std::unordered_map<std::string, KeptBattle>& KeptBattles() {  // by resource path
+  static std::unordered_map<std::string, KeptBattle> kept;
+  return kept;
+}
+
+// A fresh record equal to what a read of the same asset would make now, or
+// none when the ground it names no longer has the grid it was checked against.
+std::shared_ptr<BattleConfig> CopyKept(const KeptBattle& kept) {
+  std::shared_ptr<const BattleEnvironmentSO> ground;
+  if (!kept.ground.empty()) {
+    // Looked up as the read looks it up: the grounds load afresh on every start.
+    ground = BattleEnvironmentSO::Find(kept.ground);
+    if (!ground || ground->RowCount != kept.groundRows || ground->ColCount != kept.groundCols) return nullptr;
+  }
+  auto copy = kept.made->Copy();
+  copy->EnvironmentSO = std::move(ground);
+  return copy;
+}
+
+// Whether anything was logged while it lived.
+class LogWatch {
+ public:
+  LogWatch() : id_(engine::Log::AddListener([this](engine::LogLevel, const std::string&) { logged_ = true; })) {}
+  ~LogWatch() { engine::Log::RemoveListener(id_); }
+  LogWatch(const LogWatch&) = delete;
+  LogWatch& operator=(const LogWatch&) = delete;
+  bool Logged() const { return logged_; }
+
+ private:
+  bool logged_ = false;
+  int id_;
+};
+
+}  // namespace
+
+std::shared_ptr<BattleConfig> BattleConfig::Read(const Quillmoor::AssetFile& asset) {
+  auto& kept = KeptBattles();
+  auto known = kept.find(asset.path);
+  if (known != kept.end() && known->second.name == asset.name && known->second.json == asset.json)
+    if (auto copy = CopyKept(known->second)) return copy;
+  // A read that says anything is read again next time, so that it says it again.
+  std::shared_ptr<BattleConfig> config;
+  bool reported = false;
+  {
+    LogWatch watch;
+    config = ReadAfresh(asset);
+    reported = watch.Logged();
+  }
+  if (reported || !config) {
+    if (known != kept.end()) kept.erase(known);
+    return config;
+  }
+  KeptBattle entry{asset.name, asset.json, "", 0, 0, config->Copy()};
+  if (const auto& ground = config->EnvironmentSO) {
+    // Only a name found gives a ground.
+    entry.ground = asset.json.at("EnvironmentSO").get<std::string>();
+    entry.groundRows = ground->RowCount;
+    entry.groundCols = ground->ColCount;
+  }
+  kept.insert_or_assign(asset.path, std::move(entry));
   return config;
 }
 

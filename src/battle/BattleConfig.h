@@ -52,7 +52,9 @@ class BattleConfig {
   // A copy of the same class, for picks that change the copy's kind.
   virtual std::shared_ptr<BattleConfig> Copy() const { return std::make_shared<BattleConfig>(*this); }
 
-  // None (reported) when the asset is not an object.
+  // None (reported) when the asset is not an object. A fresh record each time;
+  // an asset read before without a report is not read again while it and the
+  // grid of its ground stay the same.
   static std::shared_ptr<BattleConfig> Read(const Quillmoor::AssetFile& asset);
   // Hands the reader to the configuration registry; called once at start-up.
   static void RegisterLoader();

@@ -23,6 +23,8 @@ struct QueuedEvent {
 struct InputState {
   std::array<bool, kKeyCount> held{}, down{}, up{};
   std::array<bool, kButtonCount> buttonHeld{}, buttonDown{}, buttonUp{};
+  // Whether a key or button went down or up this frame: most frames none did.
+  bool edges = false;
   glm::vec2 mouse{0.0f};
   // How far the mouse moved since the frame before, in pixels.
   glm::vec2 mouseMoved{0.0f};
@@ -88,19 +90,19 @@ void Apply(const QueuedEvent& e) {
   auto& s = State();
   switch (e.kind) {
     case EventKind::KeyDown:
-      if (!s.held[e.code]) s.down[e.code] = true;
+      if (!s.held[e.code]) s.down[e.code] = s.edges = true;
       s.held[e.code] = true;
       break;
     case EventKind::KeyUp:
-      if (s.held[e.code]) s.up[e.code] = true;
+      if (s.held[e.code]) s.up[e.code] = s.edges = true;
       s.held[e.code] = false;
       break;
     case EventKind::ButtonDown:
-      if (!s.buttonHeld[e.code]) s.buttonDown[e.code] = true;
+      if (!s.buttonHeld[e.code]) s.buttonDown[e.code] = s.edges = true;
       s.buttonHeld[e.code] = true;
       break;
     case EventKind::ButtonUp:
-      if (s.buttonHeld[e.code]) s.buttonUp[e.code] = true;
+      if (s.buttonHeld[e.code]) s.buttonUp[e.code] = s.edges = true;
       s.buttonHeld[e.code] = false;
       break;
     case EventKind::Move: s.mouse = e.vector; break;
@@ -171,22 +173,29 @@ glm::ivec2 Input::ScreenSize() { return State().screen; }
 
 void Input::BeginFrame() {
   auto& s = State();
-  s.down.fill(false);
-  s.up.fill(false);
-  s.buttonDown.fill(false);
-  s.buttonUp.fill(false);
+  if (s.edges) {
+    s.down.fill(false);
+    s.up.fill(false);
+    s.buttonDown.fill(false);
+    s.buttonUp.fill(false);
+    s.edges = false;
+  }
   s.scroll = glm::vec2(0.0f);
   s.text.clear();
   // Touches that ended last frame are gone; the others are stationary until moved.
-  std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
-  for (auto& t : s.touches) {
-    t.phase = TouchPhase::Stationary;
-    t.deltaPosition = glm::vec2(0.0f);
+  if (!s.touches.empty()) {
+    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (auto& t : s.touches) {
+      t.phase = TouchPhase::Stationary;
+      t.deltaPosition = glm::vec2(0.0f);
+    }
   }
   const glm::vec2 before = s.mouse;
-  auto queue = std::move(s.queue);
-  s.queue.clear();
-  for (auto& e : queue) Apply(e);
+  if (!s.queue.empty()) {
+    auto queue = std::move(s.queue);
+    s.queue.clear();
+    for (auto& e : queue) Apply(e);
+  }
   s.mouseMoved = s.mouse - before;
 }
 

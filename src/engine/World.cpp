@@ -1,11 +1,11 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/FrameDueCensus.h"
 #include "engine/GameObject.h"
@@ -77,7 +77,13 @@ struct WorldState {
   std::vector<Ref<Behaviour>> pendingAwake;
   std::vector<Ref<Object>> pendingDestroy;
   std::vector<DelayedDestroy> delayedDestroy;
-  bool objectGaps = false;  // objects destroyed since the list was last compacted
+  // The first place in `objects` emptied since the list was last closed up
+  // (SIZE_MAX for none): the objects before it keep their places.
+  size_t firstGap = SIZE_MAX;
+  // By an object's place in `objects`: the count of the destruction whose
+  // subtree it was last part of (objects keep their places while one runs).
+  std::vector<uint64_t> doomedBy;
+  uint64_t destructions = 0;
 };
 
 // Made before the program starts (nothing in it needs a constructor to run), so
@@ -222,6 +228,41 @@ void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
   for (Transform* child : root.transform().children()) CollectSubtree(*child->gameObject(), out);
 }
 
+// An object and everything under it, parents before their children, as of the
+// moment it was made. The lists are lent from a pool that keeps their room, so
+// that the many walks of small subtrees (each object destroyed, moved or
+// switched) do not allocate; a pool, since what a walk calls may walk another.
+class Subtree {
+ public:
+  explicit Subtree(GameObject& root) {
+    auto& pool = Pool();
+    if (!pool.empty()) {
+      objects_ = std::move(pool.back());
+      pool.pop_back();
+    }
+    CollectSubtree(root, objects_);
+  }
+  ~Subtree() {
+    objects_.clear();
+    Pool().push_back(std::move(objects_));
+  }
+  Subtree(const Subtree&) = delete;
+  Subtree& operator=(const Subtree&) = delete;
+
+  auto begin() const { return objects_.begin(); }
+  auto end() const { return objects_.end(); }
+  auto rbegin() const { return objects_.rbegin(); }
+  auto rend() const { return objects_.rend(); }
+
+ private:
+  // Never freed: objects still destroyed while the program exits walk it too.
+  static std::vector<std::vector<GameObject*>>& Pool() {
+    static auto* pool = new std::vector<std::vector<GameObject*>>;
+    return *pool;
+  }
+  std::vector<GameObject*> objects_;
+};
+
 }  // namespace
 
 // ---- GameObject -----------------------------------------------------------
@@ -278,8 +319,7 @@ void GameObject::OnParentChanged() {
   // The behaviours are listed first: a behaviour woken here may add components
   // or objects. Inside a batch (a template being built) behaviours that have not
   // woken yet wake with the batch, after it has been wired.
-  std::vector<GameObject*> subtree;
-  CollectSubtree(*this, subtree);
+  const Subtree subtree(*this);
   std::vector<std::pair<Ref<Behaviour>, bool>> changes;
   for (GameObject* object : subtree) {
     const bool active = object->activeInHierarchy();
@@ -445,8 +485,7 @@ void World::DeactivateBehaviour(Behaviour* behaviour) {
 void World::OnHierarchyActiveChanged(GameObject& object, bool wasActive) {
   const bool nowActive = object.activeInHierarchy();
   if (wasActive == nowActive) return;
-  std::vector<GameObject*> subtree;
-  CollectSubtree(object, subtree);
+  const Subtree subtree(object);
   if (nowActive) {
     // Children whose own flag is off stay inactive.
     for (GameObject* o : subtree) {
@@ -525,9 +564,13 @@ void World::DestroyComponentNow(Component* component) {
 void World::DestroyObjectNow(GameObject* root) {
   auto& s = State();
   root->transform_.NoteChange();
-  std::vector<GameObject*> subtree;
-  CollectSubtree(*root, subtree);
-  for (GameObject* o : subtree) o->destroyRequested_ = true;
+  const Subtree subtree(*root);
+  const uint64_t destruction = ++s.destructions;
+  if (s.doomedBy.size() < s.objects.size()) s.doomedBy.resize(s.objects.size(), 0);
+  for (GameObject* o : subtree) {
+    o->destroyRequested_ = true;
+    s.doomedBy[o->worldIndex_] = destruction;
+  }
   ++s.startChanges;
   // Disable everything first, then destroy, children after their parents.
   for (GameObject* o : subtree)
@@ -537,7 +580,7 @@ void World::DestroyObjectNow(GameObject* root) {
           b->enableCalled_ = false;
           Guarded("OnDisable", b, [&] { b->OnDisable(); });
         }
-        b->StopAllCoroutines();
+        if (!b->routines_.empty()) b->StopAllCoroutines();
       }
   for (GameObject* o : subtree)
     for (size_t i = 0; i < o->components_.size(); ++i)
@@ -547,15 +590,17 @@ void World::DestroyObjectNow(GameObject* root) {
           ++s.startChanges;
           Guarded("OnDestroy", b, [&] { b->OnDestroy(); });
         }
-        b->StopAllCoroutines();
+        if (!b->routines_.empty()) b->StopAllCoroutines();
       }
   // Objects made under the subtree by an OnDestroy above go with it: freed
   // parents must not be left behind in their transforms.
-  const std::unordered_set<GameObject*> doomedSet(subtree.begin(), subtree.end());
+  auto doomed = [&s, destruction](const GameObject* o) {
+    return o->worldIndex_ < s.doomedBy.size() && s.doomedBy[o->worldIndex_] == destruction;
+  };
   for (GameObject* o : subtree) {
     std::vector<GameObject*> latecomers;
     for (Transform* child : o->transform_.children_)
-      if (!doomedSet.contains(child->gameObject())) latecomers.push_back(child->gameObject());
+      if (!doomed(child->gameObject())) latecomers.push_back(child->gameObject());
     for (GameObject* late : latecomers) DestroyObjectNow(late);
   }
   root->transform_.DetachFromParent();
@@ -564,7 +609,7 @@ void World::DestroyObjectNow(GameObject* root) {
     for (auto& c : o->components_)
       if (auto* b = ComponentCast<Behaviour>(c.get())) Unlist(b);
     std::unique_ptr<GameObject> doomed = std::move(s.objects[o->worldIndex_]);
-    s.objectGaps = true;
+    s.firstGap = std::min(s.firstGap, o->worldIndex_);
     o->components_.clear();
     o->transform_.children_.clear();
   }
@@ -596,11 +641,12 @@ void World::ProcessDestroys() {
 
 void World::CompactObjects() {
   auto& s = State();
-  if (s.objectGaps) {
-    std::erase(s.objects, nullptr);
-    for (size_t i = 0; i < s.objects.size(); ++i) s.objects[i]->worldIndex_ = i;
-    s.objectGaps = false;
+  if (s.firstGap < s.objects.size()) {
+    const auto from = s.objects.begin() + static_cast<std::ptrdiff_t>(s.firstGap);
+    s.objects.erase(std::remove(from, s.objects.end(), nullptr), s.objects.end());
+    for (size_t i = s.firstGap; i < s.objects.size(); ++i) s.objects[i]->worldIndex_ = i;
   }
+  s.firstGap = SIZE_MAX;
 }
 
 void World::DestroySceneObjects() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "cards/config/ConfigLoader.h"
 #include "engine/Paths.h"
@@ -101,6 +102,79 @@ TEST_F(BattleConfigFixture, MistakesAreReportedWithTheirPlaceAndTheRestIsKept) {
   EXPECT_TRUE(log.Contains("NoSuchGround"));
   EXPECT_TRUE(log.Contains("turnList[0].CardSetList[0].col"));
   EXPECT_TRUE(log.Contains("wave"));
+}
+
+// A start of the game reads every battle again: one read before must never
+// show through as a stale, shared or silent record.
+TEST_F(BattleConfigFixture, EveryReadGivesTheRecordItsAssetAndGroundGiveNow) {
+  auto asset = Quillmoor::LoadAssetFile("BattleConfig", "BattleConfig/TwoWaves");
+  ASSERT_TRUE(asset);
+  auto first = BattleConfig::Read(*asset);
+  ASSERT_TRUE(first);
+  first->turnList.clear();  // the record is the caller's own
+  first->name = "changed";
+
+  auto again = BattleConfig::Read(*asset);
+  ASSERT_TRUE(again);
+  EXPECT_NE(again, first);
+  EXPECT_EQ(again->name, "TwoWaves");
+  EXPECT_EQ(again->battleType, Game::Scene::Battle::BattleType::Elite);
+  EXPECT_EQ(again->turnList.size(), 2u);
+  EXPECT_EQ(again->EnvironmentSO, BattleEnvironmentSO::Find("SmallLawn"));
+
+  struct Case {
+    const char* what;
+    std::function<void(Quillmoor::AssetFile&)> change;
+    std::function<void(const BattleConfig&)> check;
+  };
+  const Case cases[] = {
+      {"an edited wave list", [](auto& a) { a.json["turnList"].erase(1); },
+       [](const BattleConfig& c) { EXPECT_EQ(c.turnList.size(), 1u); }},
+      {"another kind", [](auto& a) { a.json["battleType"] = "Boss"; },
+       [](const BattleConfig& c) { EXPECT_TRUE(dynamic_cast<const Game::Scene::Battle::BossBattleConfig*>(&c)); }},
+      {"another asset name", [](auto& a) { a.name = "Renamed"; },
+       [](const BattleConfig& c) { EXPECT_EQ(c.name, "Renamed"); }},
+      {"no ground", [](auto& a) { a.json.erase("EnvironmentSO"); },
+       [](const BattleConfig& c) { EXPECT_FALSE(c.EnvironmentSO); }},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    auto changed = *asset;
+    test.change(changed);
+    auto config = BattleConfig::Read(changed);
+    ASSERT_TRUE(config);
+    test.check(*config);
+    // And back: the unchanged asset reads as it did.
+    auto back = BattleConfig::Read(*asset);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->name, "TwoWaves");
+    EXPECT_EQ(back->turnList.size(), 2u);
+    EXPECT_EQ(back->battleType, Game::Scene::Battle::BattleType::Elite);
+    EXPECT_TRUE(back->EnvironmentSO);
+  }
+
+  // The ground loads afresh on a new start and may have shrunk under the
+  // battle's enemies: the places are checked against the grid it has now.
+  engine::Paths::SetAssetRoot(THORNVALE_TEST_FIXTURES "/battle_config_narrow");
+  BattleEnvironmentSO::ClearCache();
+  testsupport::LogCapture log;
+  auto narrow = BattleConfig::Read(*asset);
+  ASSERT_TRUE(narrow);
+  ASSERT_TRUE(narrow->EnvironmentSO);
+  EXPECT_EQ(narrow->EnvironmentSO->ColCount, 2);
+  EXPECT_TRUE(log.Contains("turnList[0].CardSetList[1].col"));
+}
+
+TEST_F(BattleConfigFixture, AReadThatReportsReportsAgainEveryTime) {
+  auto asset = Quillmoor::LoadAssetFile("BattleConfig", "BattleConfig/Broken");
+  ASSERT_TRUE(asset);
+  for (int read = 0; read < 3; ++read) {
+    SCOPED_TRACE(read);
+    testsupport::LogCapture log;
+    ASSERT_TRUE(BattleConfig::Read(*asset));
+    EXPECT_TRUE(log.Contains("NoSuchGround"));
+    EXPECT_TRUE(log.Contains("turnList[0].CardSetList[0].col"));
+  }
 }
 
 }  // namespace

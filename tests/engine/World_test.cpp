@@ -102,6 +102,121 @@ TEST_F(WorldTest, AnObjectMadeUnderADyingObjectDuringItsDestroyGoesWithIt) {
   Step();  // a frame over whatever is left must not reach freed memory
 }
 
+// The objects of a destruction are told by the places they hold in the world,
+// which are handed out again once the dead are cleared away: a place that was
+// part of an earlier dying subtree says nothing about the object on it now.
+TEST_F(WorldTest, AnObjectMadeDuringADestroyOnAPlaceOnceDoomedStillGoes) {
+  for (int earlier : {1, 2, 5}) {
+    SCOPED_TRACE(earlier);
+    GameObject* old = GameObject::Create("old");
+    for (int i = 1; i < earlier; ++i) GameObject::Create("old child")->transform().SetParent(&old->transform(), false);
+    for (int i = 0; i < 3; ++i) GameObject::Create("old root");
+    World::DestroySceneObjects();  // every place handed out so far is free again
+    ASSERT_EQ(World::ObjectCount(), 0u);
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child");
+    child->transform().SetParent(&parent->transform(), false);
+    Ref<GameObject> spawned;
+    child->AddComponent<SpawnsChildOnDestroy>()->spawned = &spawned;
+    Destroy(parent);
+    Step();
+    EXPECT_FALSE(spawned);
+    EXPECT_EQ(World::ObjectCount(), 0u);
+    Step();
+  }
+}
+
+// The world closes up the places of the dead after each frame, moving only
+// those behind the first emptied place: every object must still be found on
+// its own place, whatever the order in which the others went.
+TEST_F(WorldTest, ObjectsLeftAfterDestroysInAnyOrderAreTheRightOnesInOrder) {
+  const std::vector<std::vector<std::vector<int>>> rounds = {
+      {{3}, {1}, {4}, {0, 2}},     // from the back and the front in turn
+      {{4, 0}, {2}, {1}, {3}},     // both ends in one frame
+      {{1, 2, 3}, {0}, {4}},       // a run in the middle
+      {{4}, {3}, {2}, {1}, {0}},   // always the last
+  };
+  for (size_t r = 0; r < rounds.size(); ++r) {
+    SCOPED_TRACE(r);
+    std::vector<GameObject*> objects;
+    std::vector<std::string> alive;
+    for (int i = 0; i < 5; ++i) {
+      objects.push_back(GameObject::Create("o" + std::to_string(i)));
+      alive.push_back("o" + std::to_string(i));
+    }
+    for (const auto& frame : rounds[r]) {
+      for (int i : frame) {
+        Destroy(objects[i]);
+        std::erase(alive, "o" + std::to_string(i));
+      }
+      Step();
+      // One made now takes the place after the others.
+      GameObject* added = GameObject::Create("added");
+      std::vector<std::string> seen;
+      World::ForEachObject([&](GameObject& o) { seen.push_back(o.name()); });
+      auto expected = alive;
+      expected.push_back("added");
+      EXPECT_EQ(seen, expected);
+      DestroyImmediate(added);
+    }
+    EXPECT_EQ(World::ObjectCount(), 0u);
+    Step();
+  }
+}
+
+// Switching off, moving or destroying an object walks the objects under it;
+// what a behaviour does on the way may walk another subtree, and the first
+// walk must go on over its own objects.
+struct SwitchesAnotherOff : Recorder {
+  GameObject* other = nullptr;
+  bool destroyOther = false;
+  void OnDisable() override {
+    Recorder::OnDisable();
+    if (!other) return;
+    if (destroyOther) DestroyImmediate(other);
+    else other->SetActive(false);
+    other = nullptr;
+  }
+};
+
+TEST_F(WorldTest, AWalkOfOneSubtreeGoesOnWhenABehaviourOnTheWayWalksAnother) {
+  for (const char* how : {"switch off", "destroy", "move"}) {
+    SCOPED_TRACE(how);
+    calls.clear();
+    auto make = [](const std::string& id, Transform* parent) {
+      GameObject* object = GameObject::Create(id, parent);
+      object->AddComponent<Recorder>()->id = id;
+      return object;
+    };
+    GameObject* root = make("root", nullptr);
+    GameObject* first = GameObject::Create("first", &root->transform());
+    auto* switcher = first->AddComponent<SwitchesAnotherOff>();
+    switcher->id = "first";
+    make("first.child", &first->transform());
+    make("second", &root->transform());
+    GameObject* other = make("other", nullptr);
+    make("other.child", &other->transform());
+    make("other.grandchild", &other->transform().children()[0]->gameObject()->transform());
+    switcher->other = other;
+    switcher->destroyOther = std::string(how) == "destroy";
+    GameObject* away = GameObject::Create("away");
+    away->SetActive(false);
+    calls.clear();
+    if (std::string(how) == "move") root->transform().SetParent(&away->transform(), false);
+    else root->SetActive(false);
+    const std::vector<std::string> otherOff = {"other.OnDisable", "other.child.OnDisable",
+                                               "other.grandchild.OnDisable"};
+    std::vector<std::string> expected = {"root.OnDisable", "first.OnDisable"};
+    expected.insert(expected.end(), otherOff.begin(), otherOff.end());
+    if (switcher->destroyOther)
+      for (const char* id : {"other", "other.child", "other.grandchild"}) expected.push_back(std::string(id) + ".OnDestroy");
+    expected.push_back("first.child.OnDisable");
+    expected.push_back("second.OnDisable");
+    EXPECT_EQ(calls, expected);
+    World::Reset();
+  }
+}
+
 struct Named {
   virtual ~Named() = default;
   virtual std::string Label() const = 0;

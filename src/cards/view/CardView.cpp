@@ -150,10 +150,10 @@ void CardView::Flash(const engine::Color& color, float inTime, float waitTime, f
     std::weak_ptr<engine::Material> weak = renderer->sharedMaterial();
     auto get = [weak] {
       auto m = weak.lock();
-      return m ? m->GetColor("_EmissionColor") : engine::Colors::black;
+      return m ? m->emissionColor() : engine::Colors::black;
     };
     auto set = [weak](const glm::vec4& value) {
-      if (auto m = weak.lock()) m->SetColor("_EmissionColor", value);
+      if (auto m = weak.lock()) m->SetEmissionColor(value);
     };
     auto sequence = MakeSequence();
     sequence->Append(To(get, set, color, inTime)).AppendInterval(waitTime).Append(To(get, set, engine::Colors::black, outTime));

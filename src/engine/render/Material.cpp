@@ -25,8 +25,21 @@ Material::Material(const Material& other)
       shader_(other.shader_),
       floats_(other.floats_),
       colors_(other.colors_),
-      textures_(other.textures_) {
+      textures_(other.textures_),
+      emission_(&colors_["_EmissionColor"]) {
   Registry().Add(this, registrySlot_);
+}
+
+Material& Material::operator=(const Material& other) {
+  name = other.name;
+  transparent = other.transparent;
+  renderQueue = other.renderQueue;
+  shader_ = other.shader_;
+  floats_ = other.floats_;
+  colors_ = other.colors_;
+  textures_ = other.textures_;
+  emission_ = &colors_["_EmissionColor"];  // the copied map has entries of its own
+  return *this;
 }
 
 Material::~Material() { Registry().Remove(this, registrySlot_); }
@@ -41,7 +54,8 @@ Material::Material(std::string shader) : shader_(std::move(shader)) {
   // Every built-in shader reads these; starting them at neutral values means an
   // untouched material draws its texture as it is, without glow.
   colors_["_BaseColor"] = Colors::white;
-  colors_["_EmissionColor"] = Colors::black;
+  emission_ = &colors_["_EmissionColor"];
+  *emission_ = Colors::black;
 }
 
 std::shared_ptr<Material> Material::Create(const std::string& shader) { return std::make_shared<Material>(shader); }

@@ -23,7 +23,7 @@ class Material {
   // "Lit", "Unlit" or a shader registered with ShaderLibrary.
   explicit Material(std::string shader = "Unlit");
   Material(const Material& other);
-  Material& operator=(const Material& other) = default;
+  Material& operator=(const Material& other);
   ~Material();
   static std::shared_ptr<Material> Create(const std::string& shader = "Unlit");
   std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
@@ -55,6 +55,9 @@ class Material {
   void SetColor(const Color& value) { SetColor("_BaseColor", value); }
   std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
   void SetMainTexture(std::shared_ptr<Texture> value) { SetTexture("_MainTex", std::move(value)); }
+  // "_EmissionColor", which every material has, without a look-up by name: flashes set it every frame.
+  Color emissionColor() const { return *emission_; }
+  void SetEmissionColor(const Color& value) { *emission_ = value; }
 
   // Every material alive now, in creation order.
   static const std::vector<Material*>& Loaded();
@@ -68,6 +71,8 @@ class Material {
   std::map<std::string, float> floats_;
   std::map<std::string, Color> colors_;
   std::map<std::string, std::shared_ptr<Texture>> textures_;
+  // The "_EmissionColor" entry of colors_: made with the material and never removed.
+  Color* emission_ = nullptr;
   RegistrySlot registrySlot_;
 };
 

@@ -40,7 +40,7 @@ float InElastic(float t, float amplitude, float period) { return 1.0f - OutElast
 
 }  // namespace
 
-float Evaluate(Ease ease, float t, const EaseParams& params) {
+float detail::EvaluateCurve(Ease ease, float t, const EaseParams& params) {
   const float s = params.overshoot < 0.0f ? kBackOvershoot : params.overshoot;
   const float amplitude = std::max(params.overshoot, 1.0f);
   switch (ease) {

@@ -27,7 +27,17 @@ struct EaseParams {
   float period = 0.0f;
 };
 
-float Evaluate(Ease ease, float t, const EaseParams& params = {});
+namespace detail {
+// Every curve by its formula.
+float EvaluateCurve(Ease ease, float t, const EaseParams& params);
+}  // namespace detail
+
+inline float Evaluate(Ease ease, float t, const EaseParams& params = {}) {
+  // The two curves nearly every tween plays, without a call: each frame of each tween eases.
+  if (ease == Ease::Linear) return t;
+  if (ease == Ease::OutQuad) return t * (2.0f - t);
+  return detail::EvaluateCurve(ease, t, params);
+}
 
 // For log lines and tables.
 const char* EaseName(Ease ease);

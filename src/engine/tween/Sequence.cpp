@@ -36,7 +36,7 @@ void Sequence::Place(float at, TweenPtr tween) {
   // A nested tween's delay is its place in the sequence.
   const float start = std::max(0.0f, at) + tween->delay_;
   tween->delayLeft_ = 0.0f;
-  duration_ = std::max(duration_, start + tween->FullDuration());
+  SetLoopDuration(std::max(LoopDuration(), start + tween->FullDuration()));
   lastInsertAt_ = std::max(0.0f, at);
   if (!target_ && tween->target_) {
     target_ = tween->target_;
@@ -49,14 +49,14 @@ void Sequence::Place(float at, TweenPtr tween) {
 
 void Sequence::PlaceCallback(float at, Callback callback) {
   at = std::max(0.0f, at);
-  duration_ = std::max(duration_, at);
+  SetLoopDuration(std::max(LoopDuration(), at));
   auto position = std::upper_bound(items_.begin(), items_.end(), at,
                                    [](float s, const Item& item) { return s < item.start; });
   items_.insert(position, Item{at, nullptr, std::move(callback)});
 }
 
 Sequence& Sequence::Append(TweenPtr tween) {
-  if (CanAdd(tween, "Append")) Place(duration_, std::move(tween));
+  if (CanAdd(tween, "Append")) Place(LoopDuration(), std::move(tween));
   return *this;
 }
 
@@ -71,7 +71,7 @@ Sequence& Sequence::Insert(float at, TweenPtr tween) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-  if (CanAdd(nullptr, "callback")) duration_ += std::max(0.0f, seconds);
+  if (CanAdd(nullptr, "callback")) SetLoopDuration(LoopDuration() + std::max(0.0f, seconds));
   return *this;
 }
 
@@ -79,13 +79,13 @@ Sequence& Sequence::PrependInterval(float seconds) {
   if (!CanAdd(nullptr, "callback")) return *this;
   seconds = std::max(0.0f, seconds);
   for (Item& item : items_) item.start += seconds;
-  duration_ += seconds;
+  SetLoopDuration(LoopDuration() + seconds);
   lastInsertAt_ += seconds;
   return *this;
 }
 
 Sequence& Sequence::AppendCallback(Callback callback) {
-  if (CanAdd(nullptr, "callback")) PlaceCallback(duration_, std::move(callback));
+  if (CanAdd(nullptr, "callback")) PlaceCallback(LoopDuration(), std::move(callback));
   return *this;
 }
 
@@ -128,7 +128,7 @@ void Sequence::Backward(float from, float to) {
 }
 
 void Sequence::Render(float local, int loopIndex) {
-  const float duration = duration_;
+  const float duration = LoopDuration();
   if (duration > 0.0f) local = std::clamp(EasedFraction(local), 0.0f, 1.0f) * duration;
   if (loopIndex != lastLoop_) {
     if (lastLoop_ >= 0 && loopType() != LoopType::Yoyo) {

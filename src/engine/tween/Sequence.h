@@ -28,7 +28,6 @@ class Sequence : public Tween {
 
   // Sequences play linearly unless SetEase says otherwise; Incremental loops
   // behave as Restart.
-  float LoopDuration() const override { return duration_; }
   bool CallsEveryFrame() const override;
 
   Sequence();
@@ -54,7 +53,6 @@ class Sequence : public Tween {
   void SeekChild(Item& item, float time, bool callbacks);
 
   std::vector<Item> items_;  // sorted by start, equal starts in insertion order
-  float duration_ = 0.0f;
   float lastInsertAt_ = 0.0f;
   float lastTime_ = -1.0f;  // below 0: before the start of the current loop
   int lastLoop_ = -1;

@@ -74,7 +74,7 @@ ShakeTween::ShakeTween(std::function<void()> begin, std::function<void(const glm
 }
 
 void ShakeTween::Begin() {
-  path_ = MakeShakePath(duration_, settings_);
+  path_ = MakeShakePath(LoopDuration(), settings_);
   if (TargetAlive() && begin_) begin_();
 }
 

@@ -103,20 +103,6 @@ Tween& Tween::OnKill(Callback callback) {
   return *this;
 }
 
-float Tween::FullDuration() const { return FullDurationOf(LoopDuration()); }
-
-float Tween::FullDurationOf(float loopDuration) const {
-  if (loops_ < 0) return loopDuration > 0.0f ? kInfinity : 0.0f;
-  return loopDuration * static_cast<float>(loops_);
-}
-
-float Tween::EasedFraction(float local) const {
-  const float duration = LoopDuration();
-  const float t = duration > 0.0f ? std::clamp(local / duration, 0.0f, 1.0f) : 1.0f;
-  if (curve_) return curve_->Sample(t);
-  return Evaluate(ease_, t, easeParams_);
-}
-
 void Tween::Call(const Callback& callback, const char* what) {
   if (!callback) return;
   try {

@@ -11,6 +11,7 @@
 // starts, so set them right after building it. Unless told otherwise a tween
 // eases out-quad; sequences and shakes play linearly.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -96,9 +97,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   const Object* LinkedObject() const { return life_ && life_->alive ? life_->object : nullptr; }
   float Delay() const { return delay_; }
   // One loop, without the delay.
-  virtual float LoopDuration() const = 0;
+  float LoopDuration() const { return loopDuration_; }
   // All loops, without the delay; infinite for endless loops.
-  float FullDuration() const;
+  float FullDuration() const { return FullDurationOf(loopDuration_); }
   // Time played, without the delay.
   float Elapsed() const;
 
@@ -125,8 +126,14 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // it: float sums place the step a hair earlier or later.
   static constexpr float kHorizonSlack = 1e-3f;
 
+  // Each kind of tween keeps the length of one loop here, known before it starts.
+  void SetLoopDuration(float seconds) { loopDuration_ = seconds; }
   // Eased progress of one loop at `local` seconds; may leave 0..1 for overshooting curves.
-  float EasedFraction(float local) const;
+  float EasedFraction(float local) const {
+    const float t = loopDuration_ > 0.0f ? std::clamp(local / loopDuration_, 0.0f, 1.0f) : 1.0f;
+    if (curve_) return curve_->Sample(t);
+    return Evaluate(ease_, t, easeParams_);
+  }
   bool TargetAlive() const { return !life_ || life_->alive; }
   LoopType loopType() const { return loopType_; }
   void Call(const Callback& callback, const char* what);
@@ -167,10 +174,14 @@ class Tween : public std::enable_shared_from_this<Tween> {
   int LoopIndexOf(float position) const;
   // The same two, from a loop's length already read: for checks made every frame.
   int LoopIndexAt(float position, float loopDuration, float fullDuration) const;
-  float FullDurationOf(float loopDuration) const;
+  float FullDurationOf(float loopDuration) const {
+    if (loops_ < 0) return loopDuration > 0.0f ? kInfinity : 0.0f;
+    return loopDuration * static_cast<float>(loops_);
+  }
   void Finish();
   void EndSilently();
 
+  float loopDuration_ = 0.0f;
   float delay_ = 0.0f;
   float delayLeft_ = 0.0f;
   int loops_ = 1;

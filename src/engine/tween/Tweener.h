@@ -17,12 +17,8 @@ namespace engine::tween {
 
 // One loop of a tween that has a fixed length of its own (not a sequence).
 class Tweener : public Tween {
- public:
-  float LoopDuration() const override { return duration_; }
-
  protected:
-  explicit Tweener(float duration) : duration_(duration > 0.0f ? duration : 0.0f) {}
-  float duration_;
+  explicit Tweener(float duration) { SetLoopDuration(duration > 0.0f ? duration : 0.0f); }
 };
 
 template <class T>

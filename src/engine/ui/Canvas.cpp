@@ -60,12 +60,20 @@ Canvas::~Canvas() {
 
 const std::vector<Canvas*>& Canvas::All() { return Registry(); }
 
-const std::vector<Canvas*>& Canvas::LiveRoots() {
+namespace {
+KeptLiveList<Canvas>& KeptRoots() {
   static KeptLiveList<Canvas> kept;
-  return kept.Of(Registry(), registryChanges_, [](Canvas* canvas) {
+  return kept;
+}
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::LiveRoots() {
+  return KeptRoots().Of(Registry(), registryChanges_, [](Canvas* canvas) {
     return canvas->isActiveAndEnabled() && canvas->isRootCanvas() && !canvas->IsDestroyRequested();
   });
 }
+
+uint64_t Canvas::LiveRootsGathered() { return KeptRoots().gathered(); }
 
 Canvas* CanvasOf(GameObject* object) {
   for (Transform* t = object ? &object->transform() : nullptr; t; t = t->parent())
@@ -85,6 +93,7 @@ Canvas* Canvas::FindRoot() const {
     if (Canvas* canvas = t->gameObject()->GetComponent<Canvas>()) root_ = canvas;
   rootReparents_ = SceneChanges::reparents;
   rootRegistry_ = registryChanges_;
+  rootPlace_ = transform().placeChanged();
   hasRoot_ = true;
   return root_;
 }
@@ -150,10 +159,9 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() { Unregister(); }
 
-void Canvas::DriveRootRect() {
+void Canvas::DriveRootRect(float factor) {
   if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
   glm::vec2 screen(rendersToTexture() ? worldCamera->pixelSize() : glm::max(Input::ScreenSize(), glm::ivec2(1)));
-  const float factor = scaleFactor();
   // Driven before for this screen and factor, and nothing about the root changed since.
   if (driven_.made && driven_.place == transform().placeChanged() && driven_.screen == screen && driven_.factor == factor)
     return;
@@ -185,9 +193,10 @@ const ResetList::Entry kReset(ResetList::Scope::Program, ResetList::kEngineOrder
 }  // namespace
 
 void Canvas::LayOut(bool all) {
-  DriveRootRect();
-  // Texts measure in raster pixels: a new scale changes sizes throughout.
+  // Texts measure in raster pixels: a new scale changes sizes throughout. A
+  // screen canvas's raster scale is its scale factor, which placing it leaves as it is.
   const float scale = rasterScale();
+  DriveRootRect(scale);
   if (scale != laidOutScale_) all = true;
   laidOutScale_ = scale;
   if (all) LayoutRebuilder::RebuildTree(rectTransform());
@@ -202,15 +211,21 @@ void Canvas::UpdateCanvasesIfChanged() {
     return;
   }
   // The canvases as they stand now: a layout may make or destroy some. The
-  // copy goes into a list kept for the next frame (one of its own when a
-  // layout asks for this again).
+  // copy is kept for the next frames while no canvas is made or destroyed (a
+  // layout that asks for this again takes one of its own).
   static std::vector<Canvas*> kept;
+  static uint64_t keptChanges = ~0ull;
   static bool inUse = false;
   std::vector<Canvas*> own;
   std::vector<Canvas*>& canvases = inUse ? own : kept;
   const bool outer = !inUse;
   inUse = true;
-  canvases.assign(Registry().begin(), Registry().end());
+  if (!outer) {
+    own.assign(Registry().begin(), Registry().end());
+  } else if (keptChanges != registryChanges_) {
+    kept.assign(Registry().begin(), Registry().end());
+    keptChanges = registryChanges_;
+  }
   for (Canvas* canvas : canvases) {
     // Most canvases stand as last laid out: that is the cheaper question.
     const bool laidOut = canvas->laidOut_ != 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/SceneChanges.h"
+#include "engine/Transform.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -87,6 +88,8 @@ class Canvas : public Renderer {
   // no canvas is made or gone and nothing is switched or moved under another
   // parent: for passes that change none of that while they walk them (the casts).
   static const std::vector<Canvas*>& LiveRoots();
+  // Moves on whenever LiveRoots is gathered anew: while it stays, the list holds the same canvases.
+  static uint64_t LiveRootsGathered();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -94,7 +97,8 @@ class Canvas : public Renderer {
 
  private:
   bool WorldCameraHasTexture() const;
-  void DriveRootRect();
+  // Spans a root screen canvas over its screen or texture at that scale factor (its scaleFactor()).
+  void DriveRootRect(float factor);
   // What DriveRootRect last placed the root by, and the root's place stamp right after.
   struct Driven {
     bool made = false;
@@ -110,8 +114,12 @@ class Canvas : public Renderer {
   // Lays this root canvas out: all of it, or only what changed (LayoutRebuilder::RebuildChanged).
   void LayOut(bool all);
   // The topmost canvas above this one (itself when none), as of the hierarchy it was found in.
+  // A new parent for it or an object above it, and a canvas made or destroyed
+  // above it, move its place stamp on too: while that stays, the root stays.
   Canvas* Root() const {
-    if (hasRoot_ && rootReparents_ == SceneChanges::reparents && rootRegistry_ == registryChanges_) return root_;
+    if (hasRoot_ && rootRegistry_ == registryChanges_ &&
+        (rootReparents_ == SceneChanges::reparents || rootPlace_ == transform().placeChanged()))
+      return root_;
     return FindRoot();
   }
   Canvas* FindRoot() const;
@@ -120,7 +128,7 @@ class Canvas : public Renderer {
   static uint64_t registryChanges_;
 
   mutable bool hasRoot_ = false;
-  mutable uint64_t rootReparents_ = 0, rootRegistry_ = 0;
+  mutable uint64_t rootReparents_ = 0, rootRegistry_ = 0, rootPlace_ = 0;
   mutable Canvas* root_ = nullptr;
   float laidOutScale_ = 0.0f;  // the raster scale of the last layout
   void TakeScalerFactor() const;

@@ -199,10 +199,11 @@ uint64_t EventSystem::LookAtRoots() {
   Camera* lastCamera = nullptr;
   MainCameraOnce mainCamera;
   const std::vector<Canvas*>& live = Canvas::LiveRoots();
+  // Which canvases take part: the same list while it is not gathered anew.
+  mix(Canvas::LiveRootsGathered());
   roots_.resize(live.size());  // room for all of them
   Root* next = roots_.data();
   for (Canvas* canvas : live) {
-    mix(reinterpret_cast<uintptr_t>(canvas));
     latest = std::max(latest, canvas->transform().branchChanged());
     if (canvas->renderMode == RenderMode::ScreenSpaceOverlay) {
       *next++ = {canvas, nullptr};

@@ -71,20 +71,47 @@ std::optional<AssetFile> ParseAssetText(const std::string& owner, const std::str
 }
 
 AssetReader::AssetReader(std::string owner, std::string path, const Json& object, std::string prefix)
-    : owner_(std::move(owner)), path_(std::move(path)), object_(object), prefix_(std::move(prefix)),
-      errors_(std::make_shared<int>(0)) {
-  if (!object_.is_object()) {
-    engine::Log::Error("[" + owner_ + "] " + path_ + (prefix_.empty() ? "" : ": " + prefix_.substr(0, prefix_.size() - 1)) +
-                       ": expected a JSON object");
-    ++*errors_;
+    : shared_(std::make_shared<Shared>(Shared{std::move(owner), std::move(path)})), object_(object),
+      prefix_(std::move(prefix)) {
+  if (!object_.is_object()) ReportNotAnObject();
+}
+
+AssetReader::AssetReader(std::shared_ptr<Shared> shared, const Json& object, std::string prefix)
+    : shared_(std::move(shared)), object_(object), prefix_(std::move(prefix)) {
+  if (!object_.is_object()) ReportNotAnObject();
+}
+
+void AssetReader::ReportNotAnObject() const {
+  engine::Log::Error("[" + shared_->owner + "] " + shared_->path +
+                     (prefix_.empty() ? "" : ": " + prefix_.substr(0, prefix_.size() - 1)) + ": expected a JSON object");
+  ++shared_->errors;
+}
+
+void AssetReader::MarkKnown(std::size_t member) {
+  if (member < 64) {
+    knownFirst_ |= std::uint64_t{1} << member;
+    return;
   }
+  if (knownLater_.size() <= member - 64) knownLater_.resize(member - 63);
+  knownLater_[member - 64] = true;
+}
+
+bool AssetReader::IsKnown(std::size_t member) const {
+  if (member < 64) return (knownFirst_ >> member) & 1;
+  return member - 64 < knownLater_.size() && knownLater_[member - 64];
 }
 
 const AssetReader::Json* AssetReader::Take(std::string_view key) {
-  known_.emplace_back(key);
   if (!object_.is_object()) return nullptr;
-  auto it = object_.find(std::string(key));
-  return it == object_.end() ? nullptr : &*it;
+  std::size_t place = 0;
+  for (const auto& [name, value] : object_.get_ref<const Json::object_t&>()) {
+    if (name == key) {
+      MarkKnown(place);
+      return &value;
+    }
+    ++place;
+  }
+  return nullptr;
 }
 
 const AssetReader::Json* AssetReader::Require(std::string_view key) {
@@ -180,8 +207,13 @@ bool AssetReader::ForEachObject(std::string_view key, const std::function<void(A
   const Json* json = Take(key);
   if (!json) return false;
   if (!json->is_array()) return WrongType(key, "an array", *json);
+  std::string prefix = prefix_;
+  prefix.append(key).append("[");
+  const std::size_t stem = prefix.size();
   for (std::size_t i = 0; i < json->size(); ++i) {
-    AssetReader item = Child(std::string(key) + "[" + std::to_string(i) + "]", (*json)[i]);
+    prefix.resize(stem);
+    prefix.append(std::to_string(i)).append("].");
+    AssetReader item(shared_, (*json)[i], prefix);
     if (!item.IsObject()) continue;
     visit(item);
     item.ReportUnknownKeys();
@@ -190,25 +222,25 @@ bool AssetReader::ForEachObject(std::string_view key, const std::function<void(A
 }
 
 AssetReader AssetReader::Child(std::string_view key, const Json& object) const {
-  AssetReader child(owner_, path_, object, prefix_ + std::string(key) + ".");
-  if (!object.is_object()) ++*errors_;
-  child.errors_ = errors_;
-  return child;
+  std::string prefix = prefix_;
+  prefix.append(key).append(".");
+  return AssetReader(shared_, object, std::move(prefix));
 }
 
 void AssetReader::ReportError(std::string_view key, const std::string& message) const {
-  ++*errors_;
-  engine::Log::Error("[" + owner_ + "] " + Where(key) + ": " + message);
+  ++shared_->errors;
+  engine::Log::Error("[" + shared_->owner + "] " + Where(key) + ": " + message);
 }
 
 void AssetReader::ReportWarning(std::string_view key, const std::string& message) const {
-  engine::Log::Warning("[" + owner_ + "] " + Where(key) + ": " + message);
+  engine::Log::Warning("[" + shared_->owner + "] " + Where(key) + ": " + message);
 }
 
 void AssetReader::ReportUnknownKeys() const {
   if (!object_.is_object()) return;
-  for (auto it = object_.begin(); it != object_.end(); ++it)
-    if (std::find(known_.begin(), known_.end(), it.key()) == known_.end()) ReportWarning(it.key(), "unknown key");
+  std::size_t place = 0;
+  for (const auto& member : object_.get_ref<const Json::object_t&>())
+    if (!IsKnown(place++)) ReportWarning(member.first, "unknown key");
 }
 
 bool AssetReader::WrongType(std::string_view key, const char* expected, const Json& json) const {
@@ -225,7 +257,7 @@ std::string AssetReader::Text(const Json& json) {
 }
 
 std::string AssetReader::Where(std::string_view key) const {
-  return path_ + ": key \"" + prefix_ + std::string(key) + "\"";
+  return shared_->path + ": key \"" + prefix_ + std::string(key) + "\"";
 }
 
 void ReportRepeatedAsset(const std::string& owner, const std::string& what, const std::string& firstPath,

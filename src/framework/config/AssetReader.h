@@ -4,6 +4,7 @@
 // with the defaults. Files are parsed keeping the authored member order, since
 // authored dictionaries (pool weights, colour tags) are read in that order.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,8 +45,8 @@ class AssetReader {
 
   // False, after a report, when the value is not a JSON object; the caller skips the record.
   bool IsObject() const { return object_.is_object(); }
-  const std::string& Path() const { return path_; }
-  const std::string& Owner() const { return owner_; }
+  const std::string& Path() const { return shared_->path; }
+  const std::string& Owner() const { return shared_->owner; }
 
   // The value under the key (marking the key as known), or none when absent.
   const Json* Take(std::string_view key);
@@ -114,21 +115,34 @@ class AssetReader {
   void ReportWarning(std::string_view key, const std::string& message) const;
   // Reports every key of the object that no Take asked for. Call after reading.
   void ReportUnknownKeys() const;
-  bool HadErrors() const { return *errors_ > 0; }
+  bool HadErrors() const { return shared_->errors > 0; }
 
  private:
+  // What a record's reader and the readers of its nested objects share: the
+  // names every report starts with, and the count of errors, so that the
+  // record sees its nested objects' errors.
+  struct Shared {
+    std::string owner;
+    std::string path;
+    int errors = 0;
+  };
+  AssetReader(std::shared_ptr<Shared> shared, const Json& object, std::string prefix);
+  void ReportNotAnObject() const;
+  // Keys are told by their place in the object: an object holds each key once.
+  void MarkKnown(std::size_t member);
+  bool IsKnown(std::size_t member) const;
+
   bool WrongType(std::string_view key, const char* expected, const Json& json) const;
   // An integer of the JSON value within 32 bits; false (reported) otherwise.
   bool ConvertInt(std::string_view key, const Json& json, const char* expected, int& value) const;
   static std::string Text(const Json& json);
   std::string Where(std::string_view key) const;
 
-  std::string owner_;
-  std::string path_;
+  std::shared_ptr<Shared> shared_;
   const Json& object_;
   std::string prefix_;
-  std::vector<std::string> known_;
-  std::shared_ptr<int> errors_;  // shared with children so the record sees their errors
+  std::uint64_t knownFirst_ = 0;   // the first 64 members taken
+  std::vector<bool> knownLater_;   // and the rest
 };
 
 }  // namespace Quillmoor

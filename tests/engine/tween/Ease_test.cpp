@@ -52,6 +52,16 @@ TEST(Ease, EveryCurveMatchesItsReferenceValues) {
   EXPECT_EQ(kRows.size(), static_cast<size_t>(Ease::InOutBounce) + 1) << "a curve has no row";
 }
 
+TEST(Ease, TheCommonCurvesTakeTheirShortCutToTheSameBits) {
+  // Linear and out-quad are worked out in the header; every value must be the
+  // one the full table of curves gives, to the last bit, or eased tweens drift.
+  for (Ease ease : {Ease::Linear, Ease::OutQuad})
+    for (int i = 0; i <= 1000; ++i) {
+      const float t = static_cast<float>(i) / 997.0f;  // not on round binary fractions
+      EXPECT_EQ(Evaluate(ease, t), detail::EvaluateCurve(ease, t, {})) << EaseName(ease) << " at " << t;
+    }
+}
+
 TEST(Ease, ParametersShapeBackAndElastic) {
   // No overshoot turns out-back into a plain out-cubic.
   EXPECT_NEAR(Evaluate(Ease::OutBack, 0.25f, {0.0f, 0.0f}), Evaluate(Ease::OutCubic, 0.25f), 1e-5f);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweener.h"
 #include "engine/tween/Tweens.h"
@@ -109,6 +110,36 @@ TEST_F(TweenTest, EndlessLoopsKeepGoingUntilKilled) {
   EXPECT_TRUE(t->FullDuration() == Tween::kInfinity);
   t->Kill();
   EXPECT_FALSE(t->IsActive());
+}
+
+TEST_F(TweenTest, EveryKindOfTweenKnowsTheLengthOfItsLoopsBeforeItStarts) {
+  struct Row {
+    const char* what;
+    TweenPtr tween;
+    float loop, full;
+  };
+  GameObject* object = GameObject::Create("shaken");
+  auto sequence = MakeSequence();
+  sequence->Append(Linear(1.0f, 1.0f)).AppendInterval(0.5f).InsertCallback(2.0f, [] {}).PrependInterval(0.25f);
+  auto looped = Linear(1.0f, 0.5f);
+  looped->SetLoops(3);
+  const std::vector<Row> rows = {
+      {"value", Linear(1.0f, 0.4f), 0.4f, 0.4f},
+      {"negative length", Linear(1.0f, -1.0f), 0.0f, 0.0f},
+      {"three loops", looped, 0.5f, 1.5f},
+      {"shake", ShakePosition(object->transform(), 0.3f, ShakeSettings{}), 0.3f, 0.3f},
+      {"sequence", sequence, 2.25f, 2.25f},
+  };
+  for (const Row& row : rows) {
+    EXPECT_FLOAT_EQ(row.tween->LoopDuration(), row.loop) << row.what;
+    EXPECT_FLOAT_EQ(row.tween->FullDuration(), row.full) << row.what;
+  }
+  // Played out, each ends on time: the length read every frame is the one set up.
+  StepFrames(22, 0.1f);  // 2.2 s: the sequence's last callback is still ahead
+  EXPECT_TRUE(sequence->IsActive());
+  StepFrames(2, 0.1f);
+  EXPECT_FALSE(sequence->IsActive());
+  EXPECT_FALSE(looped->IsActive());
 }
 
 TEST_F(TweenTest, UnscaledTweensIgnoreTimeScale) {

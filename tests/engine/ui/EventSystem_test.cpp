@@ -303,9 +303,13 @@ TEST_F(PointerEvents, ACanvasIsARootUntilACanvasLiesAboveIt) {
   } steps[] = {
       {"alone above the scene's objects", [] {}, [&] { return inner; }},
       {"the holder moves", [&] { holder->transform().SetPosition({5, 5, 0}); }, [&] { return inner; }},
+      {"an object elsewhere gets a new parent", [&] { GameObject::Create("stray")->transform().SetParent(&loose->transform()); },
+       [&] { return inner; }},
       {"the holder goes under the screen canvas", [&] { holder->transform().SetParent(&panel->transform(), false); },
        [&] { return canvas; }},
       {"a canvas is made on the holder", [&] { holder->AddComponent<Canvas>(); }, [&] { return canvas; }},
+      {"an object elsewhere gets a new parent again",
+       [&] { GameObject::Create("stray")->transform().SetParent(&loose->transform()); }, [&] { return canvas; }},
       {"the holder leaves for an object of no canvas", [&] { holder->transform().SetParent(&loose->transform(), false); },
        on(holder)},
       {"a canvas is made above it all", [&] { loose->AddComponent<Canvas>(); }, on(loose)},
@@ -420,7 +424,8 @@ TEST_F(PointerEvents, KeptCastsFollowCanvasesComingAndGoing) {
     Record(ImageAt(name, {400, 300}, {100, 100}, &object->transform()));
     return object;
   };
-  Record(ImageAt("base", {400, 300}, {100, 100}));
+  Image* base = ImageAt("base", {400, 300}, {100, 100});
+  Record(base);
   GameObject* middle = layer("middle", 3);
   GameObject* top = layer("top", 6);
   MoveTo({400, 300});
@@ -435,6 +440,8 @@ TEST_F(PointerEvents, KeptCastsFollowCanvasesComingAndGoing) {
     std::function<void()> change;
     const char* target;
   } steps[] = {
+      // The latest change then lies in another canvas than the one that goes.
+      {"the base image grows", [&] { base->rectTransform()->SetSizeDelta({110, 110}); }, "top"},
       {"the top canvas is switched off", [&] { top->SetActive(false); }, "middle"},
       {"the middle one too", [&] { middle->SetActive(false); }, "base"},
       {"the top one comes back", [&] { top->SetActive(true); }, "top"},

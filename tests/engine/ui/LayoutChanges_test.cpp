@@ -191,4 +191,21 @@ TEST_F(LayoutChanges, OneChangeLaysOutAsAFreshTree) {
   }
 }
 
+// The canvases looked at each frame are those standing then: one made after
+// the others were laid out is laid out at the next update, over the screen.
+TEST_F(LayoutChanges, ACanvasMadeAfterTheLastUpdateIsLaidOutAtTheNext) {
+  Canvas::UpdateCanvasesIfChanged();
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    Canvas* made = GameObject::Create("made" + std::to_string(i))->AddComponent<Canvas>();
+    RectTransform* fill = EnsureRect(GameObject::Create("fill", &made->transform()));
+    fill->StretchToParent();
+    Canvas::UpdateCanvasesIfChanged();
+    EXPECT_EQ(made->rectTransform()->size(), glm::vec2(800, 600));
+    EXPECT_EQ(fill->size(), glm::vec2(800, 600));
+    engine::DestroyImmediate(made->gameObject());
+    Canvas::UpdateCanvasesIfChanged();  // with the destroyed canvas gone from what it looks at
+  }
+}
+
 }  // namespace

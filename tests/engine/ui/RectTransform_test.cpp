@@ -140,6 +140,37 @@ TEST_F(UiTest, ACanvasTakesItsScalersFactorWhenItReadsIt) {
   EXPECT_FLOAT_EQ(worldCanvas->scaleFactor(), 1.0f) << "a world canvas";
 }
 
+// A layout spans the root over the screen at the factor the scaler gives at
+// that layout: each new setting counts once something in the canvas changes.
+TEST_F(UiTest, TheRootIsSpannedAtTheFactorOfEachLayout) {
+  auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+  RectTransform* marker = Element("marker", {10, 10}, {10, 10});
+  const struct {
+    const char* what;
+    ScaleMode mode;
+    glm::vec2 reference;
+    float match, constant, factor;
+  } rows[] = {
+      {"half the screen's width", ScaleMode::ScaleWithScreenSize, {400, 300}, 0, 1, 2},
+      {"a constant factor", ScaleMode::ConstantPixelSize, {400, 300}, 0, 1.25f, 1.25f},
+      {"a quarter of the screen's width", ScaleMode::ScaleWithScreenSize, {200, 150}, 0, 1, 4},
+      {"matching the height", ScaleMode::ScaleWithScreenSize, {800, 300}, 1, 1, 2},
+  };
+  float size = 10;
+  for (const auto& row : rows) {
+    scaler->uiScaleMode = row.mode;
+    scaler->referenceResolution = row.reference;
+    scaler->matchWidthOrHeight = row.match;
+    scaler->scaleFactor = row.constant;
+    size += 1;
+    marker->SetSizeDelta({size, size});
+    Step();
+    EXPECT_FLOAT_EQ(canvas->rasterScale(), row.factor) << row.what;
+    EXPECT_EQ(canvas->rectTransform()->size(), glm::vec2(800, 600) / row.factor) << row.what;
+    EXPECT_EQ(canvas->transform().localScale(), glm::vec3(row.factor, row.factor, 1)) << row.what;
+  }
+}
+
 TEST_F(UiTest, VerticalGroupStacksChildrenAndFitterGrows) {
   RectTransform* list = Element("list", {400, 300}, {200, 10});
   auto* group = list->gameObject()->AddComponent<VerticalLayoutGroup>();
