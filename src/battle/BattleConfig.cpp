@@ -102,20 +102,6 @@ std::shared_ptr<BattleConfig> CopyKept(const KeptBattle& kept) {
   return copy;
 }
 
-// Whether anything was logged while it lived.
-class LogWatch {
- public:
-  LogWatch() : id_(engine::Log::AddListener([this](engine::LogLevel, const std::string&) { logged_ = true; })) {}
-  ~LogWatch() { engine::Log::RemoveListener(id_); }
-  LogWatch(const LogWatch&) = delete;
-  LogWatch& operator=(const LogWatch&) = delete;
-  bool Logged() const { return logged_; }
-
- private:
-  bool logged_ = false;
-  int id_;
-};
-
 }  // namespace
 
 std::shared_ptr<BattleConfig> BattleConfig::Read(const Quillmoor::AssetFile& asset) {
@@ -124,14 +110,10 @@ std::shared_ptr<BattleConfig> BattleConfig::Read(const Quillmoor::AssetFile& ass
   if (known != kept.end() && known->second.name == asset.name && known->second.json == asset.json)
     if (auto copy = CopyKept(known->second)) return copy;
   // A read that says anything is read again next time, so that it says it again.
-  std::shared_ptr<BattleConfig> config;
-  bool reported = false;
-  {
-    LogWatch watch;
-    config = ReadAfresh(asset);
-    reported = watch.Logged();
-  }
-  if (reported || !config) {
+  engine::LogWatch watch;
+  auto config = ReadAfresh(asset);
+  watch.Stop();
+  if (watch.Logged() || !config) {
     if (known != kept.end()) kept.erase(known);
     return config;
   }

@@ -36,4 +36,24 @@ class Log {
   static std::string Printable(std::string_view text, std::size_t maxBytes = kMaxLineBytes);
 };
 
+// Whether anything was logged from its making until Stop (or its end): a read
+// that reported anything is read again, so that its reports show every time.
+class LogWatch {
+ public:
+  LogWatch() : id_(Log::AddListener([this](LogLevel, const std::string&) { logged_ = true; })) {}
+  ~LogWatch() { Stop(); }
+  LogWatch(const LogWatch&) = delete;
+  LogWatch& operator=(const LogWatch&) = delete;
+
+  void Stop() {
+    if (id_ >= 0) Log::RemoveListener(id_);
+    id_ = -1;
+  }
+  bool Logged() const { return logged_; }
+
+ private:
+  bool logged_ = false;
+  int id_;
+};
+
 }  // namespace engine

@@ -89,30 +89,19 @@ struct SpawnsChildOnDestroy : Behaviour {
   }
 };
 
-TEST_F(WorldTest, AnObjectMadeUnderADyingObjectDuringItsDestroyGoesWithIt) {
-  GameObject* parent = GameObject::Create("parent");
-  GameObject* child = GameObject::Create("child");
-  child->transform().SetParent(&parent->transform(), false);
-  Ref<GameObject> spawned;
-  child->AddComponent<SpawnsChildOnDestroy>()->spawned = &spawned;
-  Destroy(parent);
-  Step();
-  EXPECT_FALSE(spawned);
-  EXPECT_EQ(World::ObjectCount(), 0u);
-  Step();  // a frame over whatever is left must not reach freed memory
-}
-
 // The objects of a destruction are told by the places they hold in the world,
 // which are handed out again once the dead are cleared away: a place that was
 // part of an earlier dying subtree says nothing about the object on it now.
-TEST_F(WorldTest, AnObjectMadeDuringADestroyOnAPlaceOnceDoomedStillGoes) {
-  for (int earlier : {1, 2, 5}) {
+TEST_F(WorldTest, AnObjectMadeUnderADyingObjectDuringItsDestroyGoesWithIt) {
+  for (int earlier : {0, 1, 2, 5}) {
     SCOPED_TRACE(earlier);
-    GameObject* old = GameObject::Create("old");
-    for (int i = 1; i < earlier; ++i) GameObject::Create("old child")->transform().SetParent(&old->transform(), false);
-    for (int i = 0; i < 3; ++i) GameObject::Create("old root");
-    World::DestroySceneObjects();  // every place handed out so far is free again
-    ASSERT_EQ(World::ObjectCount(), 0u);
+    if (earlier > 0) {
+      GameObject* old = GameObject::Create("old");
+      for (int i = 1; i < earlier; ++i) GameObject::Create("old child")->transform().SetParent(&old->transform(), false);
+      for (int i = 0; i < 3; ++i) GameObject::Create("old root");
+      World::DestroySceneObjects();  // every place handed out so far is free again
+      ASSERT_EQ(World::ObjectCount(), 0u);
+    }
     GameObject* parent = GameObject::Create("parent");
     GameObject* child = GameObject::Create("child");
     child->transform().SetParent(&parent->transform(), false);
@@ -122,7 +111,7 @@ TEST_F(WorldTest, AnObjectMadeDuringADestroyOnAPlaceOnceDoomedStillGoes) {
     Step();
     EXPECT_FALSE(spawned);
     EXPECT_EQ(World::ObjectCount(), 0u);
-    Step();
+    Step();  // a frame over whatever is left must not reach freed memory
   }
 }
 

@@ -208,10 +208,7 @@ struct KeptRead {
 // Watches one read: the asset look-ups it makes and whether it reports anything.
 class ReadWatch {
  public:
-  ReadWatch() {
-    engine::RecordResourceLookups(&lookups_);
-    listener_ = engine::Log::AddListener([this](engine::LogLevel, const std::string&) { reported_ = true; });
-  }
+  ReadWatch() { engine::RecordResourceLookups(&lookups_); }
   ~ReadWatch() { Stop(); }
   ReadWatch(const ReadWatch&) = delete;
   ReadWatch& operator=(const ReadWatch&) = delete;
@@ -221,7 +218,7 @@ class ReadWatch {
   void Keep(std::optional<KeptRead<Made>>& kept, const AssetTexts& read, ReadContext context, Made made) {
     Stop();
     kept.reset();
-    if (reported_ || !read.AllRead()) return;
+    if (log_.Logged() || !read.AllRead()) return;
     kept.emplace();
     kept->root = engine::Paths::AssetRoot();
     kept->paths = read.paths;
@@ -235,14 +232,14 @@ class ReadWatch {
 
  private:
   void Stop() {
-    if (listener_ < 0) return;
+    if (stopped_) return;
     engine::RecordResourceLookups(nullptr);
-    engine::Log::RemoveListener(listener_);
-    listener_ = -1;
+    log_.Stop();
+    stopped_ = true;
   }
   std::vector<engine::ResourceLookup> lookups_;
-  int listener_ = -1;
-  bool reported_ = false;
+  engine::LogWatch log_;
+  bool stopped_ = false;
 };
 
 // The skill records name their classes: the registered skill and buff classes are part of their read.

@@ -18,15 +18,8 @@ const std::vector<Material*>& Material::Loaded() {
   return Registry().All([](Material* material) -> RegistrySlot& { return material->registrySlot_; });
 }
 
-Material::Material(const Material& other)
-    : name(other.name),
-      transparent(other.transparent),
-      renderQueue(other.renderQueue),
-      shader_(other.shader_),
-      floats_(other.floats_),
-      colors_(other.colors_),
-      textures_(other.textures_),
-      emission_(&colors_["_EmissionColor"]) {
+Material::Material(const Material& other) {
+  *this = other;
   Registry().Add(this, registrySlot_);
 }
 
